@@ -1,0 +1,75 @@
+#include "engine/Log.h"
+
+#include "engine/StackTrace.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+Log* instance = nullptr;
+
+void WriteToStderr(std::string_view message, LogType type) {
+    std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()),
+                 message.data());
+}
+
+void WriteAnywhere(std::string_view message, std::string_view trace, LogType type) {
+    if (instance) {
+        instance->Write(message, trace, type);
+    } else {
+        WriteToStderr(message, type);
+    }
+}
+} // namespace
+
+const char* LogTypeName(LogType type) {
+    switch (type) {
+    case LogType::Message: return "Log";
+    case LogType::Warning: return "Warning";
+    case LogType::Error: return "Error";
+    case LogType::Assert: return "Assert";
+    case LogType::Exception: return "Exception";
+    }
+    return "Log";
+}
+
+Log::Log() { instance = this; }
+
+Log::~Log() {
+    if (instance == this) instance = nullptr;
+}
+
+Log* Log::Instance() { return instance; }
+
+void Log::Message(std::string_view text) { WriteAnywhere(text, "", LogType::Message); }
+
+void Log::Warning(std::string_view text) { WriteAnywhere(text, "", LogType::Warning); }
+
+void Log::Error(std::string_view text) {
+    WriteAnywhere(text, StackTrace::Current(1), LogType::Error);
+}
+
+void Log::Exception(std::string_view message, std::string_view trace) {
+    WriteAnywhere(message, trace, LogType::Exception);
+}
+
+int Log::Subscribe(Subscriber subscriber) {
+    subscribers.push_back({nextToken, std::move(subscriber)});
+    return nextToken++;
+}
+
+void Log::Unsubscribe(int token) {
+    std::erase_if(subscribers, [token](const Entry& entry) { return entry.token == token; });
+}
+
+void Log::Write(std::string_view message, std::string_view trace, LogType type) {
+    if (subscribers.empty() || echoToStderr) WriteToStderr(message, type);
+    // A subscriber may subscribe or unsubscribe while it hears the line: walk a copy.
+    const std::vector<Entry> listeners = subscribers;
+    const std::string messageText(message);
+    const std::string traceText(trace);
+    for (const Entry& entry : listeners) entry.subscriber(messageText, traceText, type);
+}
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/LogType.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The game's one log stream. Every line goes to each subscriber as (message, trace, type); with
+// no subscriber it is written to standard error, so a line is never lost silently. The static
+// helpers write to the live log, or straight to standard error before one exists.
+class Log final {
+public:
+    using Subscriber = std::function<void(const std::string& message, const std::string& trace,
+                                          LogType type)>;
+
+    Log();
+    ~Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+
+    static Log* Instance();
+
+    static void Message(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    // A fault caught at a catch point: its message with the trace captured where it was raised.
+    static void Exception(std::string_view message, std::string_view trace);
+
+    // Returns a token for Unsubscribe. Subscribers added while a line is delivered hear the next.
+    int Subscribe(Subscriber subscriber);
+    void Unsubscribe(int token);
+
+    // Every line also reaches standard error while this is on, subscribers or not (the desktop
+    // game turns it on; tests keep it off so that they read only what they subscribed to).
+    void SetEcho(bool echo) { echoToStderr = echo; }
+
+    void Write(std::string_view message, std::string_view trace, LogType type);
+
+private:
+    struct Entry {
+        int token;
+        Subscriber subscriber;
+    };
+
+    std::vector<Entry> subscribers;
+    int nextToken = 1;
+    bool echoToStderr = false;
+};
+
+} // namespace engine
