@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/RoutineRunner.h"
+
+#include <cstdint>
+
+namespace engine {
+
+// A component with per-frame steps. The scene calls its hooks: Awake once when its object is
+// first active, OnEnable and OnDisable as it comes and goes, Start before its first Update,
+// Update and LateUpdate every frame while active and enabled. Routines it starts run on the
+// frame between those two passes and stop when its object goes inactive.
+class Behaviour : public Component {
+public:
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool enable);
+    bool IsActiveAndEnabled() const;
+
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id) { routines.Stop(id); }
+    void StopAllCoroutines() { routines.StopAll(); }
+    bool IsCoroutineRunning(RoutineId id) const { return routines.IsRunning(id); }
+
+    // Lower runs earlier in every pass; equal orders run in the order the behaviours were made.
+    virtual int ExecutionOrder() const { return 0; }
+    std::uint64_t Serial() const { return serial; }
+
+private:
+    friend class Scene;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+    RoutineRunner routines;
+    std::uint64_t serial = 0;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enableNotified = false;
+    bool destroyed = false;
+};
+
+} // namespace engine

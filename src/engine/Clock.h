@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/DateTime.h"
+
+#include <chrono>
+
+namespace engine {
+
+// The game's one source of time: the frame's elapsed game time, game time since start, the
+// frame number, the wall clock and the local date. A simulated clock (tests, the headless
+// runner) moves its wall clock with game time, so every reading follows the frames it is
+// given; a real clock reads the system's.
+class Clock final {
+public:
+    enum class Kind { Simulated, Real };
+    using WallTime = std::chrono::system_clock::time_point;
+
+    // A simulated clock's wall clock starts at `start`; a real one ignores it.
+    explicit Clock(Kind kind, WallTime start = std::chrono::system_clock::now());
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
+    ~Clock();
+
+    static Clock* Instance();
+
+    // Starts the next frame, `delta` seconds of game time after the previous one.
+    void BeginFrame(double delta);
+
+    float DeltaTime() const { return static_cast<float>(delta); }
+    double TimeSinceStart() const { return timeSinceStart; }
+    long long FrameCount() const { return frameCount; }
+    // Whole milliseconds since start: game time on a simulated clock, elapsed time on a real one.
+    long long MillisecondsSinceStart() const;
+
+    WallTime Now() const;
+    DateTime LocalNow() const { return DateTime::FromWallClock(Now()); }
+    // Moves a simulated wall clock, e.g. to stand for hours spent away from the game.
+    void SetWallClock(WallTime now);
+
+    Kind GetKind() const { return kind; }
+
+private:
+    Kind kind;
+    WallTime wallStart;
+    std::chrono::steady_clock::time_point steadyStart;
+    double delta = 0;
+    double timeSinceStart = 0;
+    long long frameCount = 0;
+    double simulatedWallOffset = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/GameObject.h"
+
+#include "engine/Behaviour.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+GameObject::GameObject(Scene& owningScene, std::string objectName)
+    : scene(owningScene)
+    , name(std::move(objectName))
+    , transform(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::ActiveInHierarchy() const {
+    return activeSelf && (!parent || parent->ActiveInHierarchy());
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf == active) return;
+    activeSelf = active;
+    scene.RefreshLife(*this);
+}
+
+std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() const {
+    return parent ? parent->children : scene.roots;
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+    for (const GameObject* ancestor = newParent; ancestor; ancestor = ancestor->parent) {
+        if (ancestor == this) {
+            Log::Error("GameObject '" + name + "' cannot become a child of itself or of its own child");
+            return;
+        }
+    }
+    const Vector3 position = transform.Position();
+    const float eulerZ = transform.EulerZ();
+    const Vector3 scale = transform.LossyScale();
+
+    auto& oldList = SiblingList();
+    const auto found = std::find_if(oldList.begin(), oldList.end(),
+                                    [this](const auto& sibling) { return sibling.get() == this; });
+    std::unique_ptr<GameObject> self = std::move(*found);
+    oldList.erase(found);
+    parent = newParent;
+    SiblingList().push_back(std::move(self));
+
+    if (worldPositionStays) {
+        transform.SetPosition(position);
+        transform.SetEulerZ(eulerZ);
+        const Vector3 parentScale = parent ? parent->transform.LossyScale() : Vector3::One();
+        const auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
+        transform.SetLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
+                                 divide(scale.z, parentScale.z)});
+    }
+    scene.RefreshLife(*this);
+}
+
+GameObject* GameObject::Child(std::size_t index) const {
+    return index < children.size() ? children[index].get() : nullptr;
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    const GameObject* current = this;
+    while (current && !path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view step = path.substr(0, slash);
+        const auto& list = current->children;
+        const auto found = std::find_if(list.begin(), list.end(),
+                                        [step](const auto& child) { return child->name == step; });
+        current = found == list.end() ? nullptr : found->get();
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(current);
+}
+
+std::size_t GameObject::SiblingIndex() const {
+    const auto& list = SiblingList();
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [this](const auto& sibling) { return sibling.get() == this; });
+    return static_cast<std::size_t>(found - list.begin());
+}
+
+void GameObject::SetSiblingIndex(std::size_t index) {
+    auto& list = SiblingList();
+    const auto from = list.begin() + static_cast<std::ptrdiff_t>(SiblingIndex());
+    std::unique_ptr<GameObject> self = std::move(*from);
+    list.erase(from);
+    index = std::min(index, list.size());
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+}
+
+void GameObject::SetAsLastSibling() { SetSiblingIndex(SiblingList().size()); }
+
+Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
+    component->owner = this;
+    Component& added = *component;
+    components.push_back(std::move(component));
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) {
+        scene.Register(*behaviour);
+        scene.RefreshLife(*this);
+    }
+    return added;
+}
+
+} // namespace engine

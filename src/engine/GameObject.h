@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Transform.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+
+// A named node of the scene: a transform, owned components and ordered children. It owns its
+// children; the scene owns the top-level objects. Objects are made and destroyed only through
+// the scene, and destruction waits for the end of the frame.
+class GameObject final {
+public:
+    GameObject(Scene& scene, std::string name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string newName) { name = std::move(newName); }
+    Scene& GetScene() const { return scene; }
+    Transform& GetTransform() { return transform; }
+    const Transform& GetTransform() const { return transform; }
+
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+    bool IsDestroyed() const { return destroyed; }
+
+    GameObject* Parent() const { return parent; }
+    // Moves the object under `newParent`, or to the top level when it is null. Keeping the
+    // world position keeps where it stands, turns and how large it looks; otherwise its local
+    // values are kept and it moves with its new parent.
+    void SetParent(GameObject* newParent, bool worldPositionStays = true);
+    std::size_t ChildCount() const { return children.size(); }
+    GameObject* Child(std::size_t index) const;
+    // A descendant by path of child names, "a/b/c", inactive objects included.
+    GameObject* Find(std::string_view path) const;
+    std::size_t SiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    template <class T> T* AddComponent();
+    Component& AddComponent(std::unique_ptr<Component> component);
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    template <class T> T* GetComponent() const;
+    // This object's and its descendants' components of a type, depth first in child order.
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive) const;
+    template <class T> T* GetComponentInChildren(bool includeInactive) const;
+    template <class T> T* GetComponentInParent() const;
+
+private:
+    friend class Scene;
+
+    std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
+    template <class T> void Collect(std::vector<T*>& found, bool includeInactive) const;
+
+    Scene& scene;
+    std::string name;
+    Transform transform;
+    GameObject* parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children;
+    std::vector<std::unique_ptr<Component>> components;
+    bool activeSelf = true;
+    bool destroyed = false;
+};
+
+template <class T> T* GameObject::AddComponent() {
+    return static_cast<T*>(&AddComponent(std::make_unique<T>()));
+}
+
+template <class T> T* GameObject::GetComponent() const {
+    for (const auto& component : components) {
+        if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+    }
+    return nullptr;
+}
+
+template <class T> void GameObject::Collect(std::vector<T*>& found, bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    for (const auto& component : components) {
+        if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+    }
+    for (const auto& child : children) child->Collect(found, includeInactive);
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    Collect(found, includeInactive);
+    return found;
+}
+
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    const std::vector<T*> found = GetComponentsInChildren<T>(includeInactive);
+    return found.empty() ? nullptr : found.front();
+}
+
+template <class T> T* GameObject::GetComponentInParent() const {
+    for (const GameObject* object = this; object; object = object->parent) {
+        if (T* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Vector3.h"
+
+namespace engine {
+
+// The pointer (mouse or first touch) and the back key, as the game reads them in a frame. The
+// front end reports what the device did; each frame's presses and releases are worked out
+// when the frame begins, so every reader of one frame sees the same thing.
+class Input final {
+public:
+    Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+    ~Input();
+
+    static Input* Instance();
+
+    // From the front end, at any time between frames.
+    void SetPointer(Vector3 screenPosition, bool held);
+    void PressBack() { backPressedSinceLastFrame = true; }
+
+    // Called once at the start of every frame.
+    void BeginFrame();
+
+    // Screen pixels, origin at the bottom left.
+    Vector3 PointerPosition() const { return pointer; }
+    bool PointerHeld() const { return held; }
+    bool PointerPressedThisFrame() const { return pressedThisFrame; }
+    bool PointerReleasedThisFrame() const { return releasedThisFrame; }
+    bool BackPressedThisFrame() const { return backThisFrame; }
+
+private:
+    Vector3 pointer;
+    bool reportedHeld = false;
+    bool pressedSinceLastFrame = false;
+    bool releasedSinceLastFrame = false;
+    bool backPressedSinceLastFrame = false;
+
+    bool held = false;
+    bool pressedThisFrame = false;
+    bool releasedThisFrame = false;
+    bool backThisFrame = false;
+};
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/Routine.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// Identifies a started routine on its host; 0 is never handed out.
+using RoutineId = std::uint64_t;
+
+// The routines one host runs, in the order they were started. A routine that is stopped while
+// it runs finishes its current step and is never resumed again; its frame is freed once no
+// step is under way, so a routine may stop itself or its host safely.
+class RoutineRunner final {
+public:
+    enum class Phase { Frame, EndOfFrame };
+
+    RoutineRunner() = default;
+    RoutineRunner(const RoutineRunner&) = delete;
+    RoutineRunner& operator=(const RoutineRunner&) = delete;
+    ~RoutineRunner();
+
+    RoutineId Start(Routine routine);
+    void Stop(RoutineId id);
+    void StopAll();
+    bool IsRunning(RoutineId id) const;
+    std::size_t RunningCount() const;
+
+    // Resumes every routine whose wait is over in this phase of the current frame.
+    void Step(Phase phase);
+
+private:
+    struct Entry {
+        RoutineId id;
+        Routine routine;
+        bool stopped = false;
+    };
+
+    void Advance(Entry& entry, Phase phase);
+    void Finish(Entry& entry);
+    void SweepStopped();
+
+    std::vector<std::unique_ptr<Entry>> entries;
+    RoutineId lastId = 0;
+    int stepDepth = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,205 @@
+#include "engine/Scene.h"
+
+#include "engine/Behaviour.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+Scene* instance = nullptr;
+
+// Execution order first, then creation order.
+bool RunsBefore(const Behaviour& a, const Behaviour& b) {
+    if (a.ExecutionOrder() != b.ExecutionOrder()) return a.ExecutionOrder() < b.ExecutionOrder();
+    return a.Serial() < b.Serial();
+}
+
+void CollectBehaviours(GameObject& object, std::vector<Behaviour*>& found) {
+    for (const auto& component : object.Components()) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) found.push_back(behaviour);
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectBehaviours(*object.Child(i), found);
+}
+
+bool IsInside(const GameObject* object, const GameObject* ancestor) {
+    for (; object; object = object->Parent()) {
+        if (object == ancestor) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Scene::Scene() { instance = this; }
+
+Scene::~Scene() {
+    behaviours.clear();
+    roots.clear();
+    if (instance == this) instance = nullptr;
+}
+
+Scene* Scene::Instance() { return instance; }
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& made = *object;
+    roots.push_back(std::move(object));
+    if (parent) made.SetParent(parent, false);
+    return made;
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (const auto& root : roots) {
+        if (root->Name() != rootName) continue;
+        if (slash == std::string_view::npos) return root.get();
+        return root->Find(path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+GameObject* Scene::Root(std::size_t index) const {
+    return index < roots.size() ? roots[index].get() : nullptr;
+}
+
+void Scene::Destroy(GameObject& object) {
+    for (const GameObject* ancestor = &object; ancestor; ancestor = ancestor->Parent()) {
+        if (ancestor->destroyed) return;
+    }
+    std::erase_if(pendingDestroy, [&object](GameObject* pending) { return IsInside(pending, &object); });
+    pendingDestroy.push_back(&object);
+    std::vector<Behaviour*> inside;
+    CollectBehaviours(object, inside);
+    for (Behaviour* behaviour : inside) behaviour->destroyed = true;
+    object.destroyed = true;
+}
+
+void Scene::Register(Behaviour& behaviour) {
+    behaviour.serial = nextSerial++;
+    const auto place = std::upper_bound(
+        behaviours.begin(), behaviours.end(), &behaviour,
+        [](const Behaviour* added, const Behaviour* other) { return RunsBefore(*added, *other); });
+    behaviours.insert(place, &behaviour);
+}
+
+void Scene::RefreshLife(GameObject& subtree) {
+    if (constructionDepth > 0) {
+        constructed.push_back(&subtree);
+        return;
+    }
+    std::vector<Behaviour*> inside;
+    CollectBehaviours(subtree, inside);
+    for (Behaviour* behaviour : inside) RefreshBehaviour(*behaviour);
+}
+
+void Scene::RefreshBehaviour(Behaviour& behaviour) {
+    if (behaviour.destroyed) return;
+    GameObject& object = behaviour.GetGameObject();
+    if (object.ActiveInHierarchy() && !behaviour.awoken) {
+        behaviour.awoken = true;
+        behaviour.Awake();
+    }
+    // A hook may have changed everything: look again before each step.
+    const bool shouldRun = !behaviour.destroyed && behaviour.awoken && behaviour.enabled &&
+                           object.ActiveInHierarchy();
+    if (shouldRun && !behaviour.enableNotified) {
+        behaviour.enableNotified = true;
+        behaviour.OnEnable();
+    } else if (!shouldRun && behaviour.enableNotified) {
+        behaviour.enableNotified = false;
+        behaviour.OnDisable();
+    }
+    if (!object.ActiveInHierarchy()) behaviour.routines.StopAll();
+}
+
+void Scene::RunPass(void (Scene::*step)(Behaviour&)) {
+    // Behaviours made during a pass join from the next one; destroyed ones stay in memory until
+    // the end of the frame, so the copy is safe to walk.
+    const std::vector<Behaviour*> snapshot = behaviours;
+    for (Behaviour* behaviour : snapshot) {
+        if (!behaviour->destroyed) (this->*step)(*behaviour);
+    }
+}
+
+void Scene::StartStep(Behaviour& behaviour) {
+    if (!behaviour.enableNotified || behaviour.started) return;
+    behaviour.started = true;
+    behaviour.Start();
+}
+
+void Scene::UpdateStep(Behaviour& behaviour) {
+    if (behaviour.enableNotified && behaviour.started) behaviour.Update();
+}
+
+void Scene::LateUpdateStep(Behaviour& behaviour) {
+    if (behaviour.enableNotified && behaviour.started) behaviour.LateUpdate();
+}
+
+void Scene::RoutineStep(Behaviour& behaviour) {
+    if (behaviour.GetGameObject().ActiveInHierarchy()) {
+        behaviour.routines.Step(RoutineRunner::Phase::Frame);
+    }
+}
+
+void Scene::EndOfFrameStep(Behaviour& behaviour) {
+    if (behaviour.GetGameObject().ActiveInHierarchy()) {
+        behaviour.routines.Step(RoutineRunner::Phase::EndOfFrame);
+    }
+}
+
+void Scene::Step() {
+    RunPass(&Scene::StartStep);
+    RunPass(&Scene::UpdateStep);
+    RunPass(&Scene::RoutineStep);
+    RunPass(&Scene::LateUpdateStep);
+    RunPass(&Scene::EndOfFrameStep);
+    DestroyPending();
+}
+
+void Scene::NotifyApplicationPause(bool paused) {
+    const std::vector<Behaviour*> snapshot = behaviours;
+    for (Behaviour* behaviour : snapshot) {
+        if (!behaviour->destroyed && behaviour->enableNotified) behaviour->OnApplicationPause(paused);
+    }
+}
+
+void Scene::DestroyPending() {
+    // OnDestroy may destroy further objects; they go in this same sweep.
+    while (!pendingDestroy.empty()) {
+        GameObject* object = pendingDestroy.front();
+        pendingDestroy.erase(pendingDestroy.begin());
+        Remove(*object);
+    }
+}
+
+void Scene::Remove(GameObject& object) {
+    std::vector<Behaviour*> inside;
+    CollectBehaviours(object, inside);
+    for (Behaviour* behaviour : inside) {
+        if (behaviour->enableNotified) {
+            behaviour->enableNotified = false;
+            behaviour->OnDisable();
+        }
+        behaviour->routines.StopAll();
+        if (behaviour->awoken) behaviour->OnDestroy();
+    }
+    std::erase_if(behaviours, [&inside](Behaviour* behaviour) {
+        return std::find(inside.begin(), inside.end(), behaviour) != inside.end();
+    });
+    auto& list = object.SiblingList();
+    std::erase_if(list, [&object](const auto& sibling) { return sibling.get() == &object; });
+}
+
+Scene::ConstructionScope::ConstructionScope(Scene& owner) : scene(owner) { ++scene.constructionDepth; }
+
+Scene::ConstructionScope::~ConstructionScope() {
+    if (--scene.constructionDepth > 0) return;
+    std::vector<GameObject*> woken;
+    woken.swap(scene.constructed);
+    for (GameObject* object : woken) scene.RefreshLife(*object);
+}
+
+} // namespace engine

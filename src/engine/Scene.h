@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/GameObject.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+
+// The tree of scene objects and the frame that runs through it. A frame is: Start for
+// behaviours that have not started, the update pass, routine steps, the after-update pass,
+// end-of-frame routine steps, then the objects destroyed during the frame go. Every pass walks
+// behaviours by their class's execution order and then by creation order, so a frame always
+// runs the same way.
+class Scene final {
+public:
+    Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    // Tears the tree down without running hooks: by then the managers they would call are gone.
+    ~Scene();
+
+    static Scene* Instance();
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // A top-level object by name, then a path below it ("UIRoot/Top/btn_back"); inactive
+    // objects are found too.
+    GameObject* Find(std::string_view path) const;
+    std::size_t RootCount() const { return roots.size(); }
+    GameObject* Root(std::size_t index) const;
+
+    // The object and its children stop running at once and are removed at the end of the frame.
+    void Destroy(GameObject& object);
+
+    // Runs one frame; the clock has already begun it.
+    void Step();
+    void NotifyApplicationPause(bool paused);
+
+    // While one of these lives, new objects get no hooks; when the last one ends, every object
+    // made meanwhile wakes at once, so a copy's Awake finds all of the copy in place.
+    class ConstructionScope final {
+    public:
+        explicit ConstructionScope(Scene& scene);
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+        ~ConstructionScope();
+
+    private:
+        Scene& scene;
+    };
+
+    // Brings every behaviour of the subtree in line with its object's activity: Awake, OnEnable
+    // or OnDisable as needed, and routines stopped on objects that went inactive.
+    void RefreshLife(GameObject& subtree);
+
+    std::size_t BehaviourCount() const { return behaviours.size(); }
+
+private:
+    friend class GameObject;
+
+    void Register(Behaviour& behaviour);
+    void RefreshBehaviour(Behaviour& behaviour);
+    void RunPass(void (Scene::*step)(Behaviour&));
+    void StartStep(Behaviour& behaviour);
+    void UpdateStep(Behaviour& behaviour);
+    void LateUpdateStep(Behaviour& behaviour);
+    void RoutineStep(Behaviour& behaviour);
+    void EndOfFrameStep(Behaviour& behaviour);
+    void DestroyPending();
+    void Remove(GameObject& object);
+
+    std::vector<std::unique_ptr<GameObject>> roots;
+    std::vector<Behaviour*> behaviours;
+    std::vector<GameObject*> pendingDestroy;
+    std::vector<GameObject*> constructed;
+    std::uint64_t nextSerial = 1;
+    int constructionDepth = 0;
+};
+
+} // namespace engine
