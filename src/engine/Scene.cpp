@@ -37,6 +37,7 @@ Scene::Scene() { instance = this; }
 Scene::~Scene() {
     behaviours.clear();
     roots.clear();
+    services.clear();
     if (instance == this) instance = nullptr;
 }
 

@@ -3,9 +3,11 @@
 #include "engine/GameObject.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -60,6 +62,11 @@ public:
 
     std::size_t BehaviourCount() const { return behaviours.size(); }
 
+    // A plain object that lives as long as the scene, made the first time it is asked for: the
+    // home of lazily made singletons such as the event buses, so that a new scene (a new game,
+    // a new test) starts them afresh.
+    template <class T> T& Service();
+
 private:
     friend class GameObject;
 
@@ -75,11 +82,18 @@ private:
     void Remove(GameObject& object);
 
     std::vector<std::unique_ptr<GameObject>> roots;
+    std::map<std::type_index, std::shared_ptr<void>> services;
     std::vector<Behaviour*> behaviours;
     std::vector<GameObject*> pendingDestroy;
     std::vector<GameObject*> constructed;
     std::uint64_t nextSerial = 1;
     int constructionDepth = 0;
 };
+
+template <class T> T& Scene::Service() {
+    std::shared_ptr<void>& slot = services[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+}
 
 } // namespace engine
