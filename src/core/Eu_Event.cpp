@@ -6,10 +6,12 @@ namespace td {
 
 std::string_view EventName(Eu_Event event) {
     static constexpr std::array<std::string_view, 14> names = {
-        "OnUsingSkillChange",   "OnGemStateChange",       "OnWallHPChange",
-        "OnSupportSkillCoolDownChange", "OnStageProcessChange", "OnLanguageChange",
-        "OnMoneyChange",        "OnAtkLvChange",          "OnSkillLvChange",
-        "OnUseSkill",           "OnEnemyGetDamage",       "OnUnlockMagicGemChange",
+        "OnUsingSkillChange",   "OnGemStateChange",
+        "OnWallHPChange",       "OnSupportSkillCoolDownChange",
+        "OnStageProcessChange", "OnLanguageChange",
+        "OnMoneyChange",        "OnAtkLvChange",
+        "OnSkillLvChange",      "OnUseSkill",
+        "OnEnemyGetDamage",     "OnUnlockMagicGemChange",
         "OnUABridgeEvent",      "OnIsSFXEnableChange",
     };
     const auto index = static_cast<std::size_t>(event);

@@ -4,6 +4,8 @@
 
 namespace td {
 
-void MarkReport::Send(std::string_view text) { engine::Log::Warning(text); }
+void MarkReport::Send(std::string_view text) {
+    engine::Log::Warning(text);
+}
 
 } // namespace td

@@ -6,13 +6,18 @@ namespace {
 Application* instance = nullptr;
 }
 
-Application::Application(Facts deviceFacts) : facts(std::move(deviceFacts)) { instance = this; }
+Application::Application(Facts deviceFacts)
+    : facts(std::move(deviceFacts)) {
+    instance = this;
+}
 
 Application::~Application() {
     if (instance == this) instance = nullptr;
 }
 
-Application* Application::Instance() { return instance; }
+Application* Application::Instance() {
+    return instance;
+}
 
 void Application::SetScreenSize(int width, int height) {
     facts.screenWidth = width;

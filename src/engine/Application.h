@@ -4,7 +4,11 @@
 
 namespace engine {
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
 
 // What the game may ask of the device it runs on, and the few things it may ask the device to
 // do. The facts are plain values the front end fills in (the headless runner and tests set
@@ -18,7 +22,8 @@ public:
         std::string deviceUniqueIdentifier;
         int screenWidth = 1334;
         int screenHeight = 750;
-        NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+        NetworkReachability internetReachability =
+            NetworkReachability::ReachableViaLocalAreaNetwork;
     };
 
     explicit Application(Facts facts);

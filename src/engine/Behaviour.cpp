@@ -12,7 +12,9 @@ void Behaviour::SetEnabled(bool enable) {
     GetGameObject().GetScene().RefreshLife(GetGameObject());
 }
 
-bool Behaviour::IsActiveAndEnabled() const { return enableNotified; }
+bool Behaviour::IsActiveAndEnabled() const {
+    return enableNotified;
+}
 
 RoutineId Behaviour::StartCoroutine(Routine routine) {
     // A routine on an inactive object would never be stepped; saying so beats a silent hang.

@@ -17,7 +17,9 @@ Clock::~Clock() {
     if (instance == this) instance = nullptr;
 }
 
-Clock* Clock::Instance() { return instance; }
+Clock* Clock::Instance() {
+    return instance;
+}
 
 void Clock::BeginFrame(double frameDelta) {
     delta = frameDelta;

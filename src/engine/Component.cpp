@@ -4,6 +4,8 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return owner->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner->GetTransform();
+}
 
 } // namespace engine

@@ -36,9 +36,9 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     const std::string copy(text);
     DateTime parsed;
     int consumed = 0;
-    const int fields = std::sscanf(copy.c_str(), "%d-%d-%d %d:%d:%d%n", &parsed.year, &parsed.month,
-                                   &parsed.day, &parsed.hour, &parsed.minute, &parsed.second,
-                                   &consumed);
+    const int fields =
+        std::sscanf(copy.c_str(), "%d-%d-%d %d:%d:%d%n", &parsed.year, &parsed.month, &parsed.day,
+                    &parsed.hour, &parsed.minute, &parsed.second, &consumed);
     if (fields != 6 || consumed != static_cast<int>(copy.size())) return std::nullopt;
     const bool inRange = parsed.year >= 1 && parsed.month >= 1 && parsed.month <= 12 &&
                          parsed.day >= 1 && parsed.day <= 31 && parsed.hour >= 0 &&

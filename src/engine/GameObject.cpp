@@ -32,7 +32,8 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() const {
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     for (const GameObject* ancestor = newParent; ancestor; ancestor = ancestor->parent) {
         if (ancestor == this) {
-            Log::Error("GameObject '" + name + "' cannot become a child of itself or of its own child");
+            Log::Error("GameObject '" + name +
+                       "' cannot become a child of itself or of its own child");
             return;
         }
     }
@@ -93,7 +94,9 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(SiblingList().size()); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(SiblingList().size());
+}
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     component->owner = this;

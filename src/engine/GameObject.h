@@ -91,8 +91,7 @@ template <class T> void GameObject::Collect(std::vector<T*>& found, bool include
     for (const auto& child : children) child->Collect(found, includeInactive);
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
     Collect(found, includeInactive);
     return found;

@@ -6,13 +6,17 @@ namespace {
 Input* instance = nullptr;
 }
 
-Input::Input() { instance = this; }
+Input::Input() {
+    instance = this;
+}
 
 Input::~Input() {
     if (instance == this) instance = nullptr;
 }
 
-Input* Input::Instance() { return instance; }
+Input* Input::Instance() {
+    return instance;
+}
 
 void Input::SetPointer(Vector3 screenPosition, bool isHeld) {
     pointer = screenPosition;

@@ -25,26 +25,39 @@ void WriteAnywhere(std::string_view message, std::string_view trace, LogType typ
 
 const char* LogTypeName(LogType type) {
     switch (type) {
-    case LogType::Message: return "Log";
-    case LogType::Warning: return "Warning";
-    case LogType::Error: return "Error";
-    case LogType::Assert: return "Assert";
-    case LogType::Exception: return "Exception";
+    case LogType::Message:
+        return "Log";
+    case LogType::Warning:
+        return "Warning";
+    case LogType::Error:
+        return "Error";
+    case LogType::Assert:
+        return "Assert";
+    case LogType::Exception:
+        return "Exception";
     }
     return "Log";
 }
 
-Log::Log() { instance = this; }
+Log::Log() {
+    instance = this;
+}
 
 Log::~Log() {
     if (instance == this) instance = nullptr;
 }
 
-Log* Log::Instance() { return instance; }
+Log* Log::Instance() {
+    return instance;
+}
 
-void Log::Message(std::string_view text) { WriteAnywhere(text, "", LogType::Message); }
+void Log::Message(std::string_view text) {
+    WriteAnywhere(text, "", LogType::Message);
+}
 
-void Log::Warning(std::string_view text) { WriteAnywhere(text, "", LogType::Warning); }
+void Log::Warning(std::string_view text) {
+    WriteAnywhere(text, "", LogType::Warning);
+}
 
 void Log::Error(std::string_view text) {
     WriteAnywhere(text, StackTrace::Current(1), LogType::Error);

@@ -14,8 +14,8 @@ namespace engine {
 // helpers write to the live log, or straight to standard error before one exists.
 class Log final {
 public:
-    using Subscriber = std::function<void(const std::string& message, const std::string& trace,
-                                          LogType type)>;
+    using Subscriber =
+        std::function<void(const std::string& message, const std::string& trace, LogType type)>;
 
     Log();
     ~Log();

@@ -8,13 +8,18 @@ namespace {
 Random* instance = nullptr;
 }
 
-Random::Random(std::uint64_t seed) : engine(seed) { instance = this; }
+Random::Random(std::uint64_t seed)
+    : engine(seed) {
+    instance = this;
+}
 
 Random::~Random() {
     if (instance == this) instance = nullptr;
 }
 
-Random* Random::Instance() { return instance; }
+Random* Random::Instance() {
+    return instance;
+}
 
 std::uint64_t Random::FreshSeed() {
     std::random_device device;
@@ -30,7 +35,8 @@ int Random::Range(int min, int max) {
                                 std::numeric_limits<std::uint64_t>::max() % span;
     std::uint64_t draw = engine();
     while (draw >= limit) draw = engine();
-    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(draw % span));
+    return static_cast<int>(static_cast<std::int64_t>(min) +
+                            static_cast<std::int64_t>(draw % span));
 }
 
 float Random::Range(float min, float max) {

@@ -7,14 +7,14 @@
 namespace engine {
 
 // What a routine can wait for. `co_await` one of these inside a routine.
-struct NextFrame {};                       // the routine step of the next frame
-struct WaitSeconds {                       // at least this much game time
+struct NextFrame {}; // the routine step of the next frame
+struct WaitSeconds { // at least this much game time
     float seconds;
 };
-struct WaitUntil {                         // checked once a frame, from the next frame on
+struct WaitUntil { // checked once a frame, from the next frame on
     std::function<bool()> condition;
 };
-struct WaitEndOfFrame {};                  // after every update of this frame
+struct WaitEndOfFrame {}; // after every update of this frame
 
 // A frame-stepped routine: a C++ coroutine that a behaviour (or the routine host) runs a step
 // at a time. It starts running the moment it is started and goes on until its first wait.
@@ -53,7 +53,10 @@ public:
     };
 
     Routine() = default;
-    Routine(Routine&& other) noexcept : handle(other.handle) { other.handle = {}; }
+    Routine(Routine&& other) noexcept
+        : handle(other.handle) {
+        other.handle = {};
+    }
     Routine& operator=(Routine&& other) noexcept;
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
@@ -64,7 +67,8 @@ public:
     Handle GetHandle() const { return handle; }
 
 private:
-    explicit Routine(Handle h) : handle(h) {}
+    explicit Routine(Handle h)
+        : handle(h) {}
 
     Handle handle;
 };

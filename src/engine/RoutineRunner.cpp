@@ -23,13 +23,17 @@ bool IsWaitOver(const Routine::promise_type& promise, RoutineRunner::Phase phase
     const bool laterFrame = Time::FrameCount() > promise.suspendedFrame;
     if (phase == RoutineRunner::Phase::EndOfFrame) return promise.wait == Routine::Wait::EndOfFrame;
     switch (promise.wait) {
-    case Routine::Wait::Nothing: return true;
-    case Routine::Wait::NextFrame: return laterFrame;
+    case Routine::Wait::Nothing:
+        return true;
+    case Routine::Wait::NextFrame:
+        return laterFrame;
     case Routine::Wait::Seconds:
         return laterFrame && Time::TimeSinceStart() + Time::kTolerance >= promise.resumeAt;
-    case Routine::Wait::Until: return laterFrame && promise.condition && promise.condition();
+    case Routine::Wait::Until:
+        return laterFrame && promise.condition && promise.condition();
     case Routine::Wait::EndOfFrame:
-    case Routine::Wait::Child: return false;
+    case Routine::Wait::Child:
+        return false;
     }
     return false;
 }
@@ -65,9 +69,8 @@ void RoutineRunner::StopAll() {
 }
 
 bool RoutineRunner::IsRunning(RoutineId id) const {
-    return std::any_of(entries.begin(), entries.end(), [id](const auto& entry) {
-        return entry->id == id && !entry->stopped;
-    });
+    return std::any_of(entries.begin(), entries.end(),
+                       [id](const auto& entry) { return entry->id == id && !entry->stopped; });
 }
 
 std::size_t RoutineRunner::RunningCount() const {

@@ -20,7 +20,8 @@ void CollectBehaviours(GameObject& object, std::vector<Behaviour*>& found) {
     for (const auto& component : object.Components()) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) found.push_back(behaviour);
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectBehaviours(*object.Child(i), found);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        CollectBehaviours(*object.Child(i), found);
 }
 
 bool IsInside(const GameObject* object, const GameObject* ancestor) {
@@ -32,7 +33,9 @@ bool IsInside(const GameObject* object, const GameObject* ancestor) {
 
 } // namespace
 
-Scene::Scene() { instance = this; }
+Scene::Scene() {
+    instance = this;
+}
 
 Scene::~Scene() {
     behaviours.clear();
@@ -41,7 +44,9 @@ Scene::~Scene() {
     if (instance == this) instance = nullptr;
 }
 
-Scene* Scene::Instance() { return instance; }
+Scene* Scene::Instance() {
+    return instance;
+}
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
@@ -70,7 +75,8 @@ void Scene::Destroy(GameObject& object) {
     for (const GameObject* ancestor = &object; ancestor; ancestor = ancestor->Parent()) {
         if (ancestor->destroyed) return;
     }
-    std::erase_if(pendingDestroy, [&object](GameObject* pending) { return IsInside(pending, &object); });
+    std::erase_if(pendingDestroy,
+                  [&object](GameObject* pending) { return IsInside(pending, &object); });
     pendingDestroy.push_back(&object);
     std::vector<Behaviour*> inside;
     CollectBehaviours(object, inside);
@@ -104,8 +110,8 @@ void Scene::RefreshBehaviour(Behaviour& behaviour) {
         behaviour.Awake();
     }
     // A hook may have changed everything: look again before each step.
-    const bool shouldRun = !behaviour.destroyed && behaviour.awoken && behaviour.enabled &&
-                           object.ActiveInHierarchy();
+    const bool shouldRun =
+        !behaviour.destroyed && behaviour.awoken && behaviour.enabled && object.ActiveInHierarchy();
     if (shouldRun && !behaviour.enableNotified) {
         behaviour.enableNotified = true;
         behaviour.OnEnable();
@@ -163,7 +169,8 @@ void Scene::Step() {
 void Scene::NotifyApplicationPause(bool paused) {
     const std::vector<Behaviour*> snapshot = behaviours;
     for (Behaviour* behaviour : snapshot) {
-        if (!behaviour->destroyed && behaviour->enableNotified) behaviour->OnApplicationPause(paused);
+        if (!behaviour->destroyed && behaviour->enableNotified)
+            behaviour->OnApplicationPause(paused);
     }
 }
 
@@ -194,7 +201,10 @@ void Scene::Remove(GameObject& object) {
     std::erase_if(list, [&object](const auto& sibling) { return sibling.get() == &object; });
 }
 
-Scene::ConstructionScope::ConstructionScope(Scene& owner) : scene(owner) { ++scene.constructionDepth; }
+Scene::ConstructionScope::ConstructionScope(Scene& owner)
+    : scene(owner) {
+    ++scene.constructionDepth;
+}
 
 Scene::ConstructionScope::~ConstructionScope() {
     if (--scene.constructionDepth > 0) return;

@@ -10,7 +10,8 @@
 namespace engine {
 
 namespace {
-// backtrace_symbols gives "binary(mangled+0x12) [0x...]"; show the demangled name where there is one.
+// backtrace_symbols gives "binary(mangled+0x12) [0x...]"; show the demangled name where there is
+// one.
 std::string Readable(const char* symbol) {
     std::string line(symbol);
     const auto open = line.find('(');

@@ -23,9 +23,14 @@ struct Affine {
     }
 
     Affine Then(const Affine& inner) const {
-        return {a * inner.a + c * inner.b,  b * inner.a + d * inner.b,  a * inner.c + c * inner.d,
-                b * inner.c + d * inner.d,  a * inner.tx + c * inner.ty + tx,
-                b * inner.tx + d * inner.ty + ty, sz * inner.sz, sz * inner.tz + tz};
+        return {a * inner.a + c * inner.b,
+                b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d,
+                a * inner.tx + c * inner.ty + tx,
+                b * inner.tx + d * inner.ty + ty,
+                sz * inner.sz,
+                sz * inner.tz + tz};
     }
 
     Vector3 Point(Vector3 p) const {
@@ -44,8 +49,8 @@ struct Affine {
 };
 
 Affine WorldOf(const Transform& transform) {
-    const Affine local = Affine::Of(transform.LocalPosition(), transform.LocalEulerZ(),
-                                    transform.LocalScale());
+    const Affine local =
+        Affine::Of(transform.LocalPosition(), transform.LocalEulerZ(), transform.LocalScale());
     const Transform* parent = transform.Parent();
     return parent ? WorldOf(*parent).Then(local) : local;
 }
@@ -82,7 +87,9 @@ Vector3 Transform::LossyScale() const {
     return parent ? Vector3::Scale(parent->LossyScale(), localScale) : localScale;
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const { return WorldOf(*this).Point(local); }
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return WorldOf(*this).Point(local);
+}
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return WorldOf(*this).InversePoint(world);

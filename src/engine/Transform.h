@@ -11,7 +11,8 @@ class GameObject;
 // demand, so moving a parent moves every child with it.
 class Transform final {
 public:
-    explicit Transform(GameObject& object) : owner(object) {}
+    explicit Transform(GameObject& object)
+        : owner(object) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 

@@ -15,7 +15,10 @@ struct Vector3 {
     static constexpr float kNormaliseEpsilon = 0.00001f;
 
     constexpr Vector3() = default;
-    constexpr Vector3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+    constexpr Vector3(float x_, float y_, float z_ = 0)
+        : x(x_)
+        , y(y_)
+        , z(z_) {}
 
     static constexpr Vector3 Zero() { return {0, 0, 0}; }
     static constexpr Vector3 One() { return {1, 1, 1}; }
@@ -45,6 +48,8 @@ struct Vector3 {
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 };
 
-inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+inline constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 } // namespace engine

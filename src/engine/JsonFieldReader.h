@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/FieldVisitor.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+#include <string>
+
+namespace engine {
+
+// Fills a component's settings from its JSON description. A setting the description leaves out
+// keeps the component's own default; one of the wrong kind, or a name the component does not
+// know (a typo in a template), is a DataError naming the file and the place.
+class JsonFieldReader final : public FieldVisitor {
+public:
+    JsonFieldReader(const nlohmann::json& description, std::string file,
+                    nlohmann::json::json_pointer where);
+
+    void Field(std::string_view name, bool& value) override;
+    void Field(std::string_view name, int& value) override;
+    void Field(std::string_view name, float& value) override;
+    void Field(std::string_view name, std::string& value) override;
+    void Field(std::string_view name, Vector3& value) override;
+    void Field(std::string_view name, std::vector<int>& value) override;
+    void Field(std::string_view name, std::vector<float>& value) override;
+    void Field(std::string_view name, std::vector<std::string>& value) override;
+
+    // After the component listed its settings: fails on any name in the description it did not
+    // ask for. `ignored` names belong to the description itself ("type").
+    void RejectUnknown(std::initializer_list<std::string_view> ignored) const;
+
+private:
+    const nlohmann::json* Take(std::string_view name);
+    [[noreturn]] void Fail(std::string_view name, std::string_view expected) const;
+    template <class T>
+    void ReadList(std::string_view name, std::vector<T>& value, std::string_view expected);
+
+    const nlohmann::json& description;
+    std::string file;
+    nlohmann::json::json_pointer where;
+    std::set<std::string, std::less<>> seen;
+};
+
+} // namespace engine

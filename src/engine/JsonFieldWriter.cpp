@@ -1,0 +1,9 @@
+#include "engine/JsonFieldWriter.h"
+
+namespace engine {
+
+void JsonFieldWriter::Field(std::string_view name, Vector3& value) {
+    out[std::string(name)] = nlohmann::json::array({value.x, value.y, value.z});
+}
+
+} // namespace engine
