@@ -39,8 +39,9 @@ const char* LogTypeName(LogType type) {
     return "Log";
 }
 
-Log::Log() {
+Log::Log(Subscriber first) {
     instance = this;
+    if (first) Subscribe(std::move(first));
 }
 
 Log::~Log() {

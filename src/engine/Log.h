@@ -17,7 +17,9 @@ public:
     using Subscriber =
         std::function<void(const std::string& message, const std::string& trace, LogType type)>;
 
-    Log();
+    // With a subscriber, every line from the first is heard: nothing goes to standard error
+    // unless echo is turned on.
+    explicit Log(Subscriber first = nullptr);
     ~Log();
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;

@@ -1,0 +1,29 @@
+#include "app/GameOptions.h"
+
+#include "engine/HeadlessApplication.h"
+#include "engine/MemoryPreferenceStore.h"
+#include "engine/SqlitePreferenceStore.h"
+
+namespace td {
+
+void GameOptions::AddTo(CLI::App& command) {
+    command.add_option("--data", dataFolder, "Folder of the game's data (default: beside the program)");
+    command.add_option("--save-dir", saveFolder, "Folder of the save to play on");
+    command.add_option("--seed", seed, "Seed of the random source, for a repeatable run");
+}
+
+engine::Engine::Setup GameOptions::HeadlessSetup(const std::filesystem::path& executable) const {
+    engine::Engine::Setup setup;
+    setup.clock = engine::Clock::Kind::Simulated;
+    setup.seed = seed.value_or(engine::Random::FreshSeed());
+    setup.dataFolder = engine::Resources::LocateDataFolder(dataFolder, executable);
+    setup.application = std::make_unique<engine::HeadlessApplication>();
+    if (saveFolder) {
+        setup.store = engine::SqlitePreferenceStore::OpenInFolder(*saveFolder);
+    } else {
+        setup.store = std::make_unique<engine::MemoryPreferenceStore>();
+    }
+    return setup;
+}
+
+} // namespace td

@@ -1,0 +1,42 @@
+#include "core/Game.h"
+
+#include "core/GameLoader.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/DataError.h"
+#include "engine/ObjectBuilder.h"
+
+namespace td {
+
+namespace {
+Game* instance = nullptr;
+constexpr const char* kScene = "Scenes/Game";
+} // namespace
+
+Game::Game(engine::Engine::Setup setup) : engine(std::move(setup)) {
+    instance = this;
+    RegisterComponents();
+    BuildScene();
+}
+
+Game::~Game() {
+    if (instance == this) instance = nullptr;
+}
+
+Game* Game::Instance() { return instance; }
+
+void Game::RegisterComponents() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    registry.Register<GameLoader>("GameLoader");
+}
+
+void Game::BuildScene() {
+    const nlohmann::json scene = engine.GetResources().LoadJson(kScene);
+    const std::string file = std::string(kScene) + ".json";
+    if (!scene.contains("objects") || !scene["objects"].is_array()) {
+        throw engine::DataError::AtField(file, "/objects", "expected a list of objects");
+    }
+    const engine::ObjectBuilder builder(engine.GetScene(), file);
+    for (const nlohmann::json& object : scene["objects"]) builder.Build(object);
+}
+
+} // namespace td

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class PreferenceStore;
+class Transform;
+struct DateTime;
+} // namespace engine
+
+namespace td {
+
+// The game scene's boot object. It brings the managers up in their fixed order, holds all but
+// the privacy consent back until the player has agreed, and then drives the stage cycle: menu,
+// stage start, running stage, win or loss, result, menu. It owns no rule of its own; each step
+// calls the part of the game that does the work, and this class keeps only the order, the
+// conditions between the steps and the delays.
+class GameLoader final : public engine::Behaviour {
+public:
+    // A stored heart-beat this close to now (either side) means the game was restarted in a hurry.
+    static constexpr long long kShortRestartSeconds = 300;
+    static constexpr float kHeartBeatInterval = 10;
+    static constexpr int kFrameRate = 60;
+
+    static GameLoader* Instance();
+
+    // Enemies and projectiles are placed under the scene object "Layer"; known after login.
+    engine::Transform* Layer = nullptr;
+    bool IsStageRunning = false;
+    bool IsThisLevelUseADUpgrade = false;
+
+    void OnLoginSucess();
+    void StageStart();
+    void StageWin();
+    void StageFail();
+
+    // Whether the previous run's last heart-beat, read when this run began, was at most five
+    // minutes from `now`. An empty or unreadable beat is no restart.
+    static bool IsShortRestart(const std::string& previousHeartBeat, const engine::DateTime& now);
+    const std::string& PreviousHeartBeat() const { return previousHeartBeat; }
+
+    // What the privacy window stores when the player agrees; the command line's
+    // --accept-privacy stores it the same way before the boot.
+    static void StorePrivacyConsent(engine::PreferenceStore& store);
+
+    bool HasPassedPrivacyPolicy() const { return isOnPrivacyPolicyPassExecuted; }
+    bool HasLoggedIn() const { return isOnLoginSucessExecuted; }
+
+private:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void OnPrivacyPolicyPass();
+    engine::Routine HeartBeat();
+
+    std::string previousHeartBeat;
+    bool isOnPrivacyPolicyPassExecuted = false;
+    bool isOnLoginSucessExecuted = false;
+};
+
+} // namespace td

@@ -1,0 +1,41 @@
+#include "engine/Engine.h"
+
+#include "engine/HeadlessApplication.h"
+#include "engine/MemoryPreferenceStore.h"
+
+namespace engine {
+
+namespace {
+Engine* instance = nullptr;
+}
+
+Engine::Engine(Setup setup)
+    : log(std::move(setup.logListener))
+    , clock(setup.clock, setup.wallStart)
+    , random(setup.seed)
+    , application(setup.application ? std::move(setup.application)
+                                     : std::make_unique<HeadlessApplication>())
+    , resources(std::move(setup.dataFolder))
+    , store(setup.store ? std::move(setup.store) : std::make_unique<MemoryPreferenceStore>()) {
+    instance = this;
+}
+
+Engine::~Engine() {
+    if (instance == this) instance = nullptr;
+}
+
+Engine* Engine::Instance() { return instance; }
+
+void Engine::StepFrame(double delta) {
+    input.BeginFrame();
+    clock.BeginFrame(delta);
+    scene.Step();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (application->IsPaused() == paused) return;
+    application->SetPaused(paused);
+    scene.NotifyApplicationPause(paused);
+}
+
+} // namespace engine

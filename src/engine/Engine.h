@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+
+// Everything the engine layer gives one running game, made together and torn down in the
+// right order: the log lives longest, the scene shortest, so that nothing a behaviour may
+// still touch while it goes is gone before it. Front ends (the window, the headless runner,
+// the tests) fill in the setup and step the frames.
+class Engine final {
+public:
+    struct Setup {
+        Clock::Kind clock = Clock::Kind::Simulated;
+        Clock::WallTime wallStart = std::chrono::system_clock::now();
+        std::uint64_t seed = 0;
+        std::filesystem::path dataFolder;
+        std::unique_ptr<PreferenceStore> store;
+        std::unique_ptr<Application> application;
+        // Hears every log line from the very first, before anything is built.
+        Log::Subscriber logListener;
+    };
+
+    explicit Engine(Setup setup);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine* Instance();
+
+    Log& GetLog() { return log; }
+    Clock& GetClock() { return clock; }
+    Random& GetRandom() { return random; }
+    Input& GetInput() { return input; }
+    Application& GetApplication() { return *application; }
+    Resources& GetResources() { return resources; }
+    PreferenceStore& Store() { return *store; }
+    Scene& GetScene() { return scene; }
+
+    // One frame, `delta` seconds of game time after the last: the frame's input, then every
+    // pass of the scene.
+    void StepFrame(double delta);
+
+    // The application went to the background or came back. Front ends stop stepping frames
+    // while paused, so no game time passes.
+    void SetPaused(bool paused);
+
+private:
+    Log log;
+    Clock clock;
+    Random random;
+    Input input;
+    std::unique_ptr<Application> application;
+    Resources resources;
+    std::unique_ptr<PreferenceStore> store;
+    Scene scene;
+};
+
+} // namespace engine

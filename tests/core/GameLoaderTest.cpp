@@ -1,0 +1,107 @@
+#include "core/GameLoader.h"
+
+#include "engine/DateTime.h"
+#include "engine/GameObject.h"
+#include "support/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using td::GameLoader;
+
+TEST(GameLoader, WithoutStoredConsentNothingPassesTheGate) {
+    GameFixture game;
+    game.StepSeconds(30);
+    EXPECT_FALSE(GameLoader::Instance()->HasPassedPrivacyPolicy());
+}
+
+TEST(GameLoader, StoredConsentPassesTheGateOnTheFirstFrame) {
+    GameFixture game({.privacyAccepted = true});
+    EXPECT_FALSE(GameLoader::Instance()->HasPassedPrivacyPolicy());
+    game.StepFrames(1);
+    EXPECT_TRUE(GameLoader::Instance()->HasPassedPrivacyPolicy());
+}
+
+TEST(GameLoader, BootAsksForSixtyFramesASecond) {
+    GameFixture game;
+    EXPECT_EQ(game.Device().TargetFrameRate(), 60);
+}
+
+TEST(GameLoader, HeartBeatIsStoredAtOnceAndEveryTenSeconds) {
+    GameFixture game;
+    const std::string first = game.Store().GetString("HeartBeat");
+    EXPECT_EQ(first, "2026-12-23 12:00:00");
+
+    game.StepSeconds(9.9);
+    EXPECT_EQ(game.Store().GetString("HeartBeat"), first);
+    game.StepSeconds(0.1);
+    EXPECT_EQ(game.Store().GetString("HeartBeat"), "2026-12-23 12:00:10");
+}
+
+TEST(GameLoader, ThePreviousRunsHeartBeatIsReadBeforeThisRunOverwritesIt) {
+    GameFixture game({.storedBeforeBoot = {{"HeartBeat", "2026-12-23 11:58:00"}}});
+    EXPECT_EQ(GameLoader::Instance()->PreviousHeartBeat(), "2026-12-23 11:58:00");
+    EXPECT_EQ(game.Store().GetString("HeartBeat"), "2026-12-23 12:00:00");
+}
+
+TEST(GameLoader, ARestartWithinFiveMinutesOfTheLastHeartBeatIsShort) {
+    struct Case {
+        const char* previous;
+        bool isShort;
+    };
+    const Case cases[] = {
+        {"", false},                    // first start
+        {"not a time", false},          // damaged entry
+        {"2026-12-23 11:55:01", true},  // 299 s ago
+        {"2026-12-23 11:55:00", true},  // exactly 300 s ago
+        {"2026-12-23 11:54:59", false}, // 301 s ago
+        {"2026-12-24 08:00:00", true},  // the clock was set back: a negative gap counts too
+    };
+    const engine::DateTime now{2026, 12, 23, 12, 0, 0};
+    for (const Case& c : cases) {
+        EXPECT_EQ(GameLoader::IsShortRestart(c.previous, now), c.isShort) << c.previous;
+    }
+}
+
+TEST(GameLoader, PressingPlayTwiceStartsOneStage) {
+    GameFixture game;
+    GameLoader& loader = *GameLoader::Instance();
+    loader.IsThisLevelUseADUpgrade = true;
+
+    loader.StageStart();
+    EXPECT_TRUE(loader.IsStageRunning);
+    EXPECT_FALSE(loader.IsThisLevelUseADUpgrade);
+
+    loader.IsThisLevelUseADUpgrade = true; // an ad-paid upgrade during the stage
+    loader.StageStart();
+    EXPECT_TRUE(loader.IsThisLevelUseADUpgrade) << "a second start must change nothing";
+}
+
+TEST(GameLoader, WinAndLossBothEndTheRunningStage) {
+    GameFixture game;
+    GameLoader& loader = *GameLoader::Instance();
+    loader.StageStart();
+    loader.StageWin();
+    EXPECT_FALSE(loader.IsStageRunning);
+    loader.StageStart();
+    loader.StageFail();
+    EXPECT_FALSE(loader.IsStageRunning);
+}
+
+TEST(GameLoader, LoginFindsTheLayerOnceOnly) {
+    GameFixture game({.privacyAccepted = true});
+    GameLoader& loader = *GameLoader::Instance();
+    engine::GameObject* layer = game.GetEngine().GetScene().Find("Layer");
+    ASSERT_NE(layer, nullptr);
+
+    loader.OnLoginSucess();
+    EXPECT_EQ(loader.Layer, &layer->GetTransform());
+    EXPECT_TRUE(loader.HasLoggedIn());
+
+    loader.Layer = nullptr;
+    loader.OnLoginSucess();
+    EXPECT_EQ(loader.Layer, nullptr) << "a second login report must be ignored";
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+#include "support/GameFixture.h"
+
+#include "core/GameLoader.h"
+#include "engine/MemoryPreferenceStore.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+
+#include <cmath>
+
+GameFixture::GameFixture(Options options) {
+    auto store = std::make_unique<engine::MemoryPreferenceStore>();
+    for (const auto& [key, value] : options.storedBeforeBoot) store->SetString(key, value);
+    if (options.privacyAccepted) td::GameLoader::StorePrivacyConsent(*store);
+
+    engine::Engine::Setup setup;
+    setup.clock = engine::Clock::Kind::Simulated;
+    setup.wallStart = options.wallStart;
+    setup.seed = options.seed;
+    setup.dataFolder = engine::Resources::LocateDataFolder(std::nullopt,
+                                                           engine::Resources::ExecutablePath(""));
+    setup.store = std::move(store);
+    setup.application = std::make_unique<engine::HeadlessApplication>();
+    setup.logListener = [this](const std::string& message, const std::string&,
+                               engine::LogType type) { logLines.push_back({message, type}); };
+    game = std::make_unique<td::Game>(std::move(setup));
+}
+
+GameFixture::~GameFixture() = default;
+
+engine::Clock::WallTime GameFixture::DefaultWallStart() {
+    return engine::DateTime{2026, 12, 23, 12, 0, 0}.ToWallClock();
+}
+
+engine::HeadlessApplication& GameFixture::Device() {
+    return static_cast<engine::HeadlessApplication&>(GetEngine().GetApplication());
+}
+
+void GameFixture::StepFrames(int count) {
+    for (int i = 0; i < count; ++i) game->StepFrame();
+}
+
+void GameFixture::StepSeconds(double seconds) {
+    const double frames = seconds / td::Game::kFrameTime;
+    StepFrames(static_cast<int>(std::ceil(frames - engine::Time::kTolerance)));
+}
+
+void GameFixture::PointerDown(engine::Vector3 screen) {
+    pointerHeld = true;
+    GetEngine().GetInput().SetPointer(screen, true);
+}
+
+void GameFixture::PointerMove(engine::Vector3 screen) {
+    GetEngine().GetInput().SetPointer(screen, pointerHeld);
+}
+
+void GameFixture::PointerUp() {
+    pointerHeld = false;
+    GetEngine().GetInput().SetPointer(GetEngine().GetInput().PointerPosition(), false);
+}
+
+void GameFixture::PressBack() { GetEngine().GetInput().PressBack(); }
+
+std::vector<std::string> GameFixture::LogOf(engine::LogType type) const {
+    std::vector<std::string> lines;
+    for (const LogLine& line : logLines) {
+        if (line.type == type) lines.push_back(line.message);
+    }
+    return lines;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/Game.h"
+#include "engine/HeadlessApplication.h"
+#include "engine/LogType.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A fresh headless game for one test: an in-memory store (filled as the test asks before the
+// boot), a seeded random source, a simulated clock starting at a fixed local time, the
+// headless device, scripted pointer and back key, and every log line kept. Nothing of it
+// survives the fixture.
+class GameFixture {
+public:
+    struct Options {
+        std::uint64_t seed = 1;
+        bool privacyAccepted = false;
+        std::map<std::string, std::string> storedBeforeBoot;
+        // 2026-12-23 12:00:00 local time, so date-sensitive rules see the same day in every run.
+        engine::Clock::WallTime wallStart = DefaultWallStart();
+    };
+
+    struct LogLine {
+        std::string message;
+        engine::LogType type;
+    };
+
+    GameFixture() : GameFixture(Options{}) {}
+    explicit GameFixture(Options options);
+    ~GameFixture();
+
+    static engine::Clock::WallTime DefaultWallStart();
+
+    td::Game& GetGame() { return *game; }
+    engine::Engine& GetEngine() { return game->GetEngine(); }
+    engine::PreferenceStore& Store() { return GetEngine().Store(); }
+    engine::HeadlessApplication& Device();
+
+    void StepFrames(int count);
+    // Whole frames until at least `seconds` of game time have passed.
+    void StepSeconds(double seconds);
+
+    // The finger, in screen pixels from the bottom left.
+    void PointerDown(engine::Vector3 screen);
+    void PointerMove(engine::Vector3 screen);
+    void PointerUp();
+    void PressBack();
+
+    const std::vector<LogLine>& Log() const { return logLines; }
+    std::vector<std::string> LogOf(engine::LogType type) const;
+
+private:
+    std::vector<LogLine> logLines;
+    std::unique_ptr<td::Game> game;
+    bool pointerHeld = false;
+};
