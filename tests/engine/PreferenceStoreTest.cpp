@@ -1,8 +1,8 @@
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/SqlitePreferenceStore.h"
 
-#include "engine/LogRecorder.h"
-#include "engine/TempFolder.h"
+#include "support/LogRecorder.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

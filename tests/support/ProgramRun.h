@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// One run of the real `tdgame` program, as a player or a script would start it.
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+
+    // `arguments` are passed through the shell as written; tests quote what needs quoting.
+    static ProgramRun Of(const std::string& arguments);
+};
