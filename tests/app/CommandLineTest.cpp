@@ -61,6 +61,19 @@ TEST(CommandLine, AMissingDataFolderStopsStartUpNamingIt) {
     EXPECT_EQ(run.err, "tdgame: data folder not found: /nonexistent/tdgame-data\n");
 }
 
+TEST(CommandLine, ABrokenSceneFileStopsStartUpNamingFileLineAndColumn) {
+    TempFolder data;
+    std::filesystem::create_directories(data.Path() / "Scenes");
+    {
+        std::ofstream scene(data.Path() / "Scenes" / "Game.json");
+        scene << "{\n    \"objects\": [\n        { \"name\": \"GameLoader\" },,\n    ]\n}\n";
+    }
+    const ProgramRun run = ProgramRun::Of("sim --frames 1 --data " + data.Path().string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, StartsWith("tdgame: data/Scenes/Game.json:3:34: syntax error"));
+    EXPECT_THAT(run.err, MatchesRegex("[^\n]+\n"));
+}
+
 TEST(CommandLine, ASaveOnDiskKeepsTheConsentForTheNextRun) {
     TempFolder save;
     const std::string saveDir = " --save-dir " + save.Path().string();

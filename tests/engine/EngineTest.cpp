@@ -1,0 +1,70 @@
+#include "engine/Engine.h"
+
+#include "engine/Behaviour.h"
+#include "engine/HeadlessApplication.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class PauseListener final : public engine::Behaviour {
+public:
+    std::vector<bool> heard;
+
+private:
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+
+engine::Engine::Setup HeadlessSetup(const TempFolder& data) {
+    engine::Engine::Setup setup;
+    setup.dataFolder = data.Path();
+    return setup;
+}
+
+TEST(Engine, PauseAndResumeReachActiveBehavioursOncePerChange) {
+    TempFolder data;
+    engine::Engine engine(HeadlessSetup(data));
+    engine::Scene& scene = engine.GetScene();
+    auto* awake = scene.CreateObject("awake").AddComponent<PauseListener>();
+    engine::GameObject& sleeping = scene.CreateObject("sleeping");
+    auto* asleep = sleeping.AddComponent<PauseListener>();
+    sleeping.SetActive(false);
+
+    engine.SetPaused(true);
+    engine.SetPaused(true);
+    engine.SetPaused(false);
+
+    EXPECT_EQ(awake->heard, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(asleep->heard.empty()) << "an inactive object hears nothing";
+    EXPECT_FALSE(engine.GetApplication().IsPaused());
+}
+
+TEST(Engine, AFrameBringsItsInputTimeAndPassesTogether) {
+    TempFolder data;
+    engine::Engine engine(HeadlessSetup(data));
+    engine.GetInput().SetPointer({100, 200}, true);
+
+    engine.StepFrame(1.0 / 60);
+
+    EXPECT_EQ(engine.GetClock().FrameCount(), 1);
+    EXPECT_TRUE(engine.GetInput().PointerPressedThisFrame());
+    EXPECT_EQ(engine.GetInput().PointerPosition(), engine::Vector3(100, 200));
+}
+
+TEST(Engine, EveryLineFromTheFirstReachesTheListener) {
+    TempFolder data;
+    std::vector<std::string> heard;
+    engine::Engine::Setup setup = HeadlessSetup(data);
+    setup.logListener = [&heard](const std::string& message, const std::string&, engine::LogType) {
+        heard.push_back(message);
+    };
+    engine::Engine engine(std::move(setup));
+    engine::Log::Warning("first words");
+    EXPECT_EQ(heard, std::vector<std::string>{"first words"});
+}
+
+} // namespace
