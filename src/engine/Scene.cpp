@@ -38,10 +38,12 @@ Scene::Scene() {
 }
 
 Scene::~Scene() {
+    // Let go of the instance first: a destructor that reaches for the scene while the tree
+    // comes down finds none, rather than a scene half taken apart.
+    if (instance == this) instance = nullptr;
     behaviours.clear();
     roots.clear();
     services.clear();
-    if (instance == this) instance = nullptr;
 }
 
 Scene* Scene::Instance() {
