@@ -28,7 +28,7 @@ namespace td {
 // have both under the one name `EventManager`, and `template <class T = void>` would need the
 // whole bus written twice (a `void` payload has no value to pass). With the pack, "no payload"
 // is simply the empty pack, one class body serves every bus, and `EventManager<>::Instance()`
-// and `EventManager<float>::Instance()` read the way the design names them.
+// and `EventManager<float>::Instance()` read the way the rest of the game calls them.
 //
 // Listeners are delegates (receiver and handler) so that a duplicate can be refused and a
 // listener found again to take it out. A fire walks a copy of the list: listeners added or
@@ -56,7 +56,7 @@ public:
     void Fire(Eu_Event event, const T&... param);
 
 private:
-    // The marks name the bus the way the game's design writes it: every typed bus is,
+    // The marks name the bus the same way for every payload: each typed bus is,
     // literally, "EventManager<T>".
     static constexpr bool kTyped = sizeof...(T) == 1;
     static constexpr const char* kDuplicateMark =
