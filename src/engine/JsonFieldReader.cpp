@@ -70,7 +70,7 @@ void JsonFieldReader::Field(std::string_view name, Vector3& value) {
                         std::all_of(found->begin(), found->end(), IsNumber);
     if (!shaped) Fail(name, "[x, y] or [x, y, z]");
     value = {(*found)[0].get<float>(), (*found)[1].get<float>(),
-             found->size() == 3 ? (*found)[2].get<float>() : 0.0f};
+             found->size() == 3 ? (*found)[2].get<float>() : value.z};
 }
 
 template <class T>

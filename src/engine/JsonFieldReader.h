@@ -10,8 +10,9 @@
 namespace engine {
 
 // Fills a component's settings from its JSON description. A setting the description leaves out
-// keeps the component's own default; one of the wrong kind, or a name the component does not
-// know (a typo in a template), is a DataError naming the file and the place.
+// keeps the component's own default, and so does the z of a vector written as [x, y]: a flat
+// scale keeps its depth scale of 1. A setting of the wrong kind, or a name the component does
+// not know (a typo in a template), is a DataError naming the file and the place.
 class JsonFieldReader final : public FieldVisitor {
 public:
     JsonFieldReader(const nlohmann::json& description, std::string file,

@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace engine {
 
@@ -204,14 +205,17 @@ void Scene::Remove(GameObject& object) {
 }
 
 Scene::ConstructionScope::ConstructionScope(Scene& owner)
-    : scene(owner) {
+    : scene(owner)
+    , exceptionsAtStart(std::uncaught_exceptions()) {
     ++scene.constructionDepth;
 }
 
-Scene::ConstructionScope::~ConstructionScope() {
+Scene::ConstructionScope::~ConstructionScope() noexcept(false) {
     if (--scene.constructionDepth > 0) return;
     std::vector<GameObject*> woken;
     woken.swap(scene.constructed);
+    const bool buildingFailed = std::uncaught_exceptions() > exceptionsAtStart;
+    if (buildingFailed) return;
     for (GameObject* object : woken) scene.RefreshLife(*object);
 }
 

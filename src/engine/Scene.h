@@ -44,16 +44,19 @@ public:
     void NotifyApplicationPause(bool paused);
 
     // While one of these lives, new objects get no hooks; when the last one ends, every object
-    // made meanwhile wakes at once, so a copy's Awake finds all of the copy in place.
+    // made meanwhile wakes at once, so a copy's Awake finds all of the copy in place. An Awake
+    // that throws (a manager whose data cannot load) reaches whoever built the object; when the
+    // building itself failed, nothing it made wakes, so half an object never runs.
     class ConstructionScope final {
     public:
         explicit ConstructionScope(Scene& scene);
         ConstructionScope(const ConstructionScope&) = delete;
         ConstructionScope& operator=(const ConstructionScope&) = delete;
-        ~ConstructionScope();
+        ~ConstructionScope() noexcept(false);
 
     private:
         Scene& scene;
+        int exceptionsAtStart;
     };
 
     // Brings every behaviour of the subtree in line with its object's activity: Awake, OnEnable

@@ -1,0 +1,125 @@
+#include "core/GameObjectPool.h"
+
+#include "engine/DataError.h"
+#include "engine/FieldVisitor.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+#include <algorithm>
+
+namespace td {
+
+namespace {
+
+GameObjectPool* instance = nullptr;
+
+template <class Asset>
+const Asset* FirstNamed(const std::vector<Asset>& assets, std::string_view name) {
+    const auto found = std::ranges::find(assets, name, &Asset::Name);
+    return found == assets.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+GameObjectPool::~GameObjectPool() {
+    if (instance == this) instance = nullptr;
+}
+
+GameObjectPool* GameObjectPool::Instance() {
+    return instance;
+}
+
+void GameObjectPool::Fields(engine::FieldVisitor& fields) {
+    fields("recycleBuffer", recycleBuffer);
+}
+
+void GameObjectPool::Awake() {
+    CheckRecycleBuffer();
+    instance = this;
+    bufferArray.assign(static_cast<std::size_t>(recycleBuffer), {});
+    const engine::Resources& resources = *engine::Resources::Instance();
+    LoadPrefabs(resources);
+    allMaterialList = engine::Material::LoadFolder(resources, "Dynamic/Material");
+    allSpriteList = engine::Sprite::LoadFolder(resources, "Dynamic/Sprite");
+}
+
+// Every return lands in a buffer, so a pool with none could take nothing back.
+void GameObjectPool::CheckRecycleBuffer() const {
+    if (recycleBuffer < 1) {
+        throw engine::DataError("GameObjectPool: recycleBuffer must be 1 or more, not " +
+                                std::to_string(recycleBuffer));
+    }
+}
+
+void GameObjectPool::LoadPrefabs(const engine::Resources& resources) {
+    for (engine::Prefab& prefab : engine::Prefab::LoadFolder(resources, "Modul")) {
+        std::string name = prefab.Name();
+        prefabDict.emplace(std::move(name), std::move(prefab));
+    }
+}
+
+engine::GameObject* GameObjectPool::GetObject(Eu_ResName name) {
+    return GetObject(ResName(name));
+}
+
+engine::GameObject* GameObjectPool::GetObject(std::string_view name) {
+    ObjectList& idle = IdleListOf(name);
+    if (!idle.empty()) return &TakeIdle(idle);
+    return MakeCopy(name);
+}
+
+GameObjectPool::ObjectList& GameObjectPool::IdleListOf(std::string_view name) {
+    const auto found = poolDict.find(name);
+    if (found != poolDict.end()) return found->second;
+    return poolDict.emplace(std::string(name), ObjectList()).first->second;
+}
+
+engine::GameObject& GameObjectPool::TakeIdle(ObjectList& idle) {
+    engine::GameObject& object = *idle.front();
+    idle.pop_front();
+    object.SetParent(nullptr);
+    object.SetActive(true);
+    return object;
+}
+
+engine::GameObject* GameObjectPool::MakeCopy(std::string_view name) {
+    const auto prefab = prefabDict.find(name);
+    if (prefab == prefabDict.end()) {
+        engine::Log::Error("找不到Prefab " + std::string(name));
+        return nullptr;
+    }
+    engine::GameObject& copy = prefab->second.Instantiate(GetGameObject().GetScene());
+    copy.SetName(std::string(name));
+    return &copy;
+}
+
+void GameObjectPool::ReturnObject(engine::GameObject& object) {
+    object.SetActive(false);
+    object.SetParent(&GetGameObject());
+    BufferBeforeCurrent().push_back(&object);
+}
+
+// The buffer that comes round last, so the object waits the longest before it is reused.
+std::vector<engine::GameObject*>& GameObjectPool::BufferBeforeCurrent() {
+    const int index = recycleBufferCount == 0 ? recycleBuffer - 1 : recycleBufferCount - 1;
+    return bufferArray[static_cast<std::size_t>(index)];
+}
+
+void GameObjectPool::LateUpdate() {
+    std::vector<engine::GameObject*>& due =
+        bufferArray[static_cast<std::size_t>(recycleBufferCount)];
+    for (engine::GameObject* object : due) IdleListOf(object->Name()).push_back(object);
+    due.clear();
+    recycleBufferCount = (recycleBufferCount + 1) % recycleBuffer;
+}
+
+const engine::Sprite* GameObjectPool::GetSprite(std::string_view name) const {
+    return FirstNamed(allSpriteList, name);
+}
+
+const engine::Material* GameObjectPool::GetMaterial(std::string_view name) const {
+    return FirstNamed(allMaterialList, name);
+}
+
+} // namespace td

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/Eu_ResName.h"
+#include "engine/Behaviour.h"
+#include "engine/Material.h"
+#include "engine/Prefab.h"
+#include "engine/Sprite.h"
+
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Resources;
+}
+
+namespace td {
+
+// Everything that comes and goes during play (enemies, bullets, effects, hit-point bars,
+// windows) is made from a template in "Modul" once and then reused: `GetObject` hands out an
+// idle object of that name, or a new copy when none is idle, and `ReturnObject` takes it back
+// in place of destroying it. A returned object waits in one of `recycleBuffer` buffers until the
+// pool's after-update step comes round to it, so that whatever still holds it in the frame of
+// its return never sees it reused: returned in frame N, it is idle from the pool's step of
+// frame N+5 (N+6 when it came back after that step). An object's name is its pool key; the
+// pool never destroys one, and nothing else may destroy an object once it is given back. The
+// pool also serves the sprites and materials of "Dynamic/Sprite" and "Dynamic/Material" by name.
+class GameObjectPool final : public engine::Behaviour {
+public:
+    ~GameObjectPool() override;
+
+    static GameObjectPool* Instance();
+
+    engine::GameObject* GetObject(Eu_ResName name);
+    // A top-level object named `name`: the longest idle one, shown again, or else a new copy,
+    // shown or hidden as its template is. Null, and an error line, when there is neither an idle
+    // object nor a template of that name. Callers place, parent and initialise it themselves.
+    engine::GameObject* GetObject(std::string_view name);
+    // Hides the object under the pool until its turn comes; objects that never came from the
+    // pool are welcome too and join the list of their name.
+    void ReturnObject(engine::GameObject& object);
+
+    // The first loaded sprite or material of that name, or null.
+    const engine::Sprite* GetSprite(std::string_view name) const;
+    const engine::Material* GetMaterial(std::string_view name) const;
+
+    void Fields(engine::FieldVisitor& fields) override;
+
+private:
+    using ObjectList = std::deque<engine::GameObject*>;
+
+    // Loads every template, material and sprite; a bad template stops start-up here.
+    void Awake() override;
+    // Runs after every update of the frame: the buffer whose turn it is joins the idle lists.
+    void LateUpdate() override;
+
+    void CheckRecycleBuffer() const;
+    void LoadPrefabs(const engine::Resources& resources);
+    ObjectList& IdleListOf(std::string_view name);
+    engine::GameObject& TakeIdle(ObjectList& idle);
+    engine::GameObject* MakeCopy(std::string_view name);
+    std::vector<engine::GameObject*>& BufferBeforeCurrent();
+
+    std::vector<engine::Material> allMaterialList;
+    std::vector<engine::Sprite> allSpriteList;
+    std::map<std::string, engine::Prefab, std::less<>> prefabDict;
+    std::map<std::string, ObjectList, std::less<>> poolDict;
+    int recycleBuffer = 6;
+    int recycleBufferCount = 0;
+    std::vector<std::vector<engine::GameObject*>> bufferArray;
+};
+
+} // namespace td
