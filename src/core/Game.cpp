@@ -1,6 +1,7 @@
 #include "core/Game.h"
 
 #include "core/GameLoader.h"
+#include "core/GameObjectPool.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/DataError.h"
 #include "engine/ObjectBuilder.h"
@@ -26,6 +27,7 @@ Game* Game::Instance() { return instance; }
 
 void Game::RegisterComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    registry.Register<GameObjectPool>("GameObjectPool");
     registry.Register<GameLoader>("GameLoader");
 }
 
@@ -36,7 +38,10 @@ void Game::BuildScene() {
         throw engine::DataError::AtField(file, "/objects", "expected a list of objects");
     }
     const engine::ObjectBuilder builder(engine.GetScene(), file);
-    for (const nlohmann::json& object : scene["objects"]) builder.Build(object);
+    const nlohmann::json& objects = scene["objects"];
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        builder.Build(objects[i], nullptr, nlohmann::json::json_pointer("/objects") / i);
+    }
 }
 
 } // namespace td

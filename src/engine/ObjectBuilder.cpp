@@ -64,9 +64,10 @@ ObjectBuilder::ObjectBuilder(Scene& targetScene, std::string sourceFile)
     : scene(targetScene)
     , file(std::move(sourceFile)) {}
 
-GameObject& ObjectBuilder::Build(const nlohmann::json& description, GameObject* parent) const {
+GameObject& ObjectBuilder::Build(const nlohmann::json& description, GameObject* parent,
+                                 const Pointer& where) const {
     Scene::ConstructionScope construction(scene);
-    return BuildNode(description, parent, Pointer());
+    return BuildNode(description, parent, where);
 }
 
 GameObject& ObjectBuilder::BuildNode(const nlohmann::json& description, GameObject* parent,
