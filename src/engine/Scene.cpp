@@ -57,7 +57,7 @@ GameObject* Scene::Find(std::string_view path) const {
     for (const auto& root : roots) {
         if (root->Name() != rootName) continue;
         if (slash == std::string_view::npos) return root.get();
-        return root->Find(path.substr(slash + 1));
+        if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
     }
     return nullptr;
 }
@@ -67,9 +67,7 @@ GameObject* Scene::Root(std::size_t index) const {
 }
 
 void Scene::Destroy(GameObject& object) {
-    for (const GameObject* ancestor = &object; ancestor; ancestor = ancestor->Parent()) {
-        if (ancestor->destroyed) return;
-    }
+    if (object.IsDestroyed()) return;
     std::erase_if(pendingDestroy, [&object](GameObject* pending) { return IsInside(pending, &object); });
     pendingDestroy.push_back(&object);
     std::vector<Behaviour*> inside;

@@ -31,7 +31,8 @@ public:
 
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // A top-level object by name, then a path below it ("UIRoot/Top/btn_back"); inactive
-    // objects are found too.
+    // objects are found too. Of top-level objects sharing the name, the first that has the
+    // rest of the path is searched.
     GameObject* Find(std::string_view path) const;
     std::size_t RootCount() const { return roots.size(); }
     GameObject* Root(std::size_t index) const;
