@@ -107,7 +107,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     components.push_back(std::move(component));
     if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) {
         scene.Register(*behaviour);
-        scene.RefreshLife(*this);
+        scene.RefreshLife(*behaviour);
     }
     return added;
 }

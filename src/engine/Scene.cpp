@@ -72,7 +72,10 @@ void Scene::Destroy(GameObject& object) {
     pendingDestroy.push_back(&object);
     std::vector<Behaviour*> inside;
     CollectBehaviours(object, inside);
-    for (Behaviour* behaviour : inside) behaviour->destroyed = true;
+    for (Behaviour* behaviour : inside) {
+        behaviour->destroyed = true;
+        behaviour->routines.StopAll();
+    }
     object.destroyed = true;
 }
 
@@ -92,6 +95,14 @@ void Scene::RefreshLife(GameObject& subtree) {
     std::vector<Behaviour*> inside;
     CollectBehaviours(subtree, inside);
     for (Behaviour* behaviour : inside) RefreshBehaviour(*behaviour);
+}
+
+void Scene::RefreshLife(Behaviour& behaviour) {
+    if (constructionDepth > 0) {
+        constructed.push_back(&behaviour.GetGameObject());
+        return;
+    }
+    RefreshBehaviour(behaviour);
 }
 
 void Scene::RefreshBehaviour(Behaviour& behaviour) {
@@ -185,6 +196,10 @@ void Scene::Remove(GameObject& object) {
         behaviour->routines.StopAll();
         if (behaviour->awoken) behaviour->OnDestroy();
     }
+    // A hook may have added behaviours to the subtree; they go with it rather than stay in the
+    // passes with their object freed.
+    inside.clear();
+    CollectBehaviours(object, inside);
     std::erase_if(behaviours, [&inside](Behaviour* behaviour) {
         return std::find(inside.begin(), inside.end(), behaviour) != inside.end();
     });

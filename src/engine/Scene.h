@@ -37,7 +37,8 @@ public:
     std::size_t RootCount() const { return roots.size(); }
     GameObject* Root(std::size_t index) const;
 
-    // The object and its children stop running at once and are removed at the end of the frame.
+    // The object and its children stop running at once, their routines included, and are removed
+    // (OnDisable, OnDestroy) at the end of the frame.
     void Destroy(GameObject& object);
 
     // Runs one frame; the clock has already begun it.
@@ -60,6 +61,9 @@ public:
     // Brings every behaviour of the subtree in line with its object's activity: Awake, OnEnable
     // or OnDisable as needed, and routines stopped on objects that went inactive.
     void RefreshLife(GameObject& subtree);
+    // The same for one behaviour alone (one just added, or one switched on or off), so that a
+    // behaviour whose Awake is still running hears no OnEnable from it.
+    void RefreshLife(Behaviour& behaviour);
 
     std::size_t BehaviourCount() const { return behaviours.size(); }
 
