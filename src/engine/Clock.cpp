@@ -41,7 +41,8 @@ long long Clock::MillisecondsSinceStart() const {
 
 Clock::WallTime Clock::Now() const {
     if (kind == Kind::Real) return std::chrono::system_clock::now();
-    return wallAnchor + std::chrono::milliseconds(WholeMilliseconds(timeSinceStart - anchorGameTime));
+    return wallAnchor +
+           std::chrono::milliseconds(WholeMilliseconds(timeSinceStart - anchorGameTime));
 }
 
 void Clock::SetWallClock(WallTime now) {

@@ -74,7 +74,8 @@ GameObject* GameObject::Find(std::string_view path) const {
     if (path.empty()) return const_cast<GameObject*>(this);
     const auto slash = path.find('/');
     const std::string_view step = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     // Names repeat: the first child of the name that holds the rest of the path wins.
     for (const auto& child : children) {
         if (child->name != step) continue;

@@ -119,17 +119,26 @@ TEST(Behaviour, ADisabledBehaviourGetsNoStepsButKeepsItsRoutines) {
     EXPECT_THAT(stage.runner.GetJournal().Take(), ElementsAre("r.Routine", "r.Routine"));
 }
 
-TEST(Behaviour, ABehaviourDisabledBeforeItsFirstFrameStartsOnTheFrameAfterItIsEnabled) {
-    Stage stage;
-    stage.recorder.SetEnabled(false);
-    stage.runner.Step();
-    stage.recorder.SetEnabled(true);
-    stage.runner.GetJournal().Take();
+// Switched on by an earlier behaviour's Update, a behaviour that never started hears OnEnable at
+// once but has its Start, and only then its first Update, on the next frame.
+TEST(Behaviour, ABehaviourEnabledDuringUpdateStartsBeforeItsFirstUpdate) {
+    SceneRunner runner;
+    Recorder& early = runner.Record<support::OrderedRecorder<-10>>(runner.Create("early"), "early");
+    Recorder& late = runner.Record<support::OrderedRecorder<10>>(runner.Create("late"), "late");
+    late.SetEnabled(false);
+    runner.Step();
+    early.On(Hook::Update, [&] {
+        early.On(Hook::Update, nullptr);
+        late.SetEnabled(true);
+    });
+    runner.GetJournal().Take();
 
-    stage.runner.Step();
-
-    EXPECT_THAT(stage.runner.GetJournal().Take(),
-                ElementsAre("r.Start", "r.Update", "r.LateUpdate"));
+    runner.Step();
+    EXPECT_THAT(runner.GetJournal().Take(),
+                ElementsAre("early.Update", "late.OnEnable", "early.LateUpdate"));
+    runner.Step();
+    EXPECT_THAT(runner.GetJournal().Take(), ElementsAre("late.Start", "early.Update", "late.Update",
+                                                        "early.LateUpdate", "late.LateUpdate"));
 }
 
 // Deactivating the object or a parent ends its routines for good: they do not come back with it.
@@ -187,7 +196,9 @@ TEST(Behaviour, SetEnabledDuringAwakeDoesNotEnableTheWakingBehaviourEarly) {
     object.SetActive(true);
 
     const std::vector<std::string> lines = runner.GetJournal().Take();
-    const auto at = [&lines](const char* line) { return std::find(lines.begin(), lines.end(), line); };
+    const auto at = [&lines](const char* line) {
+        return std::find(lines.begin(), lines.end(), line);
+    };
     ASSERT_NE(at("first.OnEnable"), lines.end());
     EXPECT_GT(at("first.OnEnable"), at("first.AwakeDone"));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "first.OnEnable"), 1);

@@ -33,24 +33,24 @@ TEST(DateTime, ParseRejectsMalformedTexts) {
     const char* texts[] = {
         "",
         "garbage",
-        "2026-12-23 05:52",       // missing seconds
-        "2026-13-23 05:52:46",    // month 13
-        "2026-00-23 05:52:46",    // month 0
-        "2026-12-23 05:52:46x",   // trailing junk
-        "2026-12-23 05:52:46 ",   // trailing space
-        " 2026-12-23 05:52:46",   // leading space
-        "2026-12-32 05:52:46",    // day 32
-        "2026-02-29 05:52:46",    // not a leap year
-        "2026-04-31 05:52:46",    // April has 30 days
-        "2026-12-23 24:00:00",    // hour 24
-        "2026-12-23 05:60:00",    // minute 60
-        "2026-12-23 05:52:61",    // second 61
-        "2026-12-23T05:52:46",    // another form
-        "2026/12/23 05:52:46",    // another form
-        "2026-1-2 3:4:5",         // not the stored form
-        "2026-12-23 05:52:-1",    // a sign
-        "+2026-12-23 05:52:46",   // a sign
-        "2026-12-23  05:52:46",   // two spaces
+        "2026-12-23 05:52",     // missing seconds
+        "2026-13-23 05:52:46",  // month 13
+        "2026-00-23 05:52:46",  // month 0
+        "2026-12-23 05:52:46x", // trailing junk
+        "2026-12-23 05:52:46 ", // trailing space
+        " 2026-12-23 05:52:46", // leading space
+        "2026-12-32 05:52:46",  // day 32
+        "2026-02-29 05:52:46",  // not a leap year
+        "2026-04-31 05:52:46",  // April has 30 days
+        "2026-12-23 24:00:00",  // hour 24
+        "2026-12-23 05:60:00",  // minute 60
+        "2026-12-23 05:52:61",  // second 61
+        "2026-12-23T05:52:46",  // another form
+        "2026/12/23 05:52:46",  // another form
+        "2026-1-2 3:4:5",       // not the stored form
+        "2026-12-23 05:52:-1",  // a sign
+        "+2026-12-23 05:52:46", // a sign
+        "2026-12-23  05:52:46", // two spaces
     };
     for (const char* text : texts) {
         EXPECT_FALSE(DateTime::Parse(text).has_value()) << '"' << text << '"';

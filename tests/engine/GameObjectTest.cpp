@@ -21,7 +21,8 @@ using testing::ElementsAreArray;
 // A plain component that knows its own name, to tell found components apart.
 class Tag final : public engine::Component {
 public:
-    explicit Tag(std::string tagName) : name(std::move(tagName)) {}
+    explicit Tag(std::string tagName)
+        : name(std::move(tagName)) {}
     const std::string& Name() const { return name; }
 
 private:
@@ -75,8 +76,8 @@ TEST(GameObject, SceneFindTakesATopLevelNameOrAPathAndFindsInactiveObjects) {
         {"Layer", &tree.layer},
         {"UIRoot/Top", &tree.top},
         {"UIRoot/Top/btn_back", &tree.back},
-        {"Top", nullptr},        // not at the top level
-        {"btn_back", nullptr},   // nor is this
+        {"Top", nullptr},      // not at the top level
+        {"btn_back", nullptr}, // nor is this
         {"UIRoot/btn_back", nullptr},
         {"UIRoot/Top/none", nullptr},
         {"Nothing", nullptr},
@@ -151,7 +152,8 @@ TEST(GameObject, SetParentKeepsTheWorldPlaceOrTheLocalValues) {
                 ExpectNear(moved.LossyScale(), engine::Vector3::One(), what);
             } else {
                 ExpectNear(moved.LocalPosition(), childPosition, what);
-                ExpectNear(moved.Position(), parent.GetTransform().TransformPoint(childPosition), what);
+                ExpectNear(moved.Position(), parent.GetTransform().TransformPoint(childPosition),
+                           what);
                 EXPECT_NEAR(moved.LocalEulerZ(), 30, 1e-4f) << what;
                 ExpectNear(moved.LossyScale(), c.parentScale, what);
             }
@@ -208,7 +210,9 @@ TEST(GameObject, SiblingOrderCanBeChanged) {
         {"index 0", [](engine::GameObject& m) { m.SetSiblingIndex(0); }, {"c", "a", "b", "d"}},
         {"index 1", [](engine::GameObject& m) { m.SetSiblingIndex(1); }, {"a", "c", "b", "d"}},
         {"index 3", [](engine::GameObject& m) { m.SetSiblingIndex(3); }, {"a", "b", "d", "c"}},
-        {"index past the end", [](engine::GameObject& m) { m.SetSiblingIndex(99); }, {"a", "b", "d", "c"}},
+        {"index past the end",
+         [](engine::GameObject& m) { m.SetSiblingIndex(99); },
+         {"a", "b", "d", "c"}},
         {"first", [](engine::GameObject& m) { m.SetAsFirstSibling(); }, {"c", "a", "b", "d"}},
         {"last", [](engine::GameObject& m) { m.SetAsLastSibling(); }, {"a", "b", "d", "c"}},
     };
@@ -246,7 +250,8 @@ TEST(GameObject, GetComponentsInChildrenGoesDepthFirstInChildOrder) {
 
     EXPECT_THAT(NamesOf(root.GetComponentsInChildren<Tag>(true)),
                 ElementsAreArray({"r", "1", "d", "2", "u", "3"}));
-    EXPECT_THAT(NamesOf(root.GetComponentsInChildren<Tag>(false)), ElementsAreArray({"r", "1", "3"}));
+    EXPECT_THAT(NamesOf(root.GetComponentsInChildren<Tag>(false)),
+                ElementsAreArray({"r", "1", "3"}));
     EXPECT_TRUE(two.GetComponentsInChildren<Tag>(false).empty());
     EXPECT_EQ(root.GetComponentsInChildren<Other>(false).size(), 1u);
     ASSERT_NE(two.GetComponentInChildren<Tag>(true), nullptr);

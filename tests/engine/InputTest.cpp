@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <vector>
 
 namespace {
 
@@ -20,33 +20,30 @@ Seen Read(const Input& input) {
     return {input.PointerPressedThisFrame(), input.PointerReleasedThisFrame(), input.PointerHeld()};
 }
 
-// What the device did between two frames, and what the next frame reads; then a quiet frame.
+// The held states the device reported between two frames, and what the next frame reads; then
+// what a quiet frame after it reads.
 TEST(Input, EachFrameReadsWhatThePointerDidSinceTheLastOne) {
     struct Case {
         const char* what;
         bool heldBefore;
-        std::function<void(Input&)> between;
+        std::vector<bool> reported;
         Seen next;
         Seen quietAfter;
     };
     const Case cases[] = {
-        {"press", false, [](Input& in) { in.SetPointer({1, 2}, true); }, {true, false, true}, {false, false, true}},
-        {"release", true, [](Input& in) { in.SetPointer({1, 2}, false); }, {false, true, false}, {false, false, false}},
-        {"tap between frames", false,
-         [](Input& in) {
-             in.SetPointer({1, 2}, true);
-             in.SetPointer({1, 2}, false);
-         },
-         {true, true, true}, {false, false, false}},
-        {"drag while held", true, [](Input& in) { in.SetPointer({5, 6}, true); }, {false, false, true}, {false, false, true}},
-        {"nothing", false, [](Input&) {}, {false, false, false}, {false, false, false}},
+        {"press", false, {true}, {true, false, true}, {false, false, true}},
+        {"release", true, {false}, {false, true, false}, {false, false, false}},
+        {"tap between frames", false, {true, false}, {true, true, true}, {false, false, false}},
+        {"release and press again", true, {false, true}, {true, true, true}, {false, false, true}},
+        {"moved while held", true, {true, true}, {false, false, true}, {false, false, true}},
+        {"nothing", false, {}, {false, false, false}, {false, false, false}},
     };
     for (const Case& c : cases) {
         Input input;
         if (c.heldBefore) input.SetPointer({0, 0}, true);
         input.BeginFrame();
 
-        c.between(input);
+        for (const bool held : c.reported) input.SetPointer({1, 2}, held);
         input.BeginFrame();
         const Seen next = Read(input);
         input.BeginFrame();

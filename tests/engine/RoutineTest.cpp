@@ -59,7 +59,9 @@ struct Host {
     Journal& journal = runner.GetJournal();
 
     Host() { journal.Take(); }
-    engine::RoutineId Start(engine::Routine routine) { return host.StartCoroutine(std::move(routine)); }
+    engine::RoutineId Start(engine::Routine routine) {
+        return host.StartCoroutine(std::move(routine));
+    }
 };
 
 TEST(Routine, AStartedRoutineRunsToItsFirstWaitAtOnce) {
@@ -95,8 +97,8 @@ TEST(Routine, WaitSecondsEndsOnTheFrameWhereThatMuchGameTimeHasPassed) {
         long long framesWaited;
     };
     const Case cases[] = {
-        {0.3f, 0, 18}, {0.3f, 7, 18}, {0.3f, 1000, 18}, {10, 0, 600}, {10, 33, 600},
-        {0.5f, 0, 30}, {1.0f / 60, 0, 1}, {0, 0, 1},   {0.01f, 0, 1},
+        {0.3f, 0, 18}, {0.3f, 7, 18},     {0.3f, 1000, 18}, {10, 0, 600},  {10, 33, 600},
+        {0.5f, 0, 30}, {1.0f / 60, 0, 1}, {0, 0, 1},        {0.01f, 0, 1},
     };
     for (const Case& c : cases) {
         Host h;
@@ -120,30 +122,27 @@ engine::Routine WaitUntilThenNote(Journal* journal, int* calls, const bool* read
     NoteAt(journal, "r.ready");
 }
 
+// Started during an Update, the routine does not have its condition checked in that frame's
+// routine step, and a condition already true still waits for the next frame.
 TEST(Routine, WaitUntilChecksFromTheNextFrameOn) {
-    Host h;
-    int calls = 0;
-    bool ready = false;
-    h.Start(WaitUntilThenNote(&h.journal, &calls, &ready));
-    EXPECT_EQ(calls, 0);
+    for (const bool readyAtOnce : {false, true}) {
+        Host h;
+        int calls = 0;
+        bool ready = readyAtOnce;
+        h.host.On(Hook::Update, [&] {
+            h.host.On(Hook::Update, nullptr);
+            h.Start(WaitUntilThenNote(&h.journal, &calls, &ready));
+        });
+        h.runner.Step();
+        EXPECT_EQ(calls, 0) << readyAtOnce;
 
-    h.runner.Step(3);
-    EXPECT_EQ(calls, 3);
-    ready = true;
-    h.runner.Step();
+        h.runner.Step(3);
+        ready = true;
+        h.runner.Step();
 
-    EXPECT_EQ(calls, 4);
-    EXPECT_EQ(h.journal.Count("r.ready@4"), 1);
-}
-
-TEST(Routine, AConditionAlreadyTrueStillWaitsForTheNextFrame) {
-    Host h;
-    int calls = 0;
-    const bool ready = true;
-    h.Start(WaitUntilThenNote(&h.journal, &calls, &ready));
-    EXPECT_THAT(h.journal.Take(), IsEmpty());
-    h.runner.Step();
-    EXPECT_EQ(h.journal.Count("r.ready@1"), 1);
+        EXPECT_EQ(calls, readyAtOnce ? 1 : 4) << readyAtOnce;
+        EXPECT_EQ(h.journal.Count(readyAtOnce ? "r.ready@2" : "r.ready@5"), 1) << readyAtOnce;
+    }
 }
 
 engine::Routine EndOfFrames(Journal* journal, int times) {

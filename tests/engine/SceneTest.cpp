@@ -91,9 +91,8 @@ TEST(Scene, ABehaviourMadeDuringUpdateStartsAndUpdatesFromTheNextFrame) {
                 ElementsAre("maker.Update", "made.Awake", "made.OnEnable", "maker.LateUpdate"));
 
     runner.Step();
-    EXPECT_THAT(runner.GetJournal().Take(),
-                ElementsAre("made.Start", "made.Update", "maker.Update", "made.LateUpdate",
-                            "maker.LateUpdate"));
+    EXPECT_THAT(runner.GetJournal().Take(), ElementsAre("made.Start", "made.Update", "maker.Update",
+                                                        "made.LateUpdate", "maker.LateUpdate"));
 }
 
 // A destroyed object and its children stop at once: nothing more of theirs runs that frame,
@@ -211,8 +210,8 @@ TEST(Scene, AComponentAddedWhileItsObjectIsRemovedGoesWithIt) {
     EXPECT_EQ(runner.GetJournal().Count("late.Update"), 0);
 }
 
-// Inside a construction scope nothing wakes; when it ends, Awake finds the whole copy in place,
-// even a child made after the component was added.
+// Inside a construction scope nothing wakes, whatever order the copy is put together in; when
+// it ends, Awake finds the whole copy in place, even a child made after the component was added.
 TEST(Scene, AConstructionScopeWakesObjectsOnlyWhenTheWholeTreeIsInPlace) {
     SceneRunner runner;
     engine::GameObject* foundInAwake = nullptr;
@@ -221,8 +220,10 @@ TEST(Scene, AConstructionScopeWakesObjectsOnlyWhenTheWholeTreeIsInPlace) {
         engine::GameObject& root = runner.Create("copy");
         Recorder& recorder = runner.Record(root, "root");
         recorder.On(Hook::Awake, [&] { foundInAwake = root.Find("body/gun"); });
+        engine::GameObject& gun = runner.Create("gun");
+        runner.Record(gun, "gun");
         engine::GameObject& body = runner.Create("body", &root);
-        runner.Record(runner.Create("gun", &body), "gun");
+        gun.SetParent(&body, false);
         EXPECT_THAT(runner.GetJournal().Lines(), IsEmpty());
     }
 

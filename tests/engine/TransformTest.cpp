@@ -111,8 +111,10 @@ TEST(Transform, RightAndUpFollowTheWorldRotation) {
         {-90, 0, {0, -1, 0}, {1, 0, 0}},
     };
     for (const Case& c : cases) {
-        Chain chain({{3, 3, 0}, c.parentEulerZ, {2, 0.5f, 1}}, {{0, 0, 0}, c.childEulerZ, {1, 1, 1}});
-        const std::string what = std::to_string(c.parentEulerZ) + " + " + std::to_string(c.childEulerZ);
+        Chain chain({{3, 3, 0}, c.parentEulerZ, {2, 0.5f, 1}},
+                    {{0, 0, 0}, c.childEulerZ, {1, 1, 1}});
+        const std::string what =
+            std::to_string(c.parentEulerZ) + " + " + std::to_string(c.childEulerZ);
         ExpectNear(chain.child.GetTransform().Right(), c.right, what + " right");
         ExpectNear(chain.child.GetTransform().Up(), c.up, what + " up");
     }

@@ -24,8 +24,8 @@ TEST(Vector3, AngleIsUnsignedInDegreesAndZeroWithoutADirection) {
         float degrees;
     };
     const Case cases[] = {
-        {{1, 0}, {0, 1}, 90},   {{1, 0}, {0, -1}, 90},  {{1, 0}, {-1, 0}, 180},
-        {{2, 0}, {5, 5}, 45},   {{1, 0}, {1, 0}, 0},    {{0, 0}, {1, 0}, 0},
+        {{1, 0}, {0, 1}, 90}, {{1, 0}, {0, -1}, 90}, {{1, 0}, {-1, 0}, 180},
+        {{2, 0}, {5, 5}, 45}, {{1, 0}, {1, 0}, 0},   {{0, 0}, {1, 0}, 0},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(Vector3::Angle(c.from, c.to), c.degrees, 1e-3f)

@@ -9,7 +9,9 @@
 // lookup, so they live in the engine's namespace; include this in any test that compares them.
 namespace engine {
 
-inline void PrintTo(const DateTime& date, std::ostream* out) { *out << date.ToText(); }
+inline void PrintTo(const DateTime& date, std::ostream* out) {
+    *out << date.ToText();
+}
 
 inline void PrintTo(const Vector3& v, std::ostream* out) {
     *out << "(" << v.x << ", " << v.y << ", " << v.z << ")";

@@ -9,7 +9,8 @@ namespace {
 const engine::Clock::WallTime kStart = std::chrono::sys_days{std::chrono::year{2026} / 1 / 1};
 } // namespace
 
-SceneRunner::SceneRunner() : clock(engine::Clock::Kind::Simulated, kStart) {}
+SceneRunner::SceneRunner()
+    : clock(engine::Clock::Kind::Simulated, kStart) {}
 
 void SceneRunner::Step(int frames) {
     for (int i = 0; i < frames; ++i) {

@@ -32,7 +32,8 @@ public:
 
     // Attaches a component made from `args`, e.g. Add<OrderedRecorder<5>>(object, journal, "a").
     template <class T, class... Args> T& Add(engine::GameObject& object, Args&&... args) {
-        return static_cast<T&>(object.AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T&>(
+            object.AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
     }
 
     // A recorder writing to this runner's journal; R picks its execution order.
