@@ -1,5 +1,9 @@
 #include "engine/Clock.h"
 
+#include "engine/Time.h"
+
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -8,7 +12,7 @@ Clock* instance = nullptr;
 
 Clock::Clock(Kind kind_, WallTime start)
     : kind(kind_)
-    , wallStart(start)
+    , wallAnchor(start)
     , steadyStart(std::chrono::steady_clock::now()) {
     instance = this;
 }
@@ -27,21 +31,25 @@ void Clock::BeginFrame(double frameDelta) {
     ++frameCount;
 }
 
+long long Clock::WholeMilliseconds(double seconds) {
+    return static_cast<long long>(std::floor((seconds + Time::kTolerance) * 1000.0));
+}
+
 long long Clock::MillisecondsSinceStart() const {
-    if (kind == Kind::Simulated) return static_cast<long long>(timeSinceStart * 1000.0);
+    if (kind == Kind::Simulated) return WholeMilliseconds(timeSinceStart);
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now() - steadyStart).count();
 }
 
 Clock::WallTime Clock::Now() const {
     if (kind == Kind::Real) return std::chrono::system_clock::now();
-    const auto elapsed = std::chrono::duration<double>(timeSinceStart + simulatedWallOffset);
-    return wallStart + std::chrono::duration_cast<std::chrono::system_clock::duration>(elapsed);
+    return wallAnchor +
+           std::chrono::milliseconds(WholeMilliseconds(timeSinceStart - anchorGameTime));
 }
 
 void Clock::SetWallClock(WallTime now) {
-    const std::chrono::duration<double> wanted = now - wallStart;
-    simulatedWallOffset = wanted.count() - timeSinceStart;
+    wallAnchor = now;
+    anchorGameTime = timeSinceStart;
 }
 
 } // namespace engine

@@ -8,8 +8,10 @@ namespace engine {
 
 // The game's one source of time: the frame's elapsed game time, game time since start, the
 // frame number, the wall clock and the local date. A simulated clock (tests, the headless
-// runner) moves its wall clock with game time, so every reading follows the frames it is
-// given; a real clock reads the system's.
+// runner) moves its wall clock with game time in whole milliseconds, so every reading follows
+// the frames it is given; a real clock reads the system's. Frame steps such as 1/60 s do not
+// add up exactly in binary, so the whole-millisecond readings treat a sum that falls a hair
+// short of a boundary as having reached it (Time::kTolerance), as routine waits do.
 class Clock final {
 public:
     enum class Kind { Simulated, Real };
@@ -34,19 +36,23 @@ public:
 
     WallTime Now() const;
     DateTime LocalNow() const { return DateTime::FromWallClock(Now()); }
-    // Moves a simulated wall clock, e.g. to stand for hours spent away from the game.
+    // Moves a simulated wall clock to exactly `now`, e.g. to stand for hours spent away from the
+    // game; it goes on with game time from there. Game time itself does not jump.
     void SetWallClock(WallTime now);
 
     Kind GetKind() const { return kind; }
 
 private:
+    static long long WholeMilliseconds(double seconds);
+
     Kind kind;
-    WallTime wallStart;
+    // A simulated wall clock reads `wallAnchor` at game time `anchorGameTime`.
+    WallTime wallAnchor;
+    double anchorGameTime = 0;
     std::chrono::steady_clock::time_point steadyStart;
     double delta = 0;
     double timeSinceStart = 0;
     long long frameCount = 0;
-    double simulatedWallOffset = 0;
 };
 
 } // namespace engine

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdio>
 #include <ctime>
 
 namespace engine {
@@ -32,18 +31,45 @@ std::string DateTime::ToText() const {
                        second);
 }
 
+namespace {
+
+constexpr std::string_view kForm = "0000-00-00 00:00:00";
+
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month) {
+    constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
+}
+
+// The digits of `text` from `at` to `at + count`; the form has been checked already.
+int Digits(std::string_view text, std::size_t at, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) value = value * 10 + (text[i] - '0');
+    return value;
+}
+
+// Digit for digit and separator for separator the form of kForm, nothing before or after.
+bool HasStoredForm(std::string_view text) {
+    if (text.size() != kForm.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kForm[i] == '0' ? !digit : text[i] != kForm[i]) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
-    const std::string copy(text);
-    DateTime parsed;
-    int consumed = 0;
-    const int fields =
-        std::sscanf(copy.c_str(), "%d-%d-%d %d:%d:%d%n", &parsed.year, &parsed.month, &parsed.day,
-                    &parsed.hour, &parsed.minute, &parsed.second, &consumed);
-    if (fields != 6 || consumed != static_cast<int>(copy.size())) return std::nullopt;
+    if (!HasStoredForm(text)) return std::nullopt;
+    const DateTime parsed{Digits(text, 0, 4),  Digits(text, 5, 2),  Digits(text, 8, 2),
+                          Digits(text, 11, 2), Digits(text, 14, 2), Digits(text, 17, 2)};
     const bool inRange = parsed.year >= 1 && parsed.month >= 1 && parsed.month <= 12 &&
-                         parsed.day >= 1 && parsed.day <= 31 && parsed.hour >= 0 &&
-                         parsed.hour <= 23 && parsed.minute >= 0 && parsed.minute <= 59 &&
-                         parsed.second >= 0 && parsed.second <= 60;
+                         parsed.day >= 1 && parsed.day <= DaysInMonth(parsed.year, parsed.month) &&
+                         parsed.hour <= 23 && parsed.minute <= 59 && parsed.second <= 60;
     if (!inRange) return std::nullopt;
     return parsed;
 }

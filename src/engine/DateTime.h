@@ -21,6 +21,8 @@ struct DateTime {
 
     // "2026-12-23 05:52:46": the form stored and parsed back by the same build.
     std::string ToText() const;
+    // Only that form, zero-padded and with nothing around it, and only a date the calendar has;
+    // a stored text is outside input, so anything else is refused rather than guessed at.
     static std::optional<DateTime> Parse(std::string_view text);
 
     // Whole seconds from `earlier` to this time; negative when `earlier` is later.

@@ -15,6 +15,13 @@ GameObject::GameObject(Scene& owningScene, std::string objectName)
 
 GameObject::~GameObject() = default;
 
+bool GameObject::IsDestroyed() const {
+    for (const GameObject* object = this; object; object = object->parent) {
+        if (object->destroyed) return true;
+    }
+    return false;
+}
+
 bool GameObject::ActiveInHierarchy() const {
     return activeSelf && (!parent || parent->ActiveInHierarchy());
 }
@@ -65,17 +72,17 @@ GameObject* GameObject::Child(std::size_t index) const {
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
-    const GameObject* current = this;
-    while (current && !path.empty()) {
-        const auto slash = path.find('/');
-        const std::string_view step = path.substr(0, slash);
-        const auto& list = current->children;
-        const auto found = std::find_if(list.begin(), list.end(),
-                                        [step](const auto& child) { return child->name == step; });
-        current = found == list.end() ? nullptr : found->get();
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    if (path.empty()) return const_cast<GameObject*>(this);
+    const auto slash = path.find('/');
+    const std::string_view step = path.substr(0, slash);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    // Names repeat: the first child of the name that holds the rest of the path wins.
+    for (const auto& child : children) {
+        if (child->name != step) continue;
+        if (GameObject* found = child->Find(rest)) return found;
     }
-    return const_cast<GameObject*>(current);
+    return nullptr;
 }
 
 std::size_t GameObject::SiblingIndex() const {
@@ -104,7 +111,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     components.push_back(std::move(component));
     if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) {
         scene.Register(*behaviour);
-        scene.RefreshLife(*this);
+        scene.RefreshLife(*behaviour);
     }
     return added;
 }

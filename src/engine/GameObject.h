@@ -31,7 +31,8 @@ public:
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
-    bool IsDestroyed() const { return destroyed; }
+    // Destroyed itself or inside a destroyed object: either way it goes at the end of the frame.
+    bool IsDestroyed() const;
 
     GameObject* Parent() const { return parent; }
     // Moves the object under `newParent`, or to the top level when it is null. Keeping the
@@ -40,7 +41,8 @@ public:
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     std::size_t ChildCount() const { return children.size(); }
     GameObject* Child(std::size_t index) const;
-    // A descendant by path of child names, "a/b/c", inactive objects included.
+    // A descendant by path of child names, "a/b/c", inactive objects included. Where names
+    // repeat, the first child of that name that has the rest of the path is followed.
     GameObject* Find(std::string_view path) const;
     std::size_t SiblingIndex() const;
     void SetSiblingIndex(std::size_t index);

@@ -65,7 +65,7 @@ GameObject* Scene::Find(std::string_view path) const {
     for (const auto& root : roots) {
         if (root->Name() != rootName) continue;
         if (slash == std::string_view::npos) return root.get();
-        return root->Find(path.substr(slash + 1));
+        if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
     }
     return nullptr;
 }
@@ -75,15 +75,15 @@ GameObject* Scene::Root(std::size_t index) const {
 }
 
 void Scene::Destroy(GameObject& object) {
-    for (const GameObject* ancestor = &object; ancestor; ancestor = ancestor->Parent()) {
-        if (ancestor->destroyed) return;
-    }
-    std::erase_if(pendingDestroy,
-                  [&object](GameObject* pending) { return IsInside(pending, &object); });
+    if (object.IsDestroyed()) return;
+    std::erase_if(pendingDestroy, [&object](GameObject* pending) { return IsInside(pending, &object); });
     pendingDestroy.push_back(&object);
     std::vector<Behaviour*> inside;
     CollectBehaviours(object, inside);
-    for (Behaviour* behaviour : inside) behaviour->destroyed = true;
+    for (Behaviour* behaviour : inside) {
+        behaviour->destroyed = true;
+        behaviour->routines.StopAll();
+    }
     object.destroyed = true;
 }
 
@@ -103,6 +103,14 @@ void Scene::RefreshLife(GameObject& subtree) {
     std::vector<Behaviour*> inside;
     CollectBehaviours(subtree, inside);
     for (Behaviour* behaviour : inside) RefreshBehaviour(*behaviour);
+}
+
+void Scene::RefreshLife(Behaviour& behaviour) {
+    if (constructionDepth > 0) {
+        constructed.push_back(&behaviour.GetGameObject());
+        return;
+    }
+    RefreshBehaviour(behaviour);
 }
 
 void Scene::RefreshBehaviour(Behaviour& behaviour) {
@@ -197,6 +205,10 @@ void Scene::Remove(GameObject& object) {
         behaviour->routines.StopAll();
         if (behaviour->awoken) behaviour->OnDestroy();
     }
+    // A hook may have added behaviours to the subtree; they go with it rather than stay in the
+    // passes with their object freed.
+    inside.clear();
+    CollectBehaviours(object, inside);
     std::erase_if(behaviours, [&inside](Behaviour* behaviour) {
         return std::find(inside.begin(), inside.end(), behaviour) != inside.end();
     });

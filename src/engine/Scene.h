@@ -31,12 +31,14 @@ public:
 
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // A top-level object by name, then a path below it ("UIRoot/Top/btn_back"); inactive
-    // objects are found too.
+    // objects are found too. Of top-level objects sharing the name, the first that has the
+    // rest of the path is searched.
     GameObject* Find(std::string_view path) const;
     std::size_t RootCount() const { return roots.size(); }
     GameObject* Root(std::size_t index) const;
 
-    // The object and its children stop running at once and are removed at the end of the frame.
+    // The object and its children stop running at once, their routines included, and are removed
+    // (OnDisable, OnDestroy) at the end of the frame.
     void Destroy(GameObject& object);
 
     // Runs one frame; the clock has already begun it.
@@ -62,6 +64,9 @@ public:
     // Brings every behaviour of the subtree in line with its object's activity: Awake, OnEnable
     // or OnDisable as needed, and routines stopped on objects that went inactive.
     void RefreshLife(GameObject& subtree);
+    // The same for one behaviour alone (one just added, or one switched on or off), so that a
+    // behaviour whose Awake is still running hears no OnEnable from it.
+    void RefreshLife(Behaviour& behaviour);
 
     std::size_t BehaviourCount() const { return behaviours.size(); }
 

@@ -9,15 +9,23 @@ namespace engine {
 
 namespace {
 
+struct Turn {
+    float cosine;
+    float sine;
+
+    static Turn Of(float degrees) {
+        const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+        return {std::cos(radians), std::sin(radians)};
+    }
+};
+
 // x/y as a 2D affine map, z as its own scale and offset: rotation is only ever about z.
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     float sz = 1, tz = 0;
 
     static Affine Of(Vector3 position, float degrees, Vector3 scale) {
-        const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-        const float cosine = std::cos(radians);
-        const float sine = std::sin(radians);
+        const auto [cosine, sine] = Turn::Of(degrees);
         return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y,
                 position.x,       position.y,     scale.z,         position.z};
     }
@@ -36,8 +44,6 @@ struct Affine {
     Vector3 Point(Vector3 p) const {
         return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz};
     }
-
-    Vector3 Direction(Vector3 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y, sz * v.z}; }
 
     Vector3 InversePoint(Vector3 p) const {
         const float determinant = a * d - b * c;
@@ -96,7 +102,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 Vector3 Transform::TransformDirection(Vector3 local) const {
-    return WorldOf(*this).Direction(local);
+    const auto [cosine, sine] = Turn::Of(EulerZ());
+    return {cosine * local.x - sine * local.y, sine * local.x + cosine * local.y, local.z};
 }
 
 void Transform::ResetLocal() {

@@ -1,0 +1,42 @@
+#include "engine/Vector3.h"
+
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Vector3;
+
+// The game's rule (4.5): shorter than 0.00001, a vector has no direction.
+TEST(Vector3, NormalisingAVectorShorterThanTheEpsilonGivesZero) {
+    EXPECT_EQ((Vector3{0.000009f, 0, 0}).Normalized(), Vector3::Zero());
+    EXPECT_EQ(Vector3::Zero().Normalized(), Vector3::Zero());
+    const Vector3 unit = Vector3{3, 4, 0}.Normalized();
+    EXPECT_FLOAT_EQ(unit.x, 0.6f);
+    EXPECT_FLOAT_EQ(unit.y, 0.8f);
+}
+
+TEST(Vector3, AngleIsUnsignedInDegreesAndZeroWithoutADirection) {
+    struct Case {
+        Vector3 from;
+        Vector3 to;
+        float degrees;
+    };
+    const Case cases[] = {
+        {{1, 0}, {0, 1}, 90}, {{1, 0}, {0, -1}, 90}, {{1, 0}, {-1, 0}, 180},
+        {{2, 0}, {5, 5}, 45}, {{1, 0}, {1, 0}, 0},   {{0, 0}, {1, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(Vector3::Angle(c.from, c.to), c.degrees, 1e-3f)
+            << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
+    }
+}
+
+TEST(Vector3, MoveTowardsStepsAtMostTheDistanceAndNeverOvershoots) {
+    EXPECT_EQ(Vector3::MoveTowards({0, 0}, {10, 0}, 3), (Vector3{3, 0}));
+    EXPECT_EQ(Vector3::MoveTowards({0, 0}, {1, 0}, 3), (Vector3{1, 0}));
+    EXPECT_EQ(Vector3::MoveTowards({2, 2}, {2, 2}, 1), (Vector3{2, 2}));
+}
+
+} // namespace
