@@ -36,15 +36,19 @@ template <class T> void StepFrames(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_FrameOfUpdatingBehaviours(benchmark::State& state) { StepFrames<Spinner>(state); }
+void BM_FrameOfUpdatingBehaviours(benchmark::State& state) {
+    StepFrames<Spinner>(state);
+}
 BENCHMARK(BM_FrameOfUpdatingBehaviours)->Arg(100)->Arg(1000)->Arg(10000);
 
-void BM_FrameOfWaitingRoutines(benchmark::State& state) { StepFrames<Waiter>(state); }
+void BM_FrameOfWaitingRoutines(benchmark::State& state) {
+    StepFrames<Waiter>(state);
+}
 BENCHMARK(BM_FrameOfWaitingRoutines)->Arg(100)->Arg(1000)->Arg(10000);
 
 void BM_BootAndTenSecondsOfPlay(benchmark::State& state) {
-    const auto data = engine::Resources::LocateDataFolder(std::nullopt,
-                                                          engine::Resources::ExecutablePath(""));
+    const auto data =
+        engine::Resources::LocateDataFolder(std::nullopt, engine::Resources::ExecutablePath(""));
     for (auto _ : state) {
         engine::Engine::Setup setup;
         setup.dataFolder = data;

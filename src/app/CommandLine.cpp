@@ -43,7 +43,8 @@ int CommandLine::Run(int argc, char** argv) {
         std::cerr << app.get_name() << ": no command given (see " << app.get_name() << " --help)\n";
         return kBadArguments;
     }
-    const std::filesystem::path executable = engine::Resources::ExecutablePath(argc > 0 ? argv[0] : "");
+    const std::filesystem::path executable =
+        engine::Resources::ExecutablePath(argc > 0 ? argv[0] : "");
     try {
         return sim.Run(executable, std::cout);
     } catch (const engine::DataError& error) {

@@ -27,10 +27,12 @@ int SimCommand::Run(const std::filesystem::path& executable, std::ostream& out) 
     const auto wallStart = std::chrono::steady_clock::now();
     Game game(std::move(setup));
     for (long long frame = 0; frame < frames; ++frame) game.StepFrame();
-    const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - wallStart;
+    const std::chrono::duration<double, std::milli> wall =
+        std::chrono::steady_clock::now() - wallStart;
 
     const engine::Clock& clock = game.GetEngine().GetClock();
-    const bool consented = GameLoader::Instance() && GameLoader::Instance()->HasPassedPrivacyPolicy();
+    const bool consented =
+        GameLoader::Instance() && GameLoader::Instance()->HasPassedPrivacyPolicy();
     out << fmt::format("sim: frames={} game_seconds={:.3f} wall_ms={:.1f} consent={}\n",
                        clock.FrameCount(), clock.TimeSinceStart(), wall.count(),
                        consented ? "given" : "waiting");

@@ -12,34 +12,11 @@
 
 namespace td {
 
-namespace {
-
-DelayManager* instance = nullptr;
-
-void Forget(const DelayManager* manager) {
-    if (instance == manager) instance = nullptr;
-}
-
-} // namespace
-
-DelayManager::DelayManager() {
-    instance = this;
-}
-
-// The scene tears its objects down without running OnDestroy, so the pointer is let go here too.
-DelayManager::~DelayManager() {
-    Forget(this);
-}
-
-void DelayManager::OnDestroy() {
-    Forget(this);
-}
-
 DelayManager* DelayManager::Instance() {
-    if (!instance) {
+    if (!Singleton::Instance()) {
         engine::Scene::Instance()->CreateObject("DelayManager").AddComponent<DelayManager>();
     }
-    return instance;
+    return Singleton::Instance();
 }
 
 int DelayManager::DelayToDo(float delayTime, std::function<void()> callback) {

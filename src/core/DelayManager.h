@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Singleton.h"
 
 #include <functional>
 #include <vector>
@@ -12,15 +13,12 @@ namespace td {
 // changes at the merge in the after-update pass alone, so callbacks may schedule and cancel
 // freely while it is being walked. The one rule callers lean on: a task never runs in the frame
 // it was scheduled, and a cancel takes effect at the next merge, not at once.
-class DelayManager final : public engine::Behaviour {
+class DelayManager final : public engine::Behaviour, public engine::Singleton<DelayManager> {
 public:
     // Ahead of the game's own behaviours (order 0) in every pass, so that what a due task does
     // (an input block lifting, a retry starting) is seen by the rest of the same frame. Left
     // close to 0 so that engine facilities which must come first still fit below it.
     static constexpr int kExecutionOrder = -100;
-
-    DelayManager();
-    ~DelayManager() override;
 
     // The manager of the live scene, made on first use as the scene object "DelayManager".
     // There must be a live scene.
@@ -44,7 +42,6 @@ private:
 
     void Update() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
     void CountDown(DelayTask& task, float elapsed);
     void Invoke(const DelayTask& task);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Singleton.h"
 
 #include <cstdint>
 #include <limits>
@@ -14,15 +15,13 @@ namespace td {
 //
 // Nobody else may destroy it. Should it be destroyed all the same, it keeps counting until it
 // goes at the end of the frame and the next fire makes a new one. A new scene gets its own.
-class EventManagerCounter final : public engine::Behaviour {
+class EventManagerCounter final : public engine::Behaviour,
+                                  public engine::Singleton<EventManagerCounter> {
 public:
     static constexpr const char* kObjectName = "EventManagerCounter";
     // First in every pass, so that the whole of a frame's updates count against one limit.
     static constexpr int kExecutionOrder = std::numeric_limits<int>::min();
     static constexpr std::int32_t kDeadLoopFires = 400;
-
-    EventManagerCounter() = default;
-    ~EventManagerCounter() override;
 
     // The current scene's counter, made on first use; null only while no scene exists.
     static EventManagerCounter* Instance();

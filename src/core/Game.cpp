@@ -9,21 +9,14 @@
 namespace td {
 
 namespace {
-Game* instance = nullptr;
 constexpr const char* kScene = "Scenes/Game";
 } // namespace
 
-Game::Game(engine::Engine::Setup setup) : engine(std::move(setup)) {
-    instance = this;
+Game::Game(engine::Engine::Setup setup)
+    : engine(std::move(setup)) {
     RegisterComponents();
     BuildScene();
 }
-
-Game::~Game() {
-    if (instance == this) instance = nullptr;
-}
-
-Game* Game::Instance() { return instance; }
 
 void Game::RegisterComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();

@@ -11,21 +11,19 @@ namespace td {
 
 namespace {
 
-GameLoader* instance = nullptr;
-
 // The consent and the heart-beat are the boot's own two entries in the player's store.
 constexpr const char* kPrivacyPolicyKey = "PrivacyPolicy";
 constexpr const char* kHeartBeatKey = "HeartBeat";
 
-engine::PreferenceStore& Store() { return engine::Engine::Instance()->Store(); }
+engine::PreferenceStore& Store() {
+    return engine::Engine::Instance()->Store();
+}
 
 } // namespace
 
-GameLoader* GameLoader::Instance() { return instance; }
-
 void GameLoader::Awake() {
     engine::Application::Instance()->SetTargetFrameRate(kFrameRate);
-    instance = this;
+    ClaimInstance();
     // Read before this run's first beat overwrites it.
     previousHeartBeat = Store().GetString(kHeartBeatKey);
     StartCoroutine(HeartBeat());
@@ -33,10 +31,6 @@ void GameLoader::Awake() {
 
 void GameLoader::Start() {
     if (!Store().GetString(kPrivacyPolicyKey).empty()) OnPrivacyPolicyPass();
-}
-
-void GameLoader::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void GameLoader::StorePrivacyConsent(engine::PreferenceStore& store) {
@@ -61,12 +55,15 @@ void GameLoader::StageStart() {
     IsThisLevelUseADUpgrade = false;
 }
 
-void GameLoader::StageWin() { IsStageRunning = false; }
+void GameLoader::StageWin() {
+    IsStageRunning = false;
+}
 
-void GameLoader::StageFail() { IsStageRunning = false; }
+void GameLoader::StageFail() {
+    IsStageRunning = false;
+}
 
-bool GameLoader::IsShortRestart(const std::string& previousHeartBeat,
-                                const engine::DateTime& now) {
+bool GameLoader::IsShortRestart(const std::string& previousHeartBeat, const engine::DateTime& now) {
     const std::optional<engine::DateTime> beat = engine::DateTime::Parse(previousHeartBeat);
     return beat && now.SecondsSince(*beat) <= kShortRestartSeconds;
 }

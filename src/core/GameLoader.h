@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Singleton.h"
 
 #include <optional>
 #include <string>
@@ -18,14 +19,15 @@ namespace td {
 // stage start, running stage, win or loss, result, menu. It owns no rule of its own; each step
 // calls the part of the game that does the work, and this class keeps only the order, the
 // conditions between the steps and the delays.
-class GameLoader final : public engine::Behaviour {
+class GameLoader final : public engine::Behaviour, public engine::Singleton<GameLoader> {
 public:
+    GameLoader()
+        : Singleton(Claim::Later) {}
+
     // A stored heart-beat this close to now (either side) means the game was restarted in a hurry.
     static constexpr long long kShortRestartSeconds = 300;
     static constexpr float kHeartBeatInterval = 10;
     static constexpr int kFrameRate = 60;
-
-    static GameLoader* Instance();
 
     // Enemies and projectiles are placed under the scene object "Layer"; known after login.
     engine::Transform* Layer = nullptr;
@@ -52,7 +54,6 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void OnPrivacyPolicyPass();
     engine::Routine HeartBeat();

@@ -12,8 +12,6 @@ namespace td {
 
 namespace {
 
-GameObjectPool* instance = nullptr;
-
 template <class Asset>
 const Asset* FirstNamed(const std::vector<Asset>& assets, std::string_view name) {
     const auto found = std::ranges::find(assets, name, &Asset::Name);
@@ -22,21 +20,13 @@ const Asset* FirstNamed(const std::vector<Asset>& assets, std::string_view name)
 
 } // namespace
 
-GameObjectPool::~GameObjectPool() {
-    if (instance == this) instance = nullptr;
-}
-
-GameObjectPool* GameObjectPool::Instance() {
-    return instance;
-}
-
 void GameObjectPool::Fields(engine::FieldVisitor& fields) {
     fields("recycleBuffer", recycleBuffer);
 }
 
 void GameObjectPool::Awake() {
     CheckRecycleBuffer();
-    instance = this;
+    ClaimInstance();
     bufferArray.assign(static_cast<std::size_t>(recycleBuffer), {});
     const engine::Resources& resources = *engine::Resources::Instance();
     LoadPrefabs(resources);

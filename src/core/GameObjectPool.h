@@ -4,6 +4,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Material.h"
 #include "engine/Prefab.h"
+#include "engine/Singleton.h"
 #include "engine/Sprite.h"
 
 #include <deque>
@@ -27,11 +28,12 @@ namespace td {
 // frame N+5 (N+6 when it came back after that step). An object's name is its pool key; the
 // pool never destroys one, and nothing else may destroy an object once it is given back. The
 // pool also serves the sprites and materials of "Dynamic/Sprite" and "Dynamic/Material" by name.
-class GameObjectPool final : public engine::Behaviour {
+//
+// The pool claims its instance in Awake: checking a template makes throwaway pools.
+class GameObjectPool final : public engine::Behaviour, public engine::Singleton<GameObjectPool> {
 public:
-    ~GameObjectPool() override;
-
-    static GameObjectPool* Instance();
+    GameObjectPool()
+        : Singleton(Claim::Later) {}
 
     engine::GameObject* GetObject(Eu_ResName name);
     // A top-level object named `name`: the longest idle one, shown again, or else a new copy,

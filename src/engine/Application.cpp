@@ -2,22 +2,10 @@
 
 namespace engine {
 
-namespace {
-Application* instance = nullptr;
-}
-
 Application::Application(Facts deviceFacts)
-    : facts(std::move(deviceFacts)) {
-    instance = this;
-}
+    : facts(std::move(deviceFacts)) {}
 
-Application::~Application() {
-    if (instance == this) instance = nullptr;
-}
-
-Application* Application::Instance() {
-    return instance;
-}
+Application::~Application() = default;
 
 void Application::SetScreenSize(int width, int height) {
     facts.screenWidth = width;

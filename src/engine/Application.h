@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Singleton.h"
 #include <string>
 
 namespace engine {
@@ -13,7 +14,7 @@ enum class NetworkReachability {
 // What the game may ask of the device it runs on, and the few things it may ask the device to
 // do. The facts are plain values the front end fills in (the headless runner and tests set
 // them as they like); opening a link is the front end's own business.
-class Application {
+class Application : public Singleton<Application> {
 public:
     struct Facts {
         std::string version = TDGAME_VERSION;
@@ -27,11 +28,7 @@ public:
     };
 
     explicit Application(Facts facts);
-    Application(const Application&) = delete;
-    Application& operator=(const Application&) = delete;
     virtual ~Application();
-
-    static Application* Instance();
 
     const std::string& Version() const { return facts.version; }
     const std::string& SystemLanguage() const { return facts.systemLanguage; }

@@ -6,24 +6,10 @@
 
 namespace engine {
 
-namespace {
-Clock* instance = nullptr;
-}
-
 Clock::Clock(Kind kind_, WallTime start)
     : kind(kind_)
     , wallAnchor(start)
-    , steadyStart(std::chrono::steady_clock::now()) {
-    instance = this;
-}
-
-Clock::~Clock() {
-    if (instance == this) instance = nullptr;
-}
-
-Clock* Clock::Instance() {
-    return instance;
-}
+    , steadyStart(std::chrono::steady_clock::now()) {}
 
 void Clock::BeginFrame(double frameDelta) {
     delta = frameDelta;

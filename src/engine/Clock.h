@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DateTime.h"
+#include "engine/Singleton.h"
 
 #include <chrono>
 
@@ -12,18 +13,13 @@ namespace engine {
 // the frames it is given; a real clock reads the system's. Frame steps such as 1/60 s do not
 // add up exactly in binary, so the whole-millisecond readings treat a sum that falls a hair
 // short of a boundary as having reached it (Time::kTolerance), as routine waits do.
-class Clock final {
+class Clock final : public Singleton<Clock> {
 public:
     enum class Kind { Simulated, Real };
     using WallTime = std::chrono::system_clock::time_point;
 
     // A simulated clock's wall clock starts at `start`; a real one ignores it.
     explicit Clock(Kind kind, WallTime start = std::chrono::system_clock::now());
-    Clock(const Clock&) = delete;
-    Clock& operator=(const Clock&) = delete;
-    ~Clock();
-
-    static Clock* Instance();
 
     // Starts the next frame, `delta` seconds of game time after the previous one.
     void BeginFrame(double delta);

@@ -30,7 +30,7 @@ public:
     // A member function called on `target`. The receiver converts to the handler's class, so
     // a derived object can register a handler its base declares.
     template <class Receiver, class... Params>
-        requires std::invocable<void (Receiver::*)(Params...), Receiver*, Args...>
+    requires std::invocable<void (Receiver::*)(Params...), Receiver*, Args...>
     Delegate(std::type_identity_t<Receiver>* target, void (Receiver::*handler)(Params...))
         : receiver(target)
         , member(Cast<AnyMember>(handler))
@@ -38,7 +38,7 @@ public:
         , invoke(&CallMember<Receiver, decltype(handler)>) {}
 
     template <class Receiver, class... Params>
-        requires std::invocable<void (Receiver::*)(Params...) const, const Receiver*, Args...>
+    requires std::invocable<void (Receiver::*)(Params...) const, const Receiver*, Args...>
     Delegate(const std::type_identity_t<Receiver>* target,
              void (Receiver::*handler)(Params...) const)
         : receiver(const_cast<Receiver*>(target)) // called back only through the const handler
@@ -47,8 +47,7 @@ public:
         , invoke(&CallMember<const Receiver, decltype(handler)>) {}
 
     template <class... Params>
-        requires std::invocable<void (*)(Params...), Args...>
-    Delegate(void (*function)(Params...))
+    requires std::invocable<void (*)(Params...), Args...> Delegate(void (*function)(Params...))
         : freeFunction(Cast<AnyFunction>(function))
         , handlerType(typeid(function))
         , invoke(&CallFunction<decltype(function)>) {}

@@ -5,26 +5,14 @@
 
 namespace engine {
 
-namespace {
-Engine* instance = nullptr;
-}
-
 Engine::Engine(Setup setup)
     : log(std::move(setup.logListener))
     , clock(setup.clock, setup.wallStart)
     , random(setup.seed)
     , application(setup.application ? std::move(setup.application)
-                                     : std::make_unique<HeadlessApplication>())
+                                    : std::make_unique<HeadlessApplication>())
     , resources(std::move(setup.dataFolder))
-    , store(setup.store ? std::move(setup.store) : std::make_unique<MemoryPreferenceStore>()) {
-    instance = this;
-}
-
-Engine::~Engine() {
-    if (instance == this) instance = nullptr;
-}
-
-Engine* Engine::Instance() { return instance; }
+    , store(setup.store ? std::move(setup.store) : std::make_unique<MemoryPreferenceStore>()) {}
 
 void Engine::StepFrame(double delta) {
     input.BeginFrame();

@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/Singleton.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -19,7 +20,7 @@ namespace engine {
 // right order: the log lives longest, the scene shortest, so that nothing a behaviour may
 // still touch while it goes is gone before it. Front ends (the window, the headless runner,
 // the tests) fill in the setup and step the frames.
-class Engine final {
+class Engine final : public Singleton<Engine> {
 public:
     struct Setup {
         Clock::Kind clock = Clock::Kind::Simulated;
@@ -33,11 +34,6 @@ public:
     };
 
     explicit Engine(Setup setup);
-    Engine(const Engine&) = delete;
-    Engine& operator=(const Engine&) = delete;
-    ~Engine();
-
-    static Engine* Instance();
 
     Log& GetLog() { return log; }
     Clock& GetClock() { return clock; }

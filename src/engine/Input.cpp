@@ -2,21 +2,7 @@
 
 namespace engine {
 
-namespace {
-Input* instance = nullptr;
-}
-
-Input::Input() {
-    instance = this;
-}
-
-Input::~Input() {
-    if (instance == this) instance = nullptr;
-}
-
-Input* Input::Instance() {
-    return instance;
-}
+Input::Input() {}
 
 void Input::SetPointer(Vector3 screenPosition, bool isHeld) {
     pointer = screenPosition;

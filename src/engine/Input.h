@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Singleton.h"
 #include "engine/Vector3.h"
 
 namespace engine {
@@ -7,14 +8,9 @@ namespace engine {
 // The pointer (mouse or first touch) and the back key, as the game reads them in a frame. The
 // front end reports what the device did; each frame's presses and releases are worked out
 // when the frame begins, so every reader of one frame sees the same thing.
-class Input final {
+class Input final : public Singleton<Input> {
 public:
     Input();
-    Input(const Input&) = delete;
-    Input& operator=(const Input&) = delete;
-    ~Input();
-
-    static Input* Instance();
 
     // From the front end, at any time between frames.
     void SetPointer(Vector3 screenPosition, bool held);

@@ -7,7 +7,6 @@
 namespace engine {
 
 namespace {
-Log* instance = nullptr;
 
 void WriteToStderr(std::string_view message, LogType type) {
     std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()),
@@ -15,8 +14,8 @@ void WriteToStderr(std::string_view message, LogType type) {
 }
 
 void WriteAnywhere(std::string_view message, std::string_view trace, LogType type) {
-    if (instance) {
-        instance->Write(message, trace, type);
+    if (Log* log = Log::Instance()) {
+        log->Write(message, trace, type);
     } else {
         WriteToStderr(message, type);
     }
@@ -40,16 +39,7 @@ const char* LogTypeName(LogType type) {
 }
 
 Log::Log(Subscriber first) {
-    instance = this;
     if (first) Subscribe(std::move(first));
-}
-
-Log::~Log() {
-    if (instance == this) instance = nullptr;
-}
-
-Log* Log::Instance() {
-    return instance;
 }
 
 void Log::Message(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/LogType.h"
+#include "engine/Singleton.h"
 
 #include <functional>
 #include <string>
@@ -12,7 +13,7 @@ namespace engine {
 // The game's one log stream. Every line goes to each subscriber as (message, trace, type); with
 // no subscriber it is written to standard error, so a line is never lost silently. The static
 // helpers write to the live log, or straight to standard error before one exists.
-class Log final {
+class Log final : public Singleton<Log> {
 public:
     using Subscriber =
         std::function<void(const std::string& message, const std::string& trace, LogType type)>;
@@ -20,11 +21,6 @@ public:
     // With a subscriber, every line from the first is heard: nothing goes to standard error
     // unless echo is turned on.
     explicit Log(Subscriber first = nullptr);
-    ~Log();
-    Log(const Log&) = delete;
-    Log& operator=(const Log&) = delete;
-
-    static Log* Instance();
 
     static void Message(std::string_view text);
     static void Warning(std::string_view text);

@@ -24,8 +24,9 @@ public:
 
     // Throws DataError, naming the file and the place, for anything it cannot take; `where` is
     // the description's own place in its file, for files that hold several.
-    GameObject& Build(const nlohmann::json& description, GameObject* parent = nullptr,
-                      const nlohmann::json::json_pointer& where = nlohmann::json::json_pointer()) const;
+    GameObject&
+    Build(const nlohmann::json& description, GameObject* parent = nullptr,
+          const nlohmann::json::json_pointer& where = nlohmann::json::json_pointer()) const;
 
     // Checks a description without making anything, so that a bad template stops start-up
     // rather than the stage that first asks for it.

@@ -4,22 +4,8 @@
 
 namespace engine {
 
-namespace {
-Random* instance = nullptr;
-}
-
 Random::Random(std::uint64_t seed)
-    : engine(seed) {
-    instance = this;
-}
-
-Random::~Random() {
-    if (instance == this) instance = nullptr;
-}
-
-Random* Random::Instance() {
-    return instance;
-}
+    : engine(seed) {}
 
 std::uint64_t Random::FreshSeed() {
     std::random_device device;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Singleton.h"
 #include <cstdint>
 #include <random>
 
@@ -7,14 +8,10 @@ namespace engine {
 
 // The game's one source of uniform random numbers. An integer draw from a to b never gives b;
 // a float draw can give either end. Play draws a fresh seed; tests and replays pass their own.
-class Random final {
+class Random final : public Singleton<Random> {
 public:
     explicit Random(std::uint64_t seed);
-    Random(const Random&) = delete;
-    Random& operator=(const Random&) = delete;
-    ~Random();
 
-    static Random* Instance();
     static std::uint64_t FreshSeed();
 
     // A whole number in [min, max); min itself when the range is empty.

@@ -13,7 +13,6 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-Resources* instance = nullptr;
 
 std::string Joined(std::string_view path, std::string_view extension) {
     std::string joined(path);
@@ -40,17 +39,7 @@ bool IsHidden(const fs::path& path) {
 } // namespace
 
 Resources::Resources(fs::path dataFolder)
-    : root(std::move(dataFolder)) {
-    instance = this;
-}
-
-Resources::~Resources() {
-    if (instance == this) instance = nullptr;
-}
-
-Resources* Resources::Instance() {
-    return instance;
-}
+    : root(std::move(dataFolder)) {}
 
 nlohmann::json Resources::LoadJson(std::string_view path) const {
     const std::string file = Joined(path, ".json");

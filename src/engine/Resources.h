@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Singleton.h"
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -15,7 +16,7 @@ namespace engine {
 // folder without its extension ("CFG/CFG_Enemy" is data/CFG/CFG_Enemy.json), or a whole folder
 // ("Modul"). Files are read as bytes, so UTF-8 text (Chinese included) reaches the game as
 // written. A file that cannot load throws DataError naming it; start-up reports that and stops.
-class Resources final {
+class Resources final : public Singleton<Resources> {
 public:
     // One file of a folder: `name` is the file name without its extension, the name by which a
     // template, sprite or sound is asked for.
@@ -27,11 +28,6 @@ public:
     };
 
     explicit Resources(std::filesystem::path dataFolder);
-    ~Resources();
-    Resources(const Resources&) = delete;
-    Resources& operator=(const Resources&) = delete;
-
-    static Resources* Instance();
 
     const std::filesystem::path& Root() const { return root; }
 

@@ -9,8 +9,6 @@ namespace engine {
 
 namespace {
 
-Scene* instance = nullptr;
-
 // Execution order first, then creation order.
 bool RunsBefore(const Behaviour& a, const Behaviour& b) {
     if (a.ExecutionOrder() != b.ExecutionOrder()) return a.ExecutionOrder() < b.ExecutionOrder();
@@ -34,21 +32,15 @@ bool IsInside(const GameObject* object, const GameObject* ancestor) {
 
 } // namespace
 
-Scene::Scene() {
-    instance = this;
-}
+Scene::Scene() = default;
 
 Scene::~Scene() {
     // Let go of the instance first: a destructor that reaches for the scene while the tree
     // comes down finds none, rather than a scene half taken apart.
-    if (instance == this) instance = nullptr;
+    ReleaseInstance();
     behaviours.clear();
     roots.clear();
     services.clear();
-}
-
-Scene* Scene::Instance() {
-    return instance;
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
@@ -76,7 +68,8 @@ GameObject* Scene::Root(std::size_t index) const {
 
 void Scene::Destroy(GameObject& object) {
     if (object.IsDestroyed()) return;
-    std::erase_if(pendingDestroy, [&object](GameObject* pending) { return IsInside(pending, &object); });
+    std::erase_if(pendingDestroy,
+                  [&object](GameObject* pending) { return IsInside(pending, &object); });
     pendingDestroy.push_back(&object);
     std::vector<Behaviour*> inside;
     CollectBehaviours(object, inside);

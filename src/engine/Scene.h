@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/Singleton.h"
 
 #include <cstdint>
 #include <map>
@@ -19,15 +20,11 @@ class Behaviour;
 // end-of-frame routine steps, then the objects destroyed during the frame go. Every pass walks
 // behaviours by their class's execution order and then by creation order, so a frame always
 // runs the same way.
-class Scene final {
+class Scene final : public Singleton<Scene> {
 public:
     Scene();
-    Scene(const Scene&) = delete;
-    Scene& operator=(const Scene&) = delete;
     // Tears the tree down without running hooks: by then the managers they would call are gone.
     ~Scene();
-
-    static Scene* Instance();
 
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // A top-level object by name, then a path below it ("UIRoot/Top/btn_back"); inactive
