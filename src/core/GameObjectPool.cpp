@@ -85,9 +85,18 @@ engine::GameObject* GameObjectPool::MakeCopy(std::string_view name) {
 }
 
 void GameObjectPool::ReturnObject(engine::GameObject& object) {
+    if (IsKept(object)) {
+        engine::Log::Warning("GameObjectPool: " + object.Name() + " was given back twice");
+        return;
+    }
     object.SetActive(false);
     object.SetParent(&GetGameObject());
     BufferBeforeCurrent().push_back(&object);
+}
+
+// Everything the pool keeps, waiting or idle, sits hidden under it; nothing it hands out does.
+bool GameObjectPool::IsKept(const engine::GameObject& object) const {
+    return object.Parent() == &GetGameObject() && !object.ActiveSelf();
 }
 
 // The buffer that comes round last, so the object waits the longest before it is reused.

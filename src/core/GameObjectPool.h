@@ -41,7 +41,8 @@ public:
     // object nor a template of that name. Callers place, parent and initialise it themselves.
     engine::GameObject* GetObject(std::string_view name);
     // Hides the object under the pool until its turn comes; objects that never came from the
-    // pool are welcome too and join the list of their name.
+    // pool are welcome too and join the list of their name. An object already back in the
+    // pool's keeping is not taken twice: it would be handed out to two owners at once.
     void ReturnObject(engine::GameObject& object);
 
     // The first loaded sprite or material of that name, or null.
@@ -64,6 +65,7 @@ private:
     engine::GameObject& TakeIdle(ObjectList& idle);
     engine::GameObject* MakeCopy(std::string_view name);
     std::vector<engine::GameObject*>& BufferBeforeCurrent();
+    bool IsKept(const engine::GameObject& object) const;
 
     std::vector<engine::Material> allMaterialList;
     std::vector<engine::Sprite> allSpriteList;
