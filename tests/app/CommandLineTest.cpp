@@ -9,6 +9,8 @@
 
 namespace {
 
+using support::ProgramRun;
+using support::TempFolder;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::StartsWith;
@@ -40,12 +42,7 @@ TEST(CommandLine, SimWithAcceptedPrivacyPassesTheConsentGate) {
 
 TEST(CommandLine, BadArgumentsExitTwoWithOneLineSayingWhy) {
     const char* cases[] = {
-        "--bogus",
-        "",
-        "sim",
-        "sim --frames many",
-        "sim --frames -1",
-        "sim --frames 10 --seed x",
+        "--bogus", "", "sim", "sim --frames many", "sim --frames -1", "sim --frames 10 --seed x",
     };
     for (const char* arguments : cases) {
         const ProgramRun run = ProgramRun::Of(arguments);
@@ -88,8 +85,8 @@ TEST(CommandLine, ACorruptSaveIsSetAsideAndTheGameStillBoots) {
         std::ofstream damaged(save.Path() / engine::SqlitePreferenceStore::FileName);
         damaged << "this was a save once, before the disk went bad";
     }
-    const ProgramRun run = ProgramRun::Of("sim --frames 60 --accept-privacy --save-dir " +
-                                          save.Path().string());
+    const ProgramRun run =
+        ProgramRun::Of("sim --frames 60 --accept-privacy --save-dir " + save.Path().string());
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr("consent=given"));
 

@@ -1,8 +1,9 @@
 #include "core/CoroutineManager.h"
 
-#include "core/FrameFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/Time.h"
+#include "support/SceneRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 namespace {
 
+using support::SceneRunner;
 using td::CoroutineManager;
 using Frames = std::vector<long long>;
 
@@ -19,52 +21,52 @@ engine::Routine WaitThenRecordFrame(float seconds, Frames* frames) {
 }
 
 TEST(CoroutineManager, HostsARoutineThatWaitsSecondsAndFinishes) {
-    FrameFixture game;
+    SceneRunner runner;
     Frames resumed;
     CoroutineManager* host = CoroutineManager::Instance();
     const engine::RoutineId id = host->StartCoroutine(WaitThenRecordFrame(0.5f, &resumed));
     ASSERT_NE(id, 0u);
-    game.StepFrames(29);
+    runner.StepFrames(29);
     EXPECT_TRUE(resumed.empty());
     EXPECT_TRUE(host->IsCoroutineRunning(id));
-    game.StepFrames(31);
+    runner.StepFrames(31);
     EXPECT_EQ(resumed, Frames{30});
     EXPECT_FALSE(host->IsCoroutineRunning(id));
-    EXPECT_TRUE(game.lines.empty());
+    EXPECT_TRUE(runner.GetLog().Lines().empty());
 }
 
 // The host of a scene that is gone is never handed out, and its routines went with it.
 TEST(CoroutineManager, ANewSceneGetsANewHost) {
     Frames oldResumed;
     {
-        FrameFixture old;
+        SceneRunner old;
         CoroutineManager::Instance()->StartCoroutine(WaitThenRecordFrame(0.1f, &oldResumed));
         old.StepFrame();
     }
-    FrameFixture game;
+    SceneRunner runner;
     Frames resumed;
-    EXPECT_EQ(game.scene.RootCount(), 0u);
+    EXPECT_EQ(runner.GetScene().RootCount(), 0u);
     CoroutineManager* host = CoroutineManager::Instance();
     EXPECT_EQ(CoroutineManager::Instance(), host);
-    EXPECT_EQ(game.scene.RootCount(), 1u);
-    ASSERT_NE(game.scene.Find("CoroutineManager"), nullptr);
-    EXPECT_EQ(game.scene.Find("CoroutineManager")->GetComponent<CoroutineManager>(), host);
+    EXPECT_EQ(runner.GetScene().RootCount(), 1u);
+    ASSERT_NE(runner.GetScene().Find("CoroutineManager"), nullptr);
+    EXPECT_EQ(runner.GetScene().Find("CoroutineManager")->GetComponent<CoroutineManager>(), host);
     host->StartCoroutine(WaitThenRecordFrame(0.1f, &resumed));
-    game.StepFrames(10);
+    runner.StepFrames(10);
     EXPECT_EQ(resumed, Frames{6});
     EXPECT_TRUE(oldResumed.empty());
 }
 
 TEST(CoroutineManager, ADestroyedHostIsReplacedOnNextUse) {
-    FrameFixture game;
-    game.scene.Destroy(CoroutineManager::Instance()->GetGameObject());
-    game.StepFrame();
-    ASSERT_EQ(game.scene.RootCount(), 0u);
+    SceneRunner runner;
+    runner.GetScene().Destroy(CoroutineManager::Instance()->GetGameObject());
+    runner.StepFrame();
+    ASSERT_EQ(runner.GetScene().RootCount(), 0u);
 
     Frames resumed;
     CoroutineManager::Instance()->StartCoroutine(WaitThenRecordFrame(0.1f, &resumed));
-    EXPECT_EQ(game.scene.RootCount(), 1u);
-    game.StepFrames(10);
+    EXPECT_EQ(runner.GetScene().RootCount(), 1u);
+    runner.StepFrames(10);
     EXPECT_EQ(resumed, Frames{1 + 6}); // started after frame 1
 }
 

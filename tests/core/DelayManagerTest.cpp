@@ -1,9 +1,10 @@
 #include "core/DelayManager.h"
 
-#include "core/FrameFixture.h"
 #include "engine/Behaviour.h"
 #include "engine/Error.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "support/SceneRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 
 namespace {
 
+using support::SceneRunner;
 using td::DelayManager;
 using Frames = std::vector<long long>;
 
@@ -22,14 +24,19 @@ using Frames = std::vector<long long>;
 // countdown runs on frame 1 + n.
 constexpr long long kMergeFrame = 1;
 
+// A callback that notes the number of each frame it is called in.
+std::function<void()> RecordFrameInto(Frames& frames) {
+    return [&frames] { frames.push_back(engine::Time::FrameCount()); };
+}
+
 TEST(DelayManager, IdsStartAtTwoAndRiseByOneWhateverBecameOfTheEarlierTasks) {
-    FrameFixture game;
+    SceneRunner runner;
     std::vector<int> ids;
     DelayManager* manager = DelayManager::Instance();
     ids.push_back(manager->DelayToDo(0, [&] { ids.push_back(manager->DelayToDo(5, [] {})); }));
     ids.push_back(manager->DelayToDo(1, [] {}));
     manager->CancelDelay(ids.back());
-    game.StepFrames(3);
+    runner.StepFrames(3);
     ids.push_back(manager->DelayToDo(0, [] {}));
 
     EXPECT_EQ(ids, (std::vector<int>{2, 3, 4, 5}));
@@ -51,38 +58,38 @@ TEST(DelayManager, ATaskRunsOnceOnTheFrameThatUsesUpItsDelay) {
         {1.0f, 60},     // 60 steps leave a hair above 0
     };
     for (const Case& c : cases) {
-        FrameFixture game;
+        SceneRunner runner;
         Frames runs;
-        DelayManager::Instance()->DelayToDo(c.delay, FrameFixture::RecordFrameInto(runs));
-        game.StepFrames(static_cast<int>(c.framesAfterMerge) + 60);
+        DelayManager::Instance()->DelayToDo(c.delay, RecordFrameInto(runs));
+        runner.StepFrames(static_cast<int>(c.framesAfterMerge) + 60);
         EXPECT_EQ(runs, Frames{kMergeFrame + c.framesAfterMerge}) << "delay " << c.delay;
     }
 }
 
 TEST(DelayManager, FramesWithoutGameTimeDoNotCountDown) {
-    FrameFixture game;
+    SceneRunner runner;
     Frames runs;
-    DelayManager::Instance()->DelayToDo(0.3f, FrameFixture::RecordFrameInto(runs));
-    game.StepFrame(); // the merge
-    game.StepFrames(10);
-    game.StepFrames(100, 0);
-    game.StepFrames(7);
+    DelayManager::Instance()->DelayToDo(0.3f, RecordFrameInto(runs));
+    runner.StepFrame(); // the merge
+    runner.StepFrames(10);
+    runner.StepFrames(100, 0);
+    runner.StepFrames(7);
     EXPECT_TRUE(runs.empty());
-    game.StepFrame();
+    runner.StepFrame();
     EXPECT_EQ(runs, Frames{kMergeFrame + 10 + 100 + 8});
 }
 
 // Even with no delay, a task scheduled by a callback waits for the merge of that frame.
 TEST(DelayManager, ATaskScheduledByACallbackRunsOnTheFrameAfter) {
-    FrameFixture game;
+    SceneRunner runner;
     Frames outer;
     Frames inner;
     DelayManager* manager = DelayManager::Instance();
     manager->DelayToDo(0, [&] {
         outer.push_back(engine::Time::FrameCount());
-        manager->DelayToDo(0, FrameFixture::RecordFrameInto(inner));
+        manager->DelayToDo(0, RecordFrameInto(inner));
     });
-    game.StepFrames(5);
+    runner.StepFrames(5);
     EXPECT_EQ(outer, Frames{kMergeFrame + 1});
     EXPECT_EQ(inner, Frames{kMergeFrame + 2});
 }
@@ -97,51 +104,49 @@ TEST(DelayManager, ACancelledTaskNeverRuns) {
         {"after its merge, before it is due", 10},
     };
     for (const Case& c : cases) {
-        FrameFixture game;
+        SceneRunner runner;
         Frames runs;
-        const int id =
-            DelayManager::Instance()->DelayToDo(0.3f, FrameFixture::RecordFrameInto(runs));
-        game.StepFrames(c.framesBeforeCancel);
+        const int id = DelayManager::Instance()->DelayToDo(0.3f, RecordFrameInto(runs));
+        runner.StepFrames(c.framesBeforeCancel);
         DelayManager::Instance()->CancelDelay(id);
-        game.StepFrames(60);
+        runner.StepFrames(60);
         EXPECT_TRUE(runs.empty()) << "cancelled " << c.when;
     }
 }
 
 TEST(DelayManager, ATaskScheduledAndCancelledByTheSameCallbackNeverRuns) {
-    FrameFixture game;
+    SceneRunner runner;
     Frames runs;
     DelayManager* manager = DelayManager::Instance();
-    manager->DelayToDo(0, [&] {
-        manager->CancelDelay(manager->DelayToDo(0, FrameFixture::RecordFrameInto(runs)));
-    });
-    game.StepFrames(10);
+    manager->DelayToDo(0,
+                       [&] { manager->CancelDelay(manager->DelayToDo(0, RecordFrameInto(runs))); });
+    runner.StepFrames(10);
     EXPECT_TRUE(runs.empty());
 }
 
 // The cancel only reaches the task at the merge; by then it has run, and it runs only once.
 TEST(DelayManager, ATaskCancelledByAnEarlierCallbackOfItsOwnPassStillRunsOnce) {
-    FrameFixture game;
+    SceneRunner runner;
     Frames runs;
     DelayManager* manager = DelayManager::Instance();
     int later = 0;
     manager->DelayToDo(0.1f, [&] { manager->CancelDelay(later); });
-    later = manager->DelayToDo(0.1f, FrameFixture::RecordFrameInto(runs));
-    game.StepFrames(30);
+    later = manager->DelayToDo(0.1f, RecordFrameInto(runs));
+    runner.StepFrames(30);
     EXPECT_EQ(runs, Frames{kMergeFrame + 6});
 }
 
 TEST(DelayManager, CancellingIdsThatNameNoTaskChangesNothing) {
-    FrameFixture game;
+    SceneRunner runner;
     Frames first;
     Frames second;
     DelayManager* manager = DelayManager::Instance();
     const int ranAlready = manager->DelayToDo(0, [] {});
-    manager->DelayToDo(0.1f, FrameFixture::RecordFrameInto(first));
-    manager->DelayToDo(0.3f, FrameFixture::RecordFrameInto(second));
-    game.StepFrames(3);
+    manager->DelayToDo(0.1f, RecordFrameInto(first));
+    manager->DelayToDo(0.3f, RecordFrameInto(second));
+    runner.StepFrames(3);
     for (const int id : {0, 1, -5, 999, ranAlready}) manager->CancelDelay(id);
-    game.StepFrames(30);
+    runner.StepFrames(30);
     EXPECT_EQ(first, Frames{kMergeFrame + 6});
     EXPECT_EQ(second, Frames{kMergeFrame + 18});
 }
@@ -162,40 +167,41 @@ private:
 // Removing a task that ran lets go of what its callback holds; a cancel made on the way out must
 // not upset the merge under way, and takes effect at the next one.
 TEST(DelayManager, ACancelMadeWhileATaskIsRemovedWaitsForTheNextMerge) {
-    FrameFixture game;
+    SceneRunner runner;
     Frames runs;
     DelayManager* manager = DelayManager::Instance();
-    const int target = manager->DelayToDo(0.5f, FrameFixture::RecordFrameInto(runs));
+    const int target = manager->DelayToDo(0.5f, RecordFrameInto(runs));
     auto holder = std::make_shared<CancelOnRelease>(target);
     manager->DelayToDo(0, [holder] {});
     holder.reset();
-    game.StepFrames(60);
+    runner.StepFrames(60);
     EXPECT_TRUE(runs.empty());
 }
 
 // A fault in one callback is written once to the error log; the tasks after it in the same pass
 // still run and the failed one is gone like any other that ran.
 TEST(DelayManager, AFailingCallbackIsLoggedOnceAndTheOthersStillRun) {
-    FrameFixture game;
+    SceneRunner runner;
     Frames before;
     Frames after;
     int failures = 0;
     const engine::Error fault("the ad network did not answer");
     DelayManager* manager = DelayManager::Instance();
-    manager->DelayToDo(0.1f, FrameFixture::RecordFrameInto(before));
+    manager->DelayToDo(0.1f, RecordFrameInto(before));
     manager->DelayToDo(0.1f, [&failures, fault] {
         ++failures;
         throw fault;
     });
-    manager->DelayToDo(0.1f, FrameFixture::RecordFrameInto(after));
-    game.StepFrames(30);
+    manager->DelayToDo(0.1f, RecordFrameInto(after));
+    runner.StepFrames(30);
 
     EXPECT_EQ(before, Frames{kMergeFrame + 6});
     EXPECT_EQ(after, Frames{kMergeFrame + 6});
     EXPECT_EQ(failures, 1);
-    ASSERT_EQ(game.lines.size(), 1u);
-    EXPECT_EQ(game.lines[0].type, engine::LogType::Error);
-    EXPECT_EQ(game.lines[0].message,
+    const auto& lines = runner.GetLog().Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].type, engine::LogType::Error);
+    EXPECT_EQ(lines[0].message,
               "DelayManager Invoke Error, the ad network did not answer, " + fault.Trace());
 }
 
@@ -211,12 +217,13 @@ TEST(DelayManager, AnyFaultIsLoggedWithItsMessage) {
         {std::bad_function_call().what(), nullptr}, // a caller that passed no callback
     };
     for (const Case& c : cases) {
-        FrameFixture game;
+        SceneRunner runner;
         DelayManager::Instance()->DelayToDo(0, c.callback);
-        game.StepFrames(3);
-        ASSERT_EQ(game.lines.size(), 1u) << c.message;
+        runner.StepFrames(3);
+        const auto& lines = runner.GetLog().Lines();
+        ASSERT_EQ(lines.size(), 1u) << c.message;
         const std::string expectedStart = "DelayManager Invoke Error, " + c.message + ", ";
-        EXPECT_EQ(game.lines[0].message.rfind(expectedStart, 0), 0u) << game.lines[0].message;
+        EXPECT_EQ(lines[0].message.rfind(expectedStart, 0), 0u) << lines[0].message;
     }
 }
 
@@ -235,16 +242,16 @@ private:
 // What a due task does is seen by the game's own behaviours in the same frame, even by those
 // made before the manager.
 TEST(DelayManager, DueTasksRunAheadOfTheGamesOwnUpdates) {
-    FrameFixture game;
+    SceneRunner runner;
     bool raised = false;
-    FlagWatcher* watcher = game.scene.CreateObject("watcher").AddComponent<FlagWatcher>();
+    FlagWatcher* watcher = runner.GetScene().CreateObject("watcher").AddComponent<FlagWatcher>();
     watcher->flag = &raised;
     long long ranOn = 0;
     DelayManager::Instance()->DelayToDo(0.1f, [&] {
         raised = true;
         ranOn = engine::Time::FrameCount();
     });
-    game.StepFrames(10);
+    runner.StepFrames(10);
     EXPECT_EQ(ranOn, kMergeFrame + 6);
     EXPECT_EQ(watcher->firstSeen, ranOn);
 }
@@ -254,37 +261,37 @@ TEST(DelayManager, DueTasksRunAheadOfTheGamesOwnUpdates) {
 TEST(DelayManager, ANewSceneGetsANewManager) {
     Frames oldRuns;
     {
-        FrameFixture old;
-        DelayManager::Instance()->DelayToDo(0.3f, FrameFixture::RecordFrameInto(oldRuns));
+        SceneRunner old;
+        DelayManager::Instance()->DelayToDo(0.3f, RecordFrameInto(oldRuns));
         old.StepFrame();
     }
-    FrameFixture game;
+    SceneRunner runner;
     Frames runs;
-    EXPECT_EQ(game.scene.RootCount(), 0u);
+    EXPECT_EQ(runner.GetScene().RootCount(), 0u);
     DelayManager* manager = DelayManager::Instance();
     EXPECT_EQ(DelayManager::Instance(), manager);
-    EXPECT_EQ(game.scene.RootCount(), 1u);
-    ASSERT_NE(game.scene.Find("DelayManager"), nullptr);
-    EXPECT_EQ(game.scene.Find("DelayManager")->GetComponent<DelayManager>(), manager);
-    EXPECT_EQ(manager->DelayToDo(0, FrameFixture::RecordFrameInto(runs)), 2);
-    game.StepFrames(30);
+    EXPECT_EQ(runner.GetScene().RootCount(), 1u);
+    ASSERT_NE(runner.GetScene().Find("DelayManager"), nullptr);
+    EXPECT_EQ(runner.GetScene().Find("DelayManager")->GetComponent<DelayManager>(), manager);
+    EXPECT_EQ(manager->DelayToDo(0, RecordFrameInto(runs)), 2);
+    runner.StepFrames(30);
     EXPECT_EQ(runs, Frames{kMergeFrame + 1});
     EXPECT_TRUE(oldRuns.empty());
 }
 
 TEST(DelayManager, ADestroyedManagerIsReplacedOnNextUse) {
-    FrameFixture game;
+    SceneRunner runner;
     Frames oldRuns;
-    DelayManager::Instance()->DelayToDo(0, FrameFixture::RecordFrameInto(oldRuns));
-    game.scene.Destroy(DelayManager::Instance()->GetGameObject());
-    game.StepFrame();
-    ASSERT_EQ(game.scene.RootCount(), 0u);
+    DelayManager::Instance()->DelayToDo(0, RecordFrameInto(oldRuns));
+    runner.GetScene().Destroy(DelayManager::Instance()->GetGameObject());
+    runner.StepFrame();
+    ASSERT_EQ(runner.GetScene().RootCount(), 0u);
 
     Frames runs;
-    EXPECT_EQ(DelayManager::Instance()->DelayToDo(0, FrameFixture::RecordFrameInto(runs)), 2);
-    EXPECT_EQ(game.scene.RootCount(), 1u);
-    const long long mergeFrame = game.clock.FrameCount() + 1;
-    game.StepFrames(5);
+    EXPECT_EQ(DelayManager::Instance()->DelayToDo(0, RecordFrameInto(runs)), 2);
+    EXPECT_EQ(runner.GetScene().RootCount(), 1u);
+    const long long mergeFrame = runner.GetClock().FrameCount() + 1;
+    runner.StepFrames(5);
     EXPECT_EQ(runs, Frames{mergeFrame + 1});
     EXPECT_TRUE(oldRuns.empty());
 }

@@ -2,15 +2,13 @@
 
 #include "core/EventManagerCounter.h"
 #include "engine/Behaviour.h"
-#include "engine/Clock.h"
 #include "engine/Error.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "support/SceneRunner.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -78,33 +76,16 @@ private:
     }
 };
 
-// A scene on a simulated clock, with every mark the buses send caught from the log.
+// A scene runner whose warnings are the marks the buses send.
 class EventManagerTest : public ::testing::Test {
 protected:
-    EventManagerTest() {
-        log.Subscribe([this](const std::string& message, const std::string&, engine::LogType type) {
-            if (type == engine::LogType::Warning) marks.push_back(message);
-        });
-    }
-
-    void NextFrame() {
-        clock.BeginFrame(1.0 / 60);
-        scene->Step();
-    }
-
-    void StartNewScene() {
-        scene.reset();
-        scene = std::make_unique<engine::Scene>();
-    }
+    Journal Marks() { return runner.GetLog().Messages(engine::LogType::Warning); }
 
     template <class... T> static void FireTimes(int times, Eu_Event event, const T&... param) {
         for (int i = 0; i < times; ++i) EventManager<T...>::Instance()->Fire(event, param...);
     }
 
-    engine::Log log;
-    engine::Clock clock{engine::Clock::Kind::Simulated};
-    std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>();
-    Journal marks;
+    support::SceneRunner runner;
 };
 
 constexpr Eu_Event kMoney = Eu_Event::OnMoneyChange;
@@ -118,7 +99,7 @@ TEST_F(EventManagerTest, ListenersHearInTheOrderTheyRegistered) {
     bus->Fire(kMoney);
 
     EXPECT_EQ(heard, (Journal{"B", "C", "A"}));
-    EXPECT_TRUE(marks.empty());
+    EXPECT_TRUE(Marks().empty());
 }
 
 TEST_F(EventManagerTest, ADuplicateIsKeptOnceWithOneMark) {
@@ -132,7 +113,7 @@ TEST_F(EventManagerTest, ADuplicateIsKeptOnceWithOneMark) {
     bus->Fire(kMoney);
 
     EXPECT_EQ(heard, (Journal{"A", "B"}));
-    EXPECT_EQ(marks, Journal{"EventManager，重复注册，OnMoneyChange"});
+    EXPECT_EQ(Marks(), Journal{"EventManager，重复注册，OnMoneyChange"});
 }
 
 // An event's list outlives its listeners, so "not in the list" is still told from "never had
@@ -144,18 +125,18 @@ TEST_F(EventManagerTest, RemovingAMissingListenerIsMarkedOnlyWhereTheEventHasALi
     bus->Registe(kMoney, a.AsCallback());
 
     bus->UnRegiste(Eu_Event::OnAtkLvChange, stranger.AsCallback());
-    EXPECT_TRUE(marks.empty());
+    EXPECT_TRUE(Marks().empty());
 
     bus->UnRegiste(kMoney, stranger.AsCallback());
     bus->Fire(kMoney);
     EXPECT_EQ(heard, Journal{"A"});
-    EXPECT_EQ(marks, Journal{"EventManager，尝试移除不存在的回调，OnMoneyChange"});
+    EXPECT_EQ(Marks(), Journal{"EventManager，尝试移除不存在的回调，OnMoneyChange"});
 
     bus->UnRegiste(kMoney, a.AsCallback());
     bus->UnRegiste(kMoney, a.AsCallback());
     bus->Fire(kMoney);
     EXPECT_EQ(heard, Journal{"A"});
-    EXPECT_EQ(marks.size(), 2u);
+    EXPECT_EQ(Marks().size(), 2u);
 }
 
 TEST_F(EventManagerTest, ChangesMadeDuringAFireTakeEffectFromTheNextFire) {
@@ -175,7 +156,7 @@ TEST_F(EventManagerTest, ChangesMadeDuringAFireTakeEffectFromTheNextFire) {
     heard.clear();
     bus->Fire(kMoney);
     EXPECT_EQ(heard, (Journal{"remover", "adder", "newcomer"}));
-    EXPECT_TRUE(marks.empty());
+    EXPECT_TRUE(Marks().empty());
 }
 
 TEST_F(EventManagerTest, The400thFireOfAFrameIsDroppedAndTheNextFrameStartsAgain) {
@@ -184,18 +165,18 @@ TEST_F(EventManagerTest, The400thFireOfAFrameIsDroppedAndTheNextFrameStartsAgain
 
     FireTimes(399, kMoney);
     EXPECT_EQ(money.count, 399);
-    EXPECT_TRUE(marks.empty());
+    EXPECT_TRUE(Marks().empty());
     FireTimes(1, kMoney);
     EXPECT_EQ(money.count, 399);
-    EXPECT_EQ(marks, Journal{"EventManager，死循环，OnMoneyChange"});
+    EXPECT_EQ(Marks(), Journal{"EventManager，死循环，OnMoneyChange"});
 
-    NextFrame();
+    runner.StepFrame();
     FireTimes(399, kMoney);
     EXPECT_EQ(money.count, 798);
-    EXPECT_EQ(marks.size(), 1u);
+    EXPECT_EQ(Marks().size(), 1u);
     FireTimes(1, kMoney);
     EXPECT_EQ(money.count, 798);
-    EXPECT_EQ(marks.size(), 2u);
+    EXPECT_EQ(Marks().size(), 2u);
 }
 
 TEST_F(EventManagerTest, AllBusesCountAgainstOneLimit) {
@@ -214,25 +195,25 @@ TEST_F(EventManagerTest, AllBusesCountAgainstOneLimit) {
     FireTimes(1, Eu_Event::OnGemStateChange, std::string("0;1"));
     EXPECT_EQ(money.count, 200);
     EXPECT_EQ(wall.heard.size(), 199u);
-    EXPECT_EQ(marks, (Journal{"EventManager<T>，死循环，OnWallHPChange",
-                              "EventManager，死循环，OnMoneyChange",
-                              "EventManager<T>，死循环，OnGemStateChange"}));
+    EXPECT_EQ(Marks(), (Journal{"EventManager<T>，死循环，OnWallHPChange",
+                                "EventManager，死循环，OnMoneyChange",
+                                "EventManager<T>，死循环，OnGemStateChange"}));
 }
 
 // The firer is made before the counter and shares the default order, so only the counter's
 // own early order puts its clearing before the firer's fires.
 TEST_F(EventManagerTest, TheCountIsClearedBeforeAnyOtherUpdateOfTheFrame) {
-    scene->CreateObject("firer").AddComponent<Firer>()->firesPerUpdate = 300;
+    runner.GetScene().CreateObject("firer").AddComponent<Firer>()->firesPerUpdate = 300;
     Tally damage;
     EventManager<>::Instance()->Registe(Eu_Event::OnEnemyGetDamage, damage.AsCallback());
 
-    NextFrame(); // the firer's first fire makes the counter
-    NextFrame(); // the counter clears, then the firer fires 300 times
+    runner.StepFrame(); // the firer's first fire makes the counter
+    runner.StepFrame(); // the counter clears, then the firer fires 300 times
     FireTimes(99, Eu_Event::OnEnemyGetDamage);
     EXPECT_EQ(damage.count, 300 + 300 + 99);
-    EXPECT_TRUE(marks.empty());
+    EXPECT_TRUE(Marks().empty());
     FireTimes(1, Eu_Event::OnEnemyGetDamage);
-    EXPECT_EQ(marks, Journal{"EventManager，死循环，OnEnemyGetDamage"});
+    EXPECT_EQ(Marks(), Journal{"EventManager，死循环，OnEnemyGetDamage"});
 }
 
 TEST_F(EventManagerTest, AFailingListenerIsMarkedAndTheOthersStillHear) {
@@ -254,8 +235,8 @@ TEST_F(EventManagerTest, AFailingListenerIsMarkedAndTheOthersStillHear) {
         {"anything else", [] { throw 7; }, "unknown error"},
     };
     for (const Case& c : cases) {
-        StartNewScene();
-        marks.clear();
+        runner.StartNewScene();
+        runner.GetLog().Clear();
         raisedTrace.clear();
         Journal heard;
         Listener first{"first", &heard}, third{"third", &heard};
@@ -268,6 +249,7 @@ TEST_F(EventManagerTest, AFailingListenerIsMarkedAndTheOthersStillHear) {
         bus->Fire(kMoney);
 
         EXPECT_EQ(heard, (Journal{"first", "third"})) << c.what;
+        const Journal marks = Marks();
         ASSERT_EQ(marks.size(), 1u) << c.what;
         const std::string head = "EventManager，调用错误，OnMoneyChange，" + c.message + "，";
         ASSERT_EQ(marks[0].substr(0, head.size()), head) << c.what;
@@ -291,6 +273,7 @@ TEST_F(EventManagerTest, TypedBusesMarkThemselvesAsEventManagerT) {
 
     bus->Fire(wallEvent, 1.0f);
 
+    const Journal marks = Marks();
     ASSERT_EQ(marks.size(), 3u);
     EXPECT_EQ(marks[0], "EventManager<T>，重复注册，OnWallHPChange");
     EXPECT_EQ(marks[1], "EventManager<T>，尝试移除不存在的回调，OnWallHPChange");
@@ -313,7 +296,7 @@ TEST_F(EventManagerTest, ThePayloadReachesEveryListener) {
     ExpectDelivered<std::string>(Eu_Event::OnGemStateChange, "2;1");
     ExpectDelivered<std::vector<std::string>>(Eu_Event::OnUABridgeEvent, {"YLH", "AD_Play_Shown"});
     ExpectDelivered<TestSkill>(Eu_Event::OnUseSkill, TestSkill::Laser);
-    EXPECT_TRUE(marks.empty());
+    EXPECT_TRUE(Marks().empty());
 }
 
 TEST_F(EventManagerTest, EachPayloadTypeHasItsOwnBus) {
@@ -337,14 +320,14 @@ TEST_F(EventManagerTest, ANewSceneStartsWithEmptyBusesAndItsOwnCounter) {
     EventManager<>::Instance()->Registe(kMoney, money.AsCallback());
     FireTimes(399, kMoney);
 
-    StartNewScene();
+    runner.StartNewScene();
     FireTimes(1, kMoney);
     EventManager<>::Instance()->Registe(kMoney, money.AsCallback());
     FireTimes(1, kMoney);
 
     EXPECT_EQ(money.count, 400);
-    EXPECT_TRUE(marks.empty()) << "neither a duplicate nor a dead loop carried over";
-    EXPECT_NE(scene->Find(td::EventManagerCounter::kObjectName), nullptr);
+    EXPECT_TRUE(Marks().empty()) << "neither a duplicate nor a dead loop carried over";
+    EXPECT_NE(runner.GetScene().Find(td::EventManagerCounter::kObjectName), nullptr);
 }
 
 TEST_F(EventManagerTest, ASecondSceneCountsOnItsOwnWhileTheFirstStillLives) {
@@ -356,16 +339,17 @@ TEST_F(EventManagerTest, ASecondSceneCountsOnItsOwnWhileTheFirstStillLives) {
     FireTimes(1, kMoney);
 
     EXPECT_EQ(money.count, 1);
-    EXPECT_TRUE(marks.empty());
+    EXPECT_TRUE(Marks().empty());
     EXPECT_NE(second.Find(td::EventManagerCounter::kObjectName), nullptr);
 }
 
 // One counter per scene, by name: one the scene already carries is used, not joined by another.
 TEST_F(EventManagerTest, ACounterTheSceneAlreadyHasIsTheOneUsed) {
-    auto* carried = scene->CreateObject(td::EventManagerCounter::kObjectName)
+    auto* carried = runner.GetScene()
+                        .CreateObject(td::EventManagerCounter::kObjectName)
                         .AddComponent<td::EventManagerCounter>();
     EXPECT_EQ(td::EventManagerCounter::Instance(), carried);
-    EXPECT_EQ(scene->RootCount(), 1u);
+    EXPECT_EQ(runner.GetScene().RootCount(), 1u);
 }
 
 // Until it goes at the end of the frame a destroyed counter still counts that frame's fires;
@@ -374,18 +358,18 @@ TEST_F(EventManagerTest, ADestroyedCounterCountsOnUntilItGoesAndIsThenMadeAgain)
     Tally money;
     EventManager<>::Instance()->Registe(kMoney, money.AsCallback());
     FireTimes(1, kMoney);
-    scene->Destroy(*scene->Find(td::EventManagerCounter::kObjectName));
+    runner.GetScene().Destroy(*runner.GetScene().Find(td::EventManagerCounter::kObjectName));
     FireTimes(399, kMoney);
     EXPECT_EQ(money.count, 399);
-    EXPECT_EQ(marks.size(), 1u);
+    EXPECT_EQ(Marks().size(), 1u);
 
-    NextFrame();
-    ASSERT_EQ(scene->Find(td::EventManagerCounter::kObjectName), nullptr);
+    runner.StepFrame();
+    ASSERT_EQ(runner.GetScene().Find(td::EventManagerCounter::kObjectName), nullptr);
     FireTimes(400, kMoney);
 
     EXPECT_EQ(money.count, 399 + 399);
-    EXPECT_EQ(marks.size(), 2u);
-    EXPECT_NE(scene->Find(td::EventManagerCounter::kObjectName), nullptr);
+    EXPECT_EQ(Marks().size(), 2u);
+    EXPECT_NE(runner.GetScene().Find(td::EventManagerCounter::kObjectName), nullptr);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 namespace {
 
+using support::GameFixture;
 using td::GameLoader;
 
 TEST(GameLoader, WithoutStoredConsentNothingPassesTheGate) {

@@ -1,5 +1,6 @@
 #include "core/GameObjectPool.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/DataError.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectBuilder.h"
@@ -44,8 +45,12 @@ public:
         component["type"] = "GameObjectPool";
         const json description = {{"name", "GameObjectPool"},
                                   {"components", json::array({component})}};
-        GameObject& object = engine::ObjectBuilder(scene, "scene.json").Build(description);
+        GameObject& object = engine::ObjectBuilder(GetScene(), "scene.json").Build(description);
         return *object.GetComponent<GameObjectPool>();
+    }
+
+    std::vector<std::string> ErrorLines() {
+        return GetRunner().GetLog().Messages(engine::LogType::Error);
     }
 };
 
@@ -93,7 +98,7 @@ TEST_F(GameObjectPoolTest, AHandedOutObjectIsTopLevelAndAReusedOneIsActive) {
     EXPECT_FALSE(fresh.ActiveSelf());
 
     pool.ReturnObject(fresh);
-    world.StepFrames(6);
+    world.GetRunner().StepFrames(6);
     GameObject& reused = Take("UIFinger");
 
     EXPECT_EQ(&reused, &fresh);
@@ -107,13 +112,14 @@ std::string FirstHandedBack(PoolWorld& world, GameObjectPool& pool, const GameOb
                             long long returnFrame) {
     const auto handsBack = [&] { return pool.GetObject("HPBar") == &returned; };
     const auto moment = [&](const char* side) {
-        return "N+" + std::to_string(world.clock.FrameCount() - returnFrame) + " " + side;
+        return "N+" + std::to_string(world.GetRunner().GetClock().FrameCount() - returnFrame) +
+               " " + side;
     };
     if (handsBack()) return moment("after the pool's step");
     for (int frame = 0; frame < 10; ++frame) {
-        world.BeginFrame();
+        world.GetRunner().BeginFrame();
         if (handsBack()) return moment("before the pool's step");
-        world.scene.Step();
+        world.GetScene().Step();
         if (handsBack()) return moment("after the pool's step");
     }
     return "never";
@@ -140,13 +146,13 @@ TEST(GameObjectPool, AReturnedObjectIsHandedOutAgainAtThePoolsStepOfTheFrameItsT
     for (const Case& c : cases) {
         PoolWorld world;
         GameObjectPool& pool = world.CreatePool({{"recycleBuffer", c.recycleBuffer}});
-        world.StepFrames(c.framesBefore);
+        world.GetRunner().StepFrames(c.framesBefore);
         GameObject& bar = *pool.GetObject("HPBar");
 
-        world.BeginFrame();
-        const long long returnFrame = world.clock.FrameCount();
+        world.GetRunner().BeginFrame();
+        const long long returnFrame = world.GetRunner().GetClock().FrameCount();
         if (!c.afterPoolStep) pool.ReturnObject(bar);
-        world.scene.Step();
+        world.GetScene().Step();
         if (c.afterPoolStep) pool.ReturnObject(bar);
 
         EXPECT_EQ(FirstHandedBack(world, pool, bar, returnFrame), c.handedBack)
@@ -162,7 +168,7 @@ TEST_F(GameObjectPoolTest, ObjectsReturnedInOneFrameComeBackInTheOrderTheyWereRe
     GameObject& policy = Take("PrivacyPolicy");
 
     for (GameObject* returned : {&c, &a, &policy, &b}) pool.ReturnObject(*returned);
-    world.StepFrames(6);
+    world.GetRunner().StepFrames(6);
 
     EXPECT_EQ(&Take("HPBar"), &c);
     EXPECT_EQ(&Take("HPBar"), &a);
@@ -177,9 +183,9 @@ TEST_F(GameObjectPoolTest, ObjectsReturnedInEarlierFramesComeBackFirst) {
     GameObject& late = Take("HPBar");
 
     pool.ReturnObject(early);
-    world.StepFrames(1);
+    world.GetRunner().StepFrames(1);
     pool.ReturnObject(late);
-    world.StepFrames(6);
+    world.GetRunner().StepFrames(6);
 
     EXPECT_EQ(&Take("HPBar"), &early);
     EXPECT_EQ(&Take("HPBar"), &late);
@@ -232,8 +238,8 @@ TEST_F(GameObjectPoolTest, SpritesAndMaterialsAreServedByNameOrNotAtAll) {
     const engine::Material* gray = pool.GetMaterial("UI-Default-Gray");
 
     ASSERT_TRUE(skill && enemy && gray);
-    EXPECT_EQ(skill->Path(), world.root / "Dynamic/Sprite/skill1.svg");
-    EXPECT_EQ(enemy->Path(), world.root / "Dynamic/Sprite/e1.png");
+    EXPECT_EQ(skill->Path(), world.Root() / "Dynamic/Sprite/skill1.svg");
+    EXPECT_EQ(enemy->Path(), world.Root() / "Dynamic/Sprite/e1.png");
     EXPECT_EQ(gray->Settings(), (json{{"shader", "gray"}}));
     for (const char* unknown : {"skill2", "Skill1", "skill1.svg", "UI-Default-Gray"}) {
         EXPECT_EQ(pool.GetSprite(unknown), nullptr) << unknown;
@@ -246,12 +252,12 @@ TEST_F(GameObjectPoolTest, SpritesAndMaterialsAreServedByNameOrNotAtAll) {
 // A window built in a scene, say, is given back like any pooled object and is then handed out
 // by its name, template or none.
 TEST_F(GameObjectPoolTest, AnObjectThatNeverCameFromThePoolJoinsTheListOfItsName) {
-    GameObject& stray = world.scene.CreateObject("UI_Stray");
-    GameObject& bar = world.scene.CreateObject("HPBar");
+    GameObject& stray = world.GetScene().CreateObject("UI_Stray");
+    GameObject& bar = world.GetScene().CreateObject("HPBar");
 
     pool.ReturnObject(stray);
     pool.ReturnObject(bar);
-    world.StepFrames(6);
+    world.GetRunner().StepFrames(6);
 
     EXPECT_EQ(pool.GetObject("UI_Stray"), &stray);
     EXPECT_EQ(pool.GetObject("HPBar"), &bar);
@@ -262,12 +268,12 @@ TEST_F(GameObjectPoolTest, InstanceIsThePoolWhileItLives) {
     EXPECT_EQ(GameObjectPool::Instance(), &pool);
 
     // Checking scene data makes a pool component for a moment; that one must not take over.
-    engine::ObjectBuilder(world.scene, "scene.json")
+    engine::ObjectBuilder(world.GetScene(), "scene.json")
         .Check(json::parse(R"({"name": "Pool2", "components": [{"type": "GameObjectPool"}]})"));
     EXPECT_EQ(GameObjectPool::Instance(), &pool);
 
-    world.scene.Destroy(pool.GetGameObject());
-    world.StepFrames(1);
+    world.GetScene().Destroy(pool.GetGameObject());
+    world.GetRunner().StepFrames(1);
     EXPECT_EQ(GameObjectPool::Instance(), nullptr);
 }
 

@@ -44,8 +44,8 @@ protected:
     }
 
     support::TestWorld world;
-    GameObject& bar =
-        engine::ObjectBuilder(world.scene, "Modul/UI_Bar.json").Build(nlohmann::json::parse(R"({
+    GameObject& bar = engine::ObjectBuilder(world.GetScene(), "Modul/UI_Bar.json")
+                          .Build(nlohmann::json::parse(R"({
         "name": "UI_Bar",
         "children": [
             {"name": "img_back"},

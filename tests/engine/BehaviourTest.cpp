@@ -90,7 +90,7 @@ TEST(Behaviour, EveryActivationChangeRunsOnDisableAndOnEnable) {
         c.leave(stage);
         EXPECT_THAT(stage.runner.GetJournal().Take(), ElementsAre("r.OnDisable")) << c.what;
         EXPECT_FALSE(stage.recorder.IsActiveAndEnabled()) << c.what;
-        stage.runner.Step();
+        stage.runner.StepFrame();
         EXPECT_THAT(stage.runner.GetJournal().Take(), IsEmpty()) << c.what;
 
         c.comeBack(stage);
@@ -114,7 +114,7 @@ TEST(Behaviour, ADisabledBehaviourGetsNoStepsButKeepsItsRoutines) {
     stage.recorder.SetEnabled(false);
     stage.runner.GetJournal().Take();
 
-    stage.runner.Step(2);
+    stage.runner.StepFrames(2);
 
     EXPECT_THAT(stage.runner.GetJournal().Take(), ElementsAre("r.Routine", "r.Routine"));
 }
@@ -126,17 +126,17 @@ TEST(Behaviour, ABehaviourEnabledDuringUpdateStartsBeforeItsFirstUpdate) {
     Recorder& early = runner.Record<support::OrderedRecorder<-10>>(runner.Create("early"), "early");
     Recorder& late = runner.Record<support::OrderedRecorder<10>>(runner.Create("late"), "late");
     late.SetEnabled(false);
-    runner.Step();
+    runner.StepFrame();
     early.On(Hook::Update, [&] {
         early.On(Hook::Update, nullptr);
         late.SetEnabled(true);
     });
     runner.GetJournal().Take();
 
-    runner.Step();
+    runner.StepFrame();
     EXPECT_THAT(runner.GetJournal().Take(),
                 ElementsAre("early.Update", "late.OnEnable", "early.LateUpdate"));
-    runner.Step();
+    runner.StepFrame();
     EXPECT_THAT(runner.GetJournal().Take(), ElementsAre("late.Start", "early.Update", "late.Update",
                                                         "early.LateUpdate", "late.LateUpdate"));
 }
@@ -146,14 +146,14 @@ TEST(Behaviour, DeactivatingStopsRoutinesAndReactivatingDoesNotRestartThem) {
     for (const bool viaParent : {false, true}) {
         Stage stage;
         stage.recorder.StartCoroutine(NoteEveryFrame(&stage.recorder));
-        stage.runner.Step();
+        stage.runner.StepFrame();
         engine::GameObject& switched = viaParent ? stage.parent : stage.object;
 
         switched.SetActive(false);
-        stage.runner.Step();
+        stage.runner.StepFrame();
         switched.SetActive(true);
         stage.runner.GetJournal().Take();
-        stage.runner.Step(2);
+        stage.runner.StepFrames(2);
 
         EXPECT_EQ(stage.runner.GetJournal().Count("r.Routine"), 0)
             << (viaParent ? "parent" : "object");

@@ -19,14 +19,14 @@ private:
     void OnApplicationPause(bool paused) override { heard.push_back(paused); }
 };
 
-engine::Engine::Setup HeadlessSetup(const TempFolder& data) {
+engine::Engine::Setup HeadlessSetup(const support::TempFolder& data) {
     engine::Engine::Setup setup;
     setup.dataFolder = data.Path();
     return setup;
 }
 
 TEST(Engine, PauseAndResumeReachActiveBehavioursOncePerChange) {
-    TempFolder data;
+    support::TempFolder data;
     engine::Engine engine(HeadlessSetup(data));
     engine::Scene& scene = engine.GetScene();
     auto* awake = scene.CreateObject("awake").AddComponent<PauseListener>();
@@ -44,7 +44,7 @@ TEST(Engine, PauseAndResumeReachActiveBehavioursOncePerChange) {
 }
 
 TEST(Engine, AFrameBringsItsInputTimeAndPassesTogether) {
-    TempFolder data;
+    support::TempFolder data;
     engine::Engine engine(HeadlessSetup(data));
     engine.GetInput().SetPointer({100, 200}, true);
 
@@ -56,7 +56,7 @@ TEST(Engine, AFrameBringsItsInputTimeAndPassesTogether) {
 }
 
 TEST(Engine, EveryLineFromTheFirstReachesTheListener) {
-    TempFolder data;
+    support::TempFolder data;
     std::vector<std::string> heard;
     engine::Engine::Setup setup = HeadlessSetup(data);
     setup.logListener = [&heard](const std::string& message, const std::string&, engine::LogType) {

@@ -1,5 +1,6 @@
 #include "engine/ObjectBuilder.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/DataError.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -37,7 +38,7 @@ const json kWindow = json::parse(R"({
 class ObjectBuilderTest : public ::testing::Test {
 protected:
     GameObject& Build(const json& description, GameObject* parent = nullptr) {
-        return ObjectBuilder(world.scene, "Modul/UI_Window.json").Build(description, parent);
+        return ObjectBuilder(world.GetScene(), "Modul/UI_Window.json").Build(description, parent);
     }
 
     support::TestWorld world;
@@ -46,8 +47,8 @@ protected:
 TEST_F(ObjectBuilderTest, BuildsTheTreeItsDescriptionLaysOut) {
     GameObject& window = Build(kWindow);
 
-    ASSERT_EQ(world.scene.RootCount(), 1u);
-    EXPECT_EQ(world.scene.Root(0), &window);
+    ASSERT_EQ(world.GetScene().RootCount(), 1u);
+    EXPECT_EQ(world.GetScene().Root(0), &window);
     EXPECT_EQ(window.Name(), "UI_Window");
     EXPECT_EQ(window.GetTransform().LocalPosition(), Vector3(1, 2, 0));
     EXPECT_FLOAT_EQ(window.GetTransform().LocalEulerZ(), 90);
@@ -123,7 +124,7 @@ TEST_F(ObjectBuilderTest, ADescriptionOfABuiltObjectBuildsTheSameObject) {
 
 // A copy is of the object as it is now, not of the template it came from.
 TEST_F(ObjectBuilderTest, ACopyTakesTheLiveSettingsAndGoesUnderTheGivenParent) {
-    GameObject& holder = world.scene.CreateObject("holder");
+    GameObject& holder = world.GetScene().CreateObject("holder");
     GameObject& original = Build(kWindow);
     original.GetComponent<Probe>()->hp = 42;
     original.GetComponent<Probe>()->lanes = {5};
@@ -179,7 +180,7 @@ TEST_F(ObjectBuilderTest, ABadDescriptionNamesTheFileAndThePlace) {
     };
     for (const Case& c : cases) {
         const json description = json::parse(c.description);
-        const ObjectBuilder builder(world.scene, "Modul/UI_Window.json");
+        const ObjectBuilder builder(world.GetScene(), "Modul/UI_Window.json");
         try {
             builder.Check(description);
             ADD_FAILURE() << c.what << ": passed the check";
@@ -203,8 +204,8 @@ TEST_F(ObjectBuilderTest, ADescriptionThatFailsPartWayWakesNothingItMade) {
 
     EXPECT_THROW(Build(description), engine::DataError);
 
-    ASSERT_EQ(world.scene.RootCount(), 1u);
-    const GameObject& made = *world.scene.Root(0);
+    ASSERT_EQ(world.GetScene().RootCount(), 1u);
+    const GameObject& made = *world.GetScene().Root(0);
     EXPECT_EQ(made.GetComponent<Probe>()->awakeCount, 0);
     EXPECT_EQ(made.Find("b")->GetComponent<Probe>()->awakeCount, 0);
 }

@@ -29,7 +29,7 @@ protected:
     // The message of the DataError that loading "Modul" throws, or a note that it loaded.
     std::string LoadError() const {
         try {
-            Prefab::LoadFolder(world.resources, "Modul");
+            Prefab::LoadFolder(world.GetResources(), "Modul");
         } catch (const engine::DataError& error) {
             return error.what();
         }
@@ -45,7 +45,7 @@ TEST_F(PrefabTest, AFolderLoadsEveryTemplateByNameWithItsFileAndDescription) {
     world.Write("Modul/notes.txt", "not a template");
     world.Write("Modul/old/HPBar.json", "{}");
 
-    const std::vector<Prefab> prefabs = Prefab::LoadFolder(world.resources, "Modul");
+    const std::vector<Prefab> prefabs = Prefab::LoadFolder(world.GetResources(), "Modul");
 
     ASSERT_EQ(prefabs.size(), 2u);
     EXPECT_EQ(prefabs[0].Name(), "HPBar");
@@ -58,14 +58,14 @@ TEST_F(PrefabTest, AFolderLoadsEveryTemplateByNameWithItsFileAndDescription) {
 TEST_F(PrefabTest, EachInstanceIsANewTopLevelObjectInTheTemplatesActiveState) {
     world.WriteJson("Modul/HPBar.json", kHPBar);
     world.WriteJson("Modul/UIFinger.json", kFinger);
-    const std::vector<Prefab> prefabs = Prefab::LoadFolder(world.resources, "Modul");
+    const std::vector<Prefab> prefabs = Prefab::LoadFolder(world.GetResources(), "Modul");
     const Prefab& hpBar = prefabs[0];
     const Prefab& finger = prefabs[1];
 
-    GameObject& first = hpBar.Instantiate(world.scene);
+    GameObject& first = hpBar.Instantiate(world.GetScene());
     first.GetComponent<Probe>()->hp = 3;
-    GameObject& second = hpBar.Instantiate(world.scene);
-    GameObject& hidden = finger.Instantiate(world.scene);
+    GameObject& second = hpBar.Instantiate(world.GetScene());
+    GameObject& hidden = finger.Instantiate(world.GetScene());
 
     EXPECT_NE(&first, &second);
     for (const GameObject* made : {&first, &second, &hidden}) {
@@ -114,7 +114,7 @@ TEST(AssetFolders, SpritesAreTheSvgAndPngImagesSortedByNameSvgFirst) {
 
     std::vector<std::string> found;
     for (const engine::Sprite& sprite :
-         engine::Sprite::LoadFolder(world.resources, "Dynamic/Sprite"))
+         engine::Sprite::LoadFolder(world.GetResources(), "Dynamic/Sprite"))
         found.push_back(sprite.Name() + " " + sprite.Path().filename().string());
 
     EXPECT_EQ(found, (std::vector<std::string>{"arrow arrow.png", "e1 e1.png", "skill1 skill1.svg",
@@ -128,7 +128,7 @@ TEST(AssetFolders, MaterialsAreTheJsonSettingsSortedByName) {
     world.Write("Dynamic/Material/readme.txt", "notes");
 
     const std::vector<engine::Material> materials =
-        engine::Material::LoadFolder(world.resources, "Dynamic/Material");
+        engine::Material::LoadFolder(world.GetResources(), "Dynamic/Material");
 
     ASSERT_EQ(materials.size(), 2u);
     EXPECT_EQ(materials[0].Name(), "Additive");

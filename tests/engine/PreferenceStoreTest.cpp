@@ -1,7 +1,7 @@
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/SqlitePreferenceStore.h"
 
-#include "support/LogRecorder.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -26,7 +26,7 @@ struct MemoryStoreMaker {
 };
 
 struct SqliteStoreMaker {
-    TempFolder folder;
+    support::TempFolder folder;
     std::unique_ptr<engine::PreferenceStore> Make() {
         return engine::SqlitePreferenceStore::OpenInFolder(folder.Path());
     }
@@ -44,7 +44,7 @@ protected:
     // logs, so every contract test also checks that normal use logged no fault.
     void TearDown() override { EXPECT_THAT(log.Faults(), IsEmpty()); }
 
-    LogRecorder log;
+    support::LogCapture log;
     Maker maker;
     std::unique_ptr<engine::PreferenceStore> made = maker.Make();
     engine::PreferenceStore& store = *made;

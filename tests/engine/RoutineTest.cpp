@@ -78,7 +78,7 @@ TEST(Routine, NextFrameResumesOnTheNextFramesRoutineStep) {
         h.host.On(Hook::Update, nullptr);
         h.Start(NextFrames(&h.journal, "r", 1));
     });
-    h.runner.Step(2);
+    h.runner.StepFrames(2);
     EXPECT_THAT(h.journal.Take(),
                 ElementsAre("host.Start", "host.Update", "r.begin@1", "host.LateUpdate",
                             "host.Update", "r.frame@2", "r.end@2", "host.LateUpdate"));
@@ -102,13 +102,13 @@ TEST(Routine, WaitSecondsEndsOnTheFrameWhereThatMuchGameTimeHasPassed) {
     };
     for (const Case& c : cases) {
         Host h;
-        h.runner.Step(c.framesBefore);
+        h.runner.StepFrames(c.framesBefore);
         long long resumedOn = -1;
         h.Start(WaitThenNoteFrame(c.seconds, &resumedOn));
 
-        h.runner.Step(static_cast<int>(c.framesWaited) - 1);
+        h.runner.StepFrames(static_cast<int>(c.framesWaited) - 1);
         EXPECT_EQ(resumedOn, -1) << c.seconds << " s after " << c.framesBefore << " frames";
-        h.runner.Step();
+        h.runner.StepFrame();
         EXPECT_EQ(resumedOn, c.framesBefore + c.framesWaited)
             << c.seconds << " s after " << c.framesBefore << " frames";
     }
@@ -133,12 +133,12 @@ TEST(Routine, WaitUntilChecksFromTheNextFrameOn) {
             h.host.On(Hook::Update, nullptr);
             h.Start(WaitUntilThenNote(&h.journal, &calls, &ready));
         });
-        h.runner.Step();
+        h.runner.StepFrame();
         EXPECT_EQ(calls, 0) << readyAtOnce;
 
-        h.runner.Step(3);
+        h.runner.StepFrames(3);
         ready = true;
-        h.runner.Step();
+        h.runner.StepFrame();
 
         EXPECT_EQ(calls, readyAtOnce ? 1 : 4) << readyAtOnce;
         EXPECT_EQ(h.journal.Count(readyAtOnce ? "r.ready@2" : "r.ready@5"), 1) << readyAtOnce;
@@ -159,7 +159,7 @@ engine::Routine EndOfFrames(Journal* journal, int times) {
 TEST(Routine, WaitEndOfFrameResumesAfterLateUpdateOfTheSameFrame) {
     Host h;
     h.Start(EndOfFrames(&h.journal, 2));
-    h.runner.Step(3);
+    h.runner.StepFrames(3);
     EXPECT_THAT(h.journal.Take(),
                 ElementsAre("host.Start", "host.Update", "r.frame@1", "host.LateUpdate",
                             "r.endOfFrame@1", "host.Update", "host.LateUpdate", "r.endOfFrame@2",
@@ -189,7 +189,7 @@ TEST(Routine, AnAwaitedRoutineRunsToItsEndAndTheParentGoesOnRightAfter) {
     for (const Case& c : cases) {
         Host h;
         const engine::RoutineId id = h.Start(Parent(&h.journal, c.childFrames));
-        h.runner.Step(c.childFrames + 1);
+        h.runner.StepFrames(c.childFrames + 1);
         std::vector<std::string> lines = h.journal.Take();
         std::erase_if(lines, [](const std::string& line) { return line.find("host.") == 0; });
 
@@ -206,7 +206,7 @@ engine::Routine Grandparent(Journal* journal) {
 TEST(Routine, RoutinesNestSeveralDeep) {
     Host h;
     h.Start(Grandparent(&h.journal));
-    h.runner.Step(2);
+    h.runner.StepFrames(2);
     EXPECT_THAT(h.journal.Take(),
                 ElementsAre("parent.begin@0", "child.begin@0", "host.Start", "host.Update",
                             "child.frame@1", "child.end@1", "parent.after@1", "host.LateUpdate",
@@ -240,7 +240,7 @@ TEST(Routine, AFaultInAnAwaitedRoutineReachesTheParent) {
     for (const int framesFirst : {0, 2}) {
         Host h;
         h.Start(CatchingParent(&h.journal, framesFirst));
-        h.runner.Step(framesFirst + 1);
+        h.runner.StepFrames(framesFirst + 1);
         std::vector<std::string> lines = h.journal.Take();
         std::erase_if(lines, [](const std::string& line) { return line.find("host.") == 0; });
 
@@ -259,7 +259,7 @@ TEST(Routine, AnUncaughtFaultEndsTheRoutineAndIsLoggedOnce) {
         Host h;
         const engine::RoutineId careless = h.Start(CarelessParent(&h.journal, framesFirst));
         h.Start(Forever(&h.journal, "other"));
-        h.runner.Step(framesFirst + 2);
+        h.runner.StepFrames(framesFirst + 2);
 
         EXPECT_FALSE(h.host.IsCoroutineRunning(careless)) << framesFirst;
         EXPECT_EQ(h.journal.Count("parent.notReached@" + std::to_string(framesFirst)), 0);
@@ -276,7 +276,7 @@ TEST(Routine, StopCoroutineEndsOneRoutineAndFreesIt) {
     Host h;
     const engine::RoutineId stopped = h.Start(ForeverThenFreed(&h.journal, "stopped"));
     const engine::RoutineId kept = h.Start(Forever(&h.journal, "kept"));
-    h.runner.Step();
+    h.runner.StepFrame();
     EXPECT_TRUE(h.host.IsCoroutineRunning(stopped));
 
     h.host.StopCoroutine(stopped);
@@ -284,7 +284,7 @@ TEST(Routine, StopCoroutineEndsOneRoutineAndFreesIt) {
     EXPECT_FALSE(h.host.IsCoroutineRunning(stopped));
     EXPECT_TRUE(h.host.IsCoroutineRunning(kept));
     EXPECT_EQ(h.journal.Count("stopped.freed"), 1);
-    h.runner.Step();
+    h.runner.StepFrame();
     EXPECT_EQ(h.journal.Count("kept@2"), 1);
 }
 
@@ -293,7 +293,7 @@ TEST(Routine, StopAllCoroutinesEndsEveryRoutineOfTheHost) {
     const engine::RoutineId a = h.Start(Forever(&h.journal, "a"));
     const engine::RoutineId b = h.Start(ForeverThenFreed(&h.journal, "b"));
     h.host.StopAllCoroutines();
-    h.runner.Step(2);
+    h.runner.StepFrames(2);
     EXPECT_FALSE(h.host.IsCoroutineRunning(a));
     EXPECT_FALSE(h.host.IsCoroutineRunning(b));
     EXPECT_THAT(h.journal.Take(), ElementsAre("b.freed", "host.Start", "host.Update",
@@ -304,9 +304,9 @@ TEST(Routine, IsCoroutineRunningUntilTheRoutineEnds) {
     Host h;
     const engine::RoutineId id = h.Start(NextFrames(&h.journal, "r", 2));
     EXPECT_NE(id, 0u);
-    h.runner.Step();
+    h.runner.StepFrame();
     EXPECT_TRUE(h.host.IsCoroutineRunning(id));
-    h.runner.Step();
+    h.runner.StepFrame();
     EXPECT_FALSE(h.host.IsCoroutineRunning(id));
     const engine::RoutineId atOnce = h.Start(NextFrames(&h.journal, "quick", 0));
     EXPECT_NE(atOnce, id);
@@ -328,7 +328,7 @@ TEST(Routine, ARoutineCanStopItself) {
     engine::RoutineId self = 0;
     self = h.Start(StopsItself(&h.host, &h.journal, &self));
     h.Start(Forever(&h.journal, "other"));
-    h.runner.Step(3);
+    h.runner.StepFrames(3);
 
     EXPECT_FALSE(h.host.IsCoroutineRunning(self));
     EXPECT_EQ(h.journal.Count("self.stillRunsThisStep@1"), 1);
@@ -354,9 +354,9 @@ TEST(Routine, ARoutineCanDeactivateItsOwnHost) {
         h.Start(Forever(&h.journal, "other"));
         const engine::RoutineId id =
             h.Start(DeactivatesItsHost(&h.host.GetGameObject(), &h.journal, framesFirst));
-        h.runner.Step(2);
+        h.runner.StepFrames(2);
         h.host.GetGameObject().SetActive(true);
-        h.runner.Step(2);
+        h.runner.StepFrames(2);
 
         EXPECT_FALSE(h.host.IsCoroutineRunning(id)) << framesFirst;
         EXPECT_EQ(h.journal.Count("deactivator.freed"), 1) << framesFirst;
@@ -394,7 +394,7 @@ TEST(Routine, ARoutineCanStopAnotherHostsRoutines) {
         victimHost->StopAllCoroutines();
     }(&other));
 
-    h.runner.Step();
+    h.runner.StepFrame();
 
     EXPECT_EQ(h.journal.Count("victim.freed"), 1);
 }

@@ -44,7 +44,7 @@ TEST(Scene, AFrameRunsStartUpdateRoutinesLateUpdateEndOfFrameThenDestruction) {
     a.On(Hook::LateUpdate, [&] { runner.GetScene().Destroy(b.GetGameObject()); });
     runner.GetJournal().Take();
 
-    runner.Step();
+    runner.StepFrame();
 
     EXPECT_THAT(runner.GetJournal().Take(),
                 ElementsAre("a.Start", "b.Start", "a.Update", "b.Update", "a.Routine",
@@ -65,7 +65,7 @@ TEST(Scene, EveryPassRunsByExecutionOrderThenCreationOrder) {
     for (Recorder* recorder : made) recorder->StartCoroutine(NoteFrameAndEndOfFrame(recorder));
     runner.GetJournal().Take();
 
-    runner.Step();
+    runner.StepFrame();
 
     const Lines order = {"early-3", "first0", "second0", "late5"};
     Lines expected;
@@ -78,7 +78,7 @@ TEST(Scene, EveryPassRunsByExecutionOrderThenCreationOrder) {
 TEST(Scene, ABehaviourMadeDuringUpdateStartsAndUpdatesFromTheNextFrame) {
     SceneRunner runner;
     Recorder& maker = runner.Record<OrderedRecorder<10>>(runner.Create("maker"), "maker");
-    runner.Step();
+    runner.StepFrame();
     maker.On(Hook::Update, [&] {
         maker.On(Hook::Update, nullptr);
         // Order -10: it would run before the maker if it joined the passes at once.
@@ -86,11 +86,11 @@ TEST(Scene, ABehaviourMadeDuringUpdateStartsAndUpdatesFromTheNextFrame) {
     });
     runner.GetJournal().Take();
 
-    runner.Step();
+    runner.StepFrame();
     EXPECT_THAT(runner.GetJournal().Take(),
                 ElementsAre("maker.Update", "made.Awake", "made.OnEnable", "maker.LateUpdate"));
 
-    runner.Step();
+    runner.StepFrame();
     EXPECT_THAT(runner.GetJournal().Take(), ElementsAre("made.Start", "made.Update", "maker.Update",
                                                         "made.LateUpdate", "maker.LateUpdate"));
 }
@@ -105,11 +105,11 @@ TEST(Scene, DestroyStopsTheObjectAndItsChildrenAtOnce) {
     Recorder& c = runner.Record(runner.Create("child", &parent), "c");
     p.StartCoroutine(NoteFrameAndEndOfFrame(&p));
     c.StartCoroutine(NoteEveryFrame(&c));
-    runner.Step();
+    runner.StepFrame();
     killer.On(Hook::Update, [&] { runner.GetScene().Destroy(parent); });
     runner.GetJournal().Take();
 
-    runner.Step();
+    runner.StepFrame();
 
     EXPECT_THAT(runner.GetJournal().Take(),
                 ElementsAre("killer.Update", "killer.LateUpdate", "p.OnDisable", "p.OnDestroy",
@@ -147,7 +147,7 @@ TEST(Scene, ARoutineThatDestroysItsObjectStopsTheOtherRoutinesThereAtOnce) {
     host.StartCoroutine(NoteEveryFrame(&host));
     runner.GetJournal().Take();
 
-    runner.Step();
+    runner.StepFrame();
 
     EXPECT_THAT(runner.GetJournal().Take(),
                 ElementsAre("host.Start", "host.Update", "host.destroying", "host.OnDisable",
@@ -168,7 +168,7 @@ TEST(Scene, DestroyingAParentAndItsChildInOneFrameRemovesEachOnce) {
         if (childFirst) runner.GetScene().Destroy(child);
         runner.GetScene().Destroy(parent);
         if (!childFirst) runner.GetScene().Destroy(child);
-        runner.Step();
+        runner.StepFrame();
 
         EXPECT_THAT(runner.GetJournal().Take(),
                     ElementsAre("p.OnDisable", "p.OnDestroy", "c.OnDisable", "c.OnDestroy"))
@@ -183,11 +183,11 @@ TEST(Scene, AnOnDestroyThatDestroysAnotherObjectRemovesItInTheSameSweep) {
     Recorder& first = runner.Record(runner.Create("first"), "first");
     Recorder& second = runner.Record(runner.Create("second"), "second");
     first.On(Hook::OnDestroy, [&] { runner.GetScene().Destroy(second.GetGameObject()); });
-    runner.Step();
+    runner.StepFrame();
     runner.GetJournal().Take();
 
     runner.GetScene().Destroy(first.GetGameObject());
-    runner.Step();
+    runner.StepFrame();
 
     EXPECT_THAT(runner.GetJournal().Take(),
                 ElementsAre("second.Update", "second.LateUpdate", "first.OnDisable",
@@ -204,7 +204,7 @@ TEST(Scene, AComponentAddedWhileItsObjectIsRemovedGoesWithIt) {
     recorder.On(Hook::OnDisable, [&] { runner.Record(doomed, "late"); });
     runner.GetScene().Destroy(doomed);
 
-    runner.Step(2);
+    runner.StepFrames(2);
 
     EXPECT_EQ(runner.GetScene().BehaviourCount(), 0u);
     EXPECT_EQ(runner.GetJournal().Count("late.Update"), 0);

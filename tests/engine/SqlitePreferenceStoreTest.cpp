@@ -1,6 +1,6 @@
 #include "engine/SqlitePreferenceStore.h"
 
-#include "support/LogRecorder.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -71,8 +71,8 @@ protected:
     }
     std::vector<fs::path> SetAside() const { return SetAsideFiles(folder.Path()); }
 
-    LogRecorder log;
-    TempFolder folder;
+    support::LogCapture log;
+    support::TempFolder folder;
 };
 
 TEST_F(SqlitePreferenceStoreTest, ValuesSurviveClosingAndReopening) {
@@ -206,13 +206,13 @@ TEST(SqlitePreferenceStoreDamage, ADamagedFileIsSetAsideAndAFreshStoreTakesItsPl
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
-        TempFolder scratch;
-        TempFolder folder;
+        support::TempFolder scratch;
+        support::TempFolder folder;
         const std::string original = damage.bytes(scratch.Path());
         const fs::path file = folder.Path() / SqlitePreferenceStore::FileName;
         WriteBytes(file, original);
 
-        LogRecorder log;
+        support::LogCapture log;
         {
             auto store = SqlitePreferenceStore::OpenInFolder(folder.Path());
             EXPECT_THAT(store->Keys(), IsEmpty());
@@ -221,15 +221,15 @@ TEST(SqlitePreferenceStoreDamage, ADamagedFileIsSetAsideAndAFreshStoreTakesItsPl
         const std::vector<fs::path> aside = SetAsideFiles(folder.Path());
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_TRUE(ReadBytes(aside[0]) == original) << "the damaged bytes were changed";
-        const std::vector<std::string> warnings = log.Lines(LogType::Warning);
+        const std::vector<std::string> warnings = log.Messages(LogType::Warning);
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_THAT(warnings[0], AllOf(HasSubstr(file.string()), HasSubstr(aside[0].string())));
-        EXPECT_THAT(log.Lines(LogType::Error), IsEmpty());
+        EXPECT_THAT(log.Messages(LogType::Error), IsEmpty());
 
         auto reopened = SqlitePreferenceStore::OpenInFolder(folder.Path());
         EXPECT_EQ(reopened->GetString("music"), "off");
         EXPECT_EQ(SetAsideFiles(folder.Path()).size(), 1u);
-        EXPECT_EQ(log.Lines(LogType::Warning).size(), 1u);
+        EXPECT_EQ(log.Messages(LogType::Warning).size(), 1u);
     }
 }
 
@@ -244,7 +244,7 @@ TEST_F(SqlitePreferenceStoreTest, ADamagedFilesJournalsGoAsideWithIt) {
     EXPECT_EQ(ReadBytes(aside[0]), "not a database at all");
     EXPECT_EQ(ReadBytes(WithSuffix(aside[0], "-wal")), "log bytes");
     EXPECT_EQ(ReadBytes(WithSuffix(aside[0], "-journal")), "journal bytes");
-    EXPECT_THAT(log.Lines(LogType::Warning),
+    EXPECT_THAT(log.Messages(LogType::Warning),
                 ElementsAre(AllOf(HasSubstr("-wal"), HasSubstr("-journal"))));
 
     store->SetString("music", "off");
@@ -280,8 +280,8 @@ TEST_F(SqlitePreferenceStoreTest, WhatCannotBeOpenedIsLeftAloneAndTheSessionPlay
     fs::create_directories(File() / "keep me");
 
     auto store = Open();
-    EXPECT_THAT(log.Lines(LogType::Warning), IsEmpty());
-    EXPECT_THAT(log.Lines(LogType::Error), ElementsAre(HasSubstr(File().string())));
+    EXPECT_THAT(log.Messages(LogType::Warning), IsEmpty());
+    EXPECT_THAT(log.Messages(LogType::Error), ElementsAre(HasSubstr(File().string())));
     EXPECT_TRUE(fs::is_directory(File() / "keep me"));
     EXPECT_THAT(SetAside(), IsEmpty());
 
@@ -323,7 +323,7 @@ TEST_F(SqlitePreferenceStoreTest, AWriteTheDiskRefusesIsLoggedAndPlayGoesOn) {
         store->SetString("replay", std::string(1 << 20, 'r'));
         store->DeleteKey("coins");
     }
-    const std::vector<std::string> errors = log.Lines(LogType::Error);
+    const std::vector<std::string> errors = log.Messages(LogType::Error);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_THAT(errors[0], AllOf(HasSubstr("\"replay\""), HasSubstr("disk I/O error")));
     EXPECT_THAT(errors[1], HasSubstr("\"coins\""));

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace support {
+
 GameFixture::GameFixture(Options options) {
     auto store = std::make_unique<engine::MemoryPreferenceStore>();
     for (const auto& [key, value] : options.storedBeforeBoot) store->SetString(key, value);
@@ -16,12 +18,11 @@ GameFixture::GameFixture(Options options) {
     setup.clock = engine::Clock::Kind::Simulated;
     setup.wallStart = options.wallStart;
     setup.seed = options.seed;
-    setup.dataFolder = engine::Resources::LocateDataFolder(std::nullopt,
-                                                           engine::Resources::ExecutablePath(""));
+    setup.dataFolder =
+        engine::Resources::LocateDataFolder(std::nullopt, engine::Resources::ExecutablePath(""));
     setup.store = std::move(store);
     setup.application = std::make_unique<engine::HeadlessApplication>();
-    setup.logListener = [this](const std::string& message, const std::string&,
-                               engine::LogType type) { logLines.push_back({message, type}); };
+    setup.logListener = log.Listener();
     game = std::make_unique<td::Game>(std::move(setup));
 }
 
@@ -58,12 +59,8 @@ void GameFixture::PointerUp() {
     GetEngine().GetInput().SetPointer(GetEngine().GetInput().PointerPosition(), false);
 }
 
-void GameFixture::PressBack() { GetEngine().GetInput().PressBack(); }
-
-std::vector<std::string> GameFixture::LogOf(engine::LogType type) const {
-    std::vector<std::string> lines;
-    for (const LogLine& line : logLines) {
-        if (line.type == type) lines.push_back(line.message);
-    }
-    return lines;
+void GameFixture::PressBack() {
+    GetEngine().GetInput().PressBack();
 }
+
+} // namespace support

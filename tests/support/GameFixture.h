@@ -2,13 +2,14 @@
 
 #include "core/Game.h"
 #include "engine/HeadlessApplication.h"
-#include "engine/LogType.h"
+#include "support/LogCapture.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
+
+namespace support {
 
 // A fresh headless game for one test: an in-memory store (filled as the test asks before the
 // boot), a seeded random source, a simulated clock starting at a fixed local time, the
@@ -24,12 +25,8 @@ public:
         engine::Clock::WallTime wallStart = DefaultWallStart();
     };
 
-    struct LogLine {
-        std::string message;
-        engine::LogType type;
-    };
-
-    GameFixture() : GameFixture(Options{}) {}
+    GameFixture()
+        : GameFixture(Options{}) {}
     explicit GameFixture(Options options);
     ~GameFixture();
 
@@ -50,11 +47,13 @@ public:
     void PointerUp();
     void PressBack();
 
-    const std::vector<LogLine>& Log() const { return logLines; }
-    std::vector<std::string> LogOf(engine::LogType type) const;
+    const LogCapture& GetLog() const { return log; }
 
 private:
-    std::vector<LogLine> logLines;
+    // Declared before the game, whose log writes into it up to its last line.
+    LogCapture log{LogCapture::ListenerOnly{}};
     std::unique_ptr<td::Game> game;
     bool pointerHeld = false;
 };
+
+} // namespace support

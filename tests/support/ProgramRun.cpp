@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace support {
+
 namespace {
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path);
@@ -30,3 +32,5 @@ ProgramRun ProgramRun::Of(const std::string& arguments) {
     run.err = ReadFile(err);
     return run;
 }
+
+} // namespace support

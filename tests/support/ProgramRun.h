@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace support {
+
 // One run of the real `tdgame` program, as a player or a script would start it.
 struct ProgramRun {
     int exitCode = -1;
@@ -11,3 +13,5 @@ struct ProgramRun {
     // `arguments` are passed through the shell as written; tests quote what needs quoting.
     static ProgramRun Of(const std::string& arguments);
 };
+
+} // namespace support

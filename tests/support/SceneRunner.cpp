@@ -10,13 +10,22 @@ const engine::Clock::WallTime kStart = std::chrono::sys_days{std::chrono::year{2
 } // namespace
 
 SceneRunner::SceneRunner()
-    : clock(engine::Clock::Kind::Simulated, kStart) {}
+    : clock(engine::Clock::Kind::Simulated, kStart)
+    , scene(std::make_unique<engine::Scene>()) {}
 
-void SceneRunner::Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        clock.BeginFrame(kFrameSeconds);
-        scene.Step();
-    }
+void SceneRunner::StepFrame(double delta) {
+    BeginFrame(delta);
+    scene->Step();
+}
+
+void SceneRunner::StepFrames(int count, double delta) {
+    for (int i = 0; i < count; ++i) StepFrame(delta);
+}
+
+void SceneRunner::StartNewScene() {
+    // Gone first, as in a scene change in the game: the two never live side by side.
+    scene.reset();
+    scene = std::make_unique<engine::Scene>();
 }
 
 } // namespace support

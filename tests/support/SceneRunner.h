@@ -12,22 +12,23 @@
 
 namespace support {
 
-// A scene on a simulated clock, stepped the way the headless runner steps it: every frame is
-// exactly 1/60 s of game time, begun on the clock and then run by the scene. It also holds the
-// journal its recorders write to and captures the log, so tests read faults instead of stderr.
+// A bare scene on a simulated clock, stepped the way the headless runner steps it: a frame is
+// begun on the clock (1/60 s of game time unless the test says otherwise) and then run by the
+// scene. It also holds the journal its recorders write to and captures the log from before the
+// scene exists until after it is gone, so tests read faults instead of stderr.
 class SceneRunner final {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
 
     SceneRunner();
 
-    engine::Scene& GetScene() { return scene; }
+    engine::Scene& GetScene() { return *scene; }
     engine::Clock& GetClock() { return clock; }
     Journal& GetJournal() { return journal; }
-    const LogCapture& GetLog() const { return log; }
+    LogCapture& GetLog() { return log; }
 
     engine::GameObject& Create(std::string name, engine::GameObject* parent = nullptr) {
-        return scene.CreateObject(std::move(name), parent);
+        return scene->CreateObject(std::move(name), parent);
     }
 
     // Attaches a component made from `args`, e.g. Add<OrderedRecorder<5>>(object, journal, "a").
@@ -41,14 +42,20 @@ public:
         return Add<R>(object, journal, std::move(name));
     }
 
-    void Step(int frames = 1);
-    long long Frame() const { return clock.FrameCount(); }
+    // Starts the next frame on the clock only, for a test that acts before the scene runs it.
+    void BeginFrame(double delta = kFrameSeconds) { clock.BeginFrame(delta); }
+    void StepFrame(double delta = kFrameSeconds);
+    void StepFrames(int count, double delta = kFrameSeconds);
+
+    // The scene goes, with all it holds and the services it made, and an empty one takes its
+    // place; the clock, the journal and the log carry on.
+    void StartNewScene();
 
 private:
     LogCapture log;
     Journal journal;
     engine::Clock clock;
-    engine::Scene scene;
+    std::unique_ptr<engine::Scene> scene;
 };
 
 } // namespace support

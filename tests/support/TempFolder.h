@@ -5,9 +5,11 @@
 #include <stdexcept>
 #include <string>
 
+namespace support {
+
 // A new folder under the system's temporary folder for one test, removed with all it holds when
 // the test is done. mkdtemp picks the name, so tests running side by side never share one.
-class TempFolder {
+class TempFolder final {
 public:
     TempFolder() {
         std::string pattern =
@@ -27,3 +29,5 @@ public:
 private:
     std::filesystem::path path;
 };
+
+} // namespace support
