@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
+#include "support/ExpectMadeOnFirstUse.h"
 #include "support/SceneRunner.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 namespace {
 
+using support::ExpectMadeOnFirstUse;
 using support::SceneRunner;
 using td::CoroutineManager;
 using Frames = std::vector<long long>;
@@ -45,12 +47,9 @@ TEST(CoroutineManager, ANewSceneGetsANewHost) {
     }
     SceneRunner runner;
     Frames resumed;
-    EXPECT_EQ(runner.GetScene().RootCount(), 0u);
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectMadeOnFirstUse<CoroutineManager>(runner.GetScene(), "CoroutineManager"));
     CoroutineManager* host = CoroutineManager::Instance();
-    EXPECT_EQ(CoroutineManager::Instance(), host);
-    EXPECT_EQ(runner.GetScene().RootCount(), 1u);
-    ASSERT_NE(runner.GetScene().Find("CoroutineManager"), nullptr);
-    EXPECT_EQ(runner.GetScene().Find("CoroutineManager")->GetComponent<CoroutineManager>(), host);
     host->StartCoroutine(WaitThenRecordFrame(0.1f, &resumed));
     runner.StepFrames(10);
     EXPECT_EQ(resumed, Frames{6});

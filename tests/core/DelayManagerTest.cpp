@@ -4,6 +4,7 @@
 #include "engine/Error.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "support/ExpectMadeOnFirstUse.h"
 #include "support/SceneRunner.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 
 namespace {
 
+using support::ExpectMadeOnFirstUse;
 using support::SceneRunner;
 using td::DelayManager;
 using Frames = std::vector<long long>;
@@ -267,12 +269,8 @@ TEST(DelayManager, ANewSceneGetsANewManager) {
     }
     SceneRunner runner;
     Frames runs;
-    EXPECT_EQ(runner.GetScene().RootCount(), 0u);
+    ASSERT_NO_FATAL_FAILURE(ExpectMadeOnFirstUse<DelayManager>(runner.GetScene(), "DelayManager"));
     DelayManager* manager = DelayManager::Instance();
-    EXPECT_EQ(DelayManager::Instance(), manager);
-    EXPECT_EQ(runner.GetScene().RootCount(), 1u);
-    ASSERT_NE(runner.GetScene().Find("DelayManager"), nullptr);
-    EXPECT_EQ(runner.GetScene().Find("DelayManager")->GetComponent<DelayManager>(), manager);
     EXPECT_EQ(manager->DelayToDo(0, RecordFrameInto(runs)), 2);
     runner.StepFrames(30);
     EXPECT_EQ(runs, Frames{kMergeFrame + 1});

@@ -18,13 +18,6 @@ using Hook = support::Recorder::Hook;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-engine::Routine NoteEveryFrame(Recorder* host) {
-    for (;;) {
-        co_await engine::NextFrame{};
-        host->Note("Routine");
-    }
-}
-
 // A behaviour with its object, under a parent, beside an inactive shelf to park it on.
 struct Stage {
     SceneRunner runner;
@@ -110,7 +103,7 @@ TEST(Behaviour, AChildInactiveItselfStaysDisabledWhenItsParentComesBack) {
 
 TEST(Behaviour, ADisabledBehaviourGetsNoStepsButKeepsItsRoutines) {
     Stage stage;
-    stage.recorder.StartCoroutine(NoteEveryFrame(&stage.recorder));
+    stage.recorder.StartCoroutine(stage.recorder.NoteEveryFrame());
     stage.recorder.SetEnabled(false);
     stage.runner.GetJournal().Take();
 
@@ -145,7 +138,7 @@ TEST(Behaviour, ABehaviourEnabledDuringUpdateStartsBeforeItsFirstUpdate) {
 TEST(Behaviour, DeactivatingStopsRoutinesAndReactivatingDoesNotRestartThem) {
     for (const bool viaParent : {false, true}) {
         Stage stage;
-        stage.recorder.StartCoroutine(NoteEveryFrame(&stage.recorder));
+        stage.recorder.StartCoroutine(stage.recorder.NoteEveryFrame());
         stage.runner.StepFrame();
         engine::GameObject& switched = viaParent ? stage.parent : stage.object;
 

@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include "engine/Scene.h"
+#include "support/ExpectNear.h"
 #include "support/SceneRunner.h"
 
 #include <gmock/gmock.h>
@@ -14,6 +15,7 @@
 
 namespace {
 
+using support::ExpectNear;
 using support::SceneRunner;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -45,13 +47,6 @@ std::vector<std::string> ChildNames(const engine::GameObject& parent) {
     std::vector<std::string> names;
     for (std::size_t i = 0; i < parent.ChildCount(); ++i) names.push_back(parent.Child(i)->Name());
     return names;
-}
-
-void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, const std::string& what) {
-    constexpr float kNear = 1e-4f;
-    EXPECT_NEAR(actual.x, expected.x, kNear) << what;
-    EXPECT_NEAR(actual.y, expected.y, kNear) << what;
-    EXPECT_NEAR(actual.z, expected.z, kNear) << what;
 }
 
 // UIRoot/Top/btn_back with Top inactive, and a second root after it.

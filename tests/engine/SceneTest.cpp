@@ -27,13 +27,6 @@ engine::Routine NoteFrameAndEndOfFrame(Recorder* host) {
     }
 }
 
-engine::Routine NoteEveryFrame(Recorder* host) {
-    for (;;) {
-        co_await engine::NextFrame{};
-        host->Note("Routine");
-    }
-}
-
 // One frame, every pass in its place: what LateUpdate destroys goes only after the routines'
 // end-of-frame steps.
 TEST(Scene, AFrameRunsStartUpdateRoutinesLateUpdateEndOfFrameThenDestruction) {
@@ -104,7 +97,7 @@ TEST(Scene, DestroyStopsTheObjectAndItsChildrenAtOnce) {
     Recorder& p = runner.Record(parent, "p");
     Recorder& c = runner.Record(runner.Create("child", &parent), "c");
     p.StartCoroutine(NoteFrameAndEndOfFrame(&p));
-    c.StartCoroutine(NoteEveryFrame(&c));
+    c.StartCoroutine(c.NoteEveryFrame());
     runner.StepFrame();
     killer.On(Hook::Update, [&] { runner.GetScene().Destroy(parent); });
     runner.GetJournal().Take();
@@ -144,7 +137,7 @@ TEST(Scene, ARoutineThatDestroysItsObjectStopsTheOtherRoutinesThereAtOnce) {
         co_await engine::NextFrame{};
         self->Note("after");
     }(&host));
-    host.StartCoroutine(NoteEveryFrame(&host));
+    host.StartCoroutine(host.NoteEveryFrame());
     runner.GetJournal().Take();
 
     runner.StepFrame();

@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include "engine/GameObject.h"
+#include "support/ExpectNear.h"
 #include "support/SceneRunner.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +11,8 @@
 namespace {
 
 using engine::Vector3;
+using support::ExpectNear;
 using support::SceneRunner;
-
-void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what) {
-    constexpr float kNear = 1e-4f;
-    EXPECT_NEAR(actual.x, expected.x, kNear) << what;
-    EXPECT_NEAR(actual.y, expected.y, kNear) << what;
-    EXPECT_NEAR(actual.z, expected.z, kNear) << what;
-}
 
 struct Place {
     Vector3 position;

@@ -6,6 +6,13 @@ Recorder::Recorder(Journal& sharedJournal, std::string recorderName)
     : journal(sharedJournal)
     , name(std::move(recorderName)) {}
 
+engine::Routine Recorder::NoteEveryFrame() {
+    for (;;) {
+        co_await engine::NextFrame{};
+        Note("Routine");
+    }
+}
+
 void Recorder::Called(Hook hook, const char* hookName) {
     Note(hookName);
     const auto found = actions.find(hook);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Routine.h"
 #include "support/Journal.h"
 
 #include <functional>
@@ -22,6 +23,10 @@ public:
     // Runs `action` each time `hook` is called, after the hook has been noted.
     void On(Hook hook, std::function<void()> action) { actions[hook] = std::move(action); }
     void Note(const std::string& what) { journal.Add(name + "." + what); }
+
+    // A routine for this recorder to host: "name.Routine" in every frame after it starts, until
+    // it is stopped.
+    engine::Routine NoteEveryFrame();
 
 private:
     void Awake() override { Called(Hook::Awake, "Awake"); }
