@@ -264,6 +264,22 @@ TEST_F(GameObjectPoolTest, AnObjectThatNeverCameFromThePoolJoinsTheListOfItsName
     EXPECT_TRUE(world.ErrorLines().empty());
 }
 
+// A second return of the same object would put it in the idle list twice, and two callers
+// would later be handed one object.
+TEST_F(GameObjectPoolTest, AnObjectGivenBackTwiceIsKeptOnceAndHandedToOneOwner) {
+    GameObject& bar = Take("HPBar");
+
+    pool.ReturnObject(bar);
+    world.GetRunner().StepFrames(1);
+    pool.ReturnObject(bar);
+    world.GetRunner().StepFrames(6);
+
+    EXPECT_EQ(&Take("HPBar"), &bar);
+    EXPECT_NE(&Take("HPBar"), &bar);
+    EXPECT_EQ(world.GetRunner().GetLog().Messages(engine::LogType::Warning),
+              std::vector<std::string>{"GameObjectPool: HPBar was given back twice"});
+}
+
 TEST_F(GameObjectPoolTest, InstanceIsThePoolWhileItLives) {
     EXPECT_EQ(GameObjectPool::Instance(), &pool);
 
