@@ -1,0 +1,61 @@
+#include "core/Game.h"
+
+#include "core/CoroutineManager.h"
+#include "core/DelayManager.h"
+#include "core/EventManager.h"
+#include "core/GameLoader.h"
+#include "core/GameObjectPool.h"
+#include "support/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using support::GameFixture;
+
+struct Listener {
+    int heard = 0;
+    void OnMoneyChange() { ++heard; }
+};
+
+// Each test builds its own game; whatever one game set up (tasks, listeners, managers, stored
+// values) must be gone when the next one starts.
+TEST(Game, NothingOfOneGameReachesTheNext) {
+    Listener listener;
+    auto first = std::make_unique<GameFixture>();
+    EXPECT_EQ(td::DelayManager::Instance()->DelayToDo(1, [] {}), 2);
+    td::EventManager<>::Instance()->Registe(td::Eu_Event::OnMoneyChange,
+                                            {&listener, &Listener::OnMoneyChange});
+    first->Store().SetString("Level", "7");
+    first.reset();
+
+    EXPECT_EQ(td::Game::Instance(), nullptr);
+    EXPECT_EQ(td::GameLoader::Instance(), nullptr);
+    EXPECT_EQ(td::GameObjectPool::Instance(), nullptr);
+
+    GameFixture second;
+    EXPECT_EQ(td::DelayManager::Instance()->DelayToDo(1, [] {}), 2) << "task ids start afresh";
+    td::EventManager<>::Instance()->Fire(td::Eu_Event::OnMoneyChange);
+    EXPECT_EQ(listener.heard, 0) << "the first game's listener must be gone";
+    EXPECT_EQ(second.Store().GetString("Level"), "");
+}
+
+TEST(Game, TheSceneHoldsTheBootObjectThePoolAndTheLayer) {
+    GameFixture game;
+    engine::Scene& scene = game.GetEngine().GetScene();
+    EXPECT_NE(td::GameObjectPool::Instance(), nullptr);
+    EXPECT_EQ(&td::GameLoader::Instance()->GetGameObject(), scene.Find("GameLoader"));
+    EXPECT_NE(scene.Find("Layer"), nullptr);
+}
+
+TEST(Game, ServiceObjectsAreMadeOnFirstUseInTheGamesScene) {
+    GameFixture game;
+    engine::Scene& scene = game.GetEngine().GetScene();
+    EXPECT_EQ(scene.Find("CoroutineManager"), nullptr);
+    td::CoroutineManager* host = td::CoroutineManager::Instance();
+    EXPECT_EQ(&host->GetGameObject(), scene.Find("CoroutineManager"));
+}
+
+} // namespace
