@@ -1,5 +1,6 @@
 #include "engine/Routine.h"
 
+#include "engine/Scene.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -28,6 +29,10 @@ std::suspend_always Routine::promise_type::await_transform(WaitUntil until) {
 
 std::suspend_always Routine::promise_type::await_transform(WaitEndOfFrame) {
     MarkSuspended(Wait::EndOfFrame);
+    // Begun while a frame's end is being stepped, the wait is for the next frame's end, whichever
+    // host runs the routine and whenever in that step it was started.
+    const Scene* scene = Scene::Instance();
+    endOfFrame = suspendedFrame + (scene && scene->IsSteppingEndOfFrame() ? 1 : 0);
     return {};
 }
 

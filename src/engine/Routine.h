@@ -31,6 +31,7 @@ public:
         Wait wait = Wait::Nothing;
         long long suspendedFrame = 0;
         double resumeAt = 0;
+        long long endOfFrame = 0; // the frame whose end an end-of-frame wait waits for
         std::function<bool()> condition;
         Handle child;  // the routine awaited, owned by the awaiting expression
         Handle parent; // set on a routine while another one awaits it

@@ -21,7 +21,10 @@ Handle Innermost(Handle handle) {
 
 bool IsWaitOver(const Routine::promise_type& promise, RoutineRunner::Phase phase) {
     const bool laterFrame = Time::FrameCount() > promise.suspendedFrame;
-    if (phase == RoutineRunner::Phase::EndOfFrame) return promise.wait == Routine::Wait::EndOfFrame;
+    if (phase == RoutineRunner::Phase::EndOfFrame) {
+        return promise.wait == Routine::Wait::EndOfFrame &&
+               Time::FrameCount() >= promise.endOfFrame;
+    }
     switch (promise.wait) {
     case Routine::Wait::Nothing:
         return true;

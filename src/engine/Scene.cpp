@@ -166,7 +166,9 @@ void Scene::Step() {
     RunPass(&Scene::UpdateStep);
     RunPass(&Scene::RoutineStep);
     RunPass(&Scene::LateUpdateStep);
+    steppingEndOfFrame = true;
     RunPass(&Scene::EndOfFrameStep);
+    steppingEndOfFrame = false;
     DestroyPending();
 }
 

@@ -41,6 +41,8 @@ public:
     // Runs one frame; the clock has already begun it.
     void Step();
     void NotifyApplicationPause(bool paused);
+    // True while the end-of-frame routine steps run.
+    bool IsSteppingEndOfFrame() const { return steppingEndOfFrame; }
 
     // While one of these lives, new objects get no hooks; when the last one ends, every object
     // made meanwhile wakes at once, so a copy's Awake finds all of the copy in place. An Awake
@@ -93,6 +95,7 @@ private:
     std::vector<GameObject*> constructed;
     std::uint64_t nextSerial = 1;
     int constructionDepth = 0;
+    bool steppingEndOfFrame = false;
 };
 
 template <class T> T& Scene::Service() {

@@ -166,6 +166,31 @@ TEST(Routine, WaitEndOfFrameResumesAfterLateUpdateOfTheSameFrame) {
                             "host.Update", "host.LateUpdate"));
 }
 
+engine::Routine AtTheEnd(Journal* journal) {
+    co_await engine::WaitEndOfFrame{};
+    NoteAt(journal, "r.endOfFrame");
+}
+
+engine::Routine StartsAtTheEnd(Journal* journal, engine::Behaviour* other) {
+    co_await engine::WaitEndOfFrame{};
+    NoteAt(journal, "a.endOfFrame");
+    other->StartCoroutine(AtTheEnd(journal));
+}
+
+// A routine started while the end of a frame is being stepped, by whatever host, waits for the
+// end of the next frame: the same rule as a routine that awaits the end again from there.
+TEST(Routine, AnEndOfFrameWaitBegunAtTheEndOfAFrameMeansTheNextFramesEnd) {
+    Host h;
+    Recorder& later = h.runner.Record(h.runner.Create("later"), "later");
+    h.Start(StartsAtTheEnd(&h.journal, &later));
+    h.runner.StepFrames(3);
+    std::vector<std::string> routineLines;
+    for (const std::string& line : h.journal.Take()) {
+        if (line.starts_with("a.") || line.starts_with("r.")) routineLines.push_back(line);
+    }
+    EXPECT_THAT(routineLines, ElementsAre("a.endOfFrame@1", "r.endOfFrame@2"));
+}
+
 engine::Routine Parent(Journal* journal, int childFrames) {
     NoteAt(journal, "parent.begin");
     co_await NextFrames(journal, "child", childFrames);
