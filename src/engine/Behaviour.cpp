@@ -9,7 +9,7 @@ namespace engine {
 void Behaviour::SetEnabled(bool enable) {
     if (enabled == enable) return;
     enabled = enable;
-    GetGameObject().GetScene().RefreshLife(*this);
+    if (IsAttached()) GetGameObject().GetScene().RefreshLife(*this);
 }
 
 bool Behaviour::IsActiveAndEnabled() const {

@@ -16,6 +16,8 @@ public:
     virtual ~Component() = default;
 
     GameObject& GetGameObject() const { return *owner; }
+    // False while a builder is still filling in the component's settings.
+    bool IsAttached() const { return owner != nullptr; }
     Transform& GetTransform() const;
 
     // The settings a template may give and a copy carries over.

@@ -1,5 +1,6 @@
 #include "engine/ObjectBuilder.h"
 
+#include "engine/Behaviour.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/DataError.h"
 #include "engine/JsonFieldReader.h"
@@ -54,6 +55,11 @@ std::unique_ptr<Component> MakeComponent(const nlohmann::json& description, cons
         throw DataError::AtField(file, where / "type", "unknown component type \"" + type + "\"");
     JsonFieldReader reader(description, file, where);
     component->Fields(reader);
+    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+        bool enabled = true;
+        reader("enabled", enabled);
+        behaviour->SetEnabled(enabled);
+    }
     reader.RejectUnknown({"type"});
     return component;
 }
@@ -129,6 +135,9 @@ nlohmann::json ObjectBuilder::Describe(GameObject& object) {
         nlohmann::json settings = {{"type", ComponentRegistry::Instance().NameOf(*component)}};
         JsonFieldWriter writer(settings);
         component->Fields(writer);
+        if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get())) {
+            settings["enabled"] = behaviour->IsEnabled();
+        }
         description["components"].push_back(std::move(settings));
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {

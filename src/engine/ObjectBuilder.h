@@ -13,7 +13,7 @@ class Scene;
 // template, a scene file and a copy of a live object all go through one path. A description:
 //
 //   { "name": "enemy03", "active": true, "position": [x, y, z], "rotation": degrees,
-//     "scale": [x, y, z], "components": [ { "type": "Enemy", ...settings } ],
+//     "scale": [x, y, z], "components": [ { "type": "Enemy", "enabled": true, ...settings } ],
 //     "children": [ ...descriptions ] }
 //
 // Everything but "name" may be left out. Hooks run only once the whole tree stands.

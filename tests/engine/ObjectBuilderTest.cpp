@@ -146,6 +146,24 @@ TEST_F(ObjectBuilderTest, ACopyTakesTheLiveSettingsAndGoesUnderTheGivenParent) {
     EXPECT_EQ(copy.Find("obj_hidden")->GetComponent<Probe>()->awakeCount, 1);
 }
 
+// A behaviour the designer switched off stays off, in a build and in a copy, until code turns
+// it on; it still wakes, as a switched-off part of an active object does.
+TEST_F(ObjectBuilderTest, ASwitchedOffBehaviourStaysOffInBuildsAndCopies) {
+    GameObject& built = Build(json::parse(R"({
+        "name": "bar", "components": [{"type": "Probe", "enabled": false}]
+    })"));
+    GameObject& copy = ObjectBuilder::Copy(built, nullptr);
+
+    for (GameObject* object : {&built, &copy}) {
+        const Probe& probe = *object->GetComponent<Probe>();
+        EXPECT_FALSE(probe.IsEnabled());
+        EXPECT_FALSE(probe.IsActiveAndEnabled());
+        EXPECT_EQ(probe.awakeCount, 1);
+    }
+    copy.GetComponent<Probe>()->SetEnabled(true);
+    EXPECT_TRUE(copy.GetComponent<Probe>()->IsActiveAndEnabled());
+}
+
 // Every fault names the file and the place in it, whether the description is only checked (as
 // templates are at start-up) or built.
 TEST_F(ObjectBuilderTest, ABadDescriptionNamesTheFileAndThePlace) {
