@@ -1,21 +1,33 @@
 #include "core/Eu_Event.h"
 
-#include <array>
+#include "engine/EnumNames.h"
 
 namespace td {
 
+namespace {
+
+constexpr engine::EnumNames<Eu_Event, 14> kEventNames({
+    "OnUsingSkillChange",
+    "OnGemStateChange",
+    "OnWallHPChange",
+    "OnSupportSkillCoolDownChange",
+    "OnStageProcessChange",
+    "OnLanguageChange",
+    "OnMoneyChange",
+    "OnAtkLvChange",
+    "OnSkillLvChange",
+    "OnUseSkill",
+    "OnEnemyGetDamage",
+    "OnUnlockMagicGemChange",
+    "OnUABridgeEvent",
+    "OnIsSFXEnableChange",
+});
+
+} // namespace
+
 std::string_view EventName(Eu_Event event) {
-    static constexpr std::array<std::string_view, 14> names = {
-        "OnUsingSkillChange",   "OnGemStateChange",
-        "OnWallHPChange",       "OnSupportSkillCoolDownChange",
-        "OnStageProcessChange", "OnLanguageChange",
-        "OnMoneyChange",        "OnAtkLvChange",
-        "OnSkillLvChange",      "OnUseSkill",
-        "OnEnemyGetDamage",     "OnUnlockMagicGemChange",
-        "OnUABridgeEvent",      "OnIsSFXEnableChange",
-    };
-    const auto index = static_cast<std::size_t>(event);
-    return index < names.size() ? names[index] : std::string_view("Unknown");
+    const std::string_view name = kEventNames.NameOf(event);
+    return name.empty() ? "Unknown" : name;
 }
 
 } // namespace td

@@ -1,29 +1,29 @@
 #include "core/Eu_ResName.h"
 
+#include "engine/EnumNames.h"
+
 #include <fmt/format.h>
 
 namespace td {
 
+namespace {
+
+constexpr engine::EnumNames<Eu_ResName, 8> kResNames({
+    "bulletArrow",
+    "hitArrow",
+    "bulletEnergyWave",
+    "bulletFire",
+    "bulletTracker",
+    "hitTracker",
+    "bulletLightning",
+    "PrivacyPolicy",
+});
+
+} // namespace
+
 std::string_view ResName(Eu_ResName name) {
-    switch (name) {
-    case Eu_ResName::bulletArrow:
-        return "bulletArrow";
-    case Eu_ResName::hitArrow:
-        return "hitArrow";
-    case Eu_ResName::bulletEnergyWave:
-        return "bulletEnergyWave";
-    case Eu_ResName::bulletFire:
-        return "bulletFire";
-    case Eu_ResName::bulletTracker:
-        return "bulletTracker";
-    case Eu_ResName::hitTracker:
-        return "hitTracker";
-    case Eu_ResName::bulletLightning:
-        return "bulletLightning";
-    case Eu_ResName::PrivacyPolicy:
-        return "PrivacyPolicy";
-    }
-    return "Unknown";
+    const std::string_view text = kResNames.NameOf(name);
+    return text.empty() ? "Unknown" : text;
 }
 
 std::string BulletLightningName(int pattern) {

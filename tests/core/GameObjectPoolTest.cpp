@@ -222,6 +222,11 @@ TEST(Eu_ResName, EachMemberIsTheNameOfItsTemplate) {
     EXPECT_EQ(td::BulletLightningName(3), "bulletLightning_3");
 }
 
+TEST(Eu_ResName, AValueThatIsNoMemberIsUnknown) {
+    EXPECT_EQ(td::ResName(static_cast<Eu_ResName>(8)), "Unknown");
+    EXPECT_EQ(td::ResName(static_cast<Eu_ResName>(-1)), "Unknown");
+}
+
 TEST_F(GameObjectPoolTest, ANameWithoutATemplateLogsTheExactLineAndGivesNothing) {
     for (const char* name : {"enemy011", "hpbar", "敌人", ""}) {
         std::vector<std::string> expected = world.ErrorLines();

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/NumberText.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+
+namespace engine {
+
+// The member names of an enumeration that the game writes and reads by name (marks, logs,
+// data files, stored values), so that no enumeration hand-writes its own lookup. The names
+// come in declaration order. Members are numbered from 0, or from `first` for an enumeration
+// that starts elsewhere (levels 1 to 10). Made at compile time: a member left without a name
+// fails the build instead of reading as empty.
+template <class E, std::size_t N> class EnumNames final {
+public:
+    consteval explicit EnumNames(const std::array<std::string_view, N>& memberNames, int first = 0)
+        : names(memberNames)
+        , firstNumber(first) {
+        for (const std::string_view name : names) {
+            if (name.empty()) throw "every member of the enumeration needs a name";
+        }
+    }
+
+    // Empty for a value that is no member.
+    constexpr std::string_view NameOf(E member) const {
+        const std::optional<std::size_t> index = IndexOf(NumberOf(member));
+        return index ? names[*index] : std::string_view();
+    }
+
+    // Only a member's exact name.
+    constexpr std::optional<E> Parse(std::string_view name) const {
+        for (std::size_t index = 0; index < N; ++index) {
+            if (names[index] == name) return MemberAt(index);
+        }
+        return std::nullopt;
+    }
+
+    // A member's exact name or its number in decimal, spaces around the number allowed. A
+    // number that is no member gives nothing, so callers need not range-check it again.
+    std::optional<E> ParseNameOrNumber(std::string_view text) const {
+        const std::optional<int> number = NumberText::ParseInt(text);
+        if (!number) return Parse(text);
+        if (!IndexOf(*number)) return std::nullopt;
+        return static_cast<E>(*number);
+    }
+
+private:
+    static constexpr long long NumberOf(E member) {
+        return static_cast<long long>(static_cast<std::underlying_type_t<E>>(member));
+    }
+
+    constexpr E MemberAt(std::size_t index) const {
+        return static_cast<E>(firstNumber + static_cast<long long>(index));
+    }
+
+    constexpr std::optional<std::size_t> IndexOf(long long number) const {
+        const long long index = number - firstNumber;
+        if (index < 0 || index >= static_cast<long long>(N)) return std::nullopt;
+        return static_cast<std::size_t>(index);
+    }
+
+    std::array<std::string_view, N> names;
+    int firstNumber;
+};
+
+} // namespace engine

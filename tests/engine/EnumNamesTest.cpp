@@ -1,0 +1,68 @@
+#include "engine/EnumNames.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string_view>
+
+namespace {
+
+using engine::EnumNames;
+
+enum class Weather { Sunny, Rain, Snow };
+constexpr EnumNames<Weather, 3> kWeatherNames({"Sunny", "Rain", "Snow"});
+
+// An enumeration numbered from 1, as the game's levels are.
+enum class Floor { Ground = 1, Middle, Roof };
+constexpr EnumNames<Floor, 3> kFloorNames({"Ground", "Middle", "Roof"}, 1);
+
+// Made at compile time, the names can be checked there too.
+static_assert(kWeatherNames.NameOf(Weather::Snow) == "Snow");
+static_assert(kFloorNames.Parse("Roof") == Floor::Roof);
+
+TEST(EnumNames, EachMemberAndItsNameMapBothWays) {
+    for (const Weather member : {Weather::Sunny, Weather::Rain, Weather::Snow}) {
+        EXPECT_EQ(kWeatherNames.Parse(kWeatherNames.NameOf(member)), member);
+    }
+    EXPECT_EQ(kWeatherNames.NameOf(Weather::Rain), "Rain");
+    EXPECT_EQ(kFloorNames.NameOf(Floor::Ground), "Ground");
+    EXPECT_EQ(kFloorNames.NameOf(Floor::Roof), "Roof");
+    EXPECT_EQ(kFloorNames.Parse("Middle"), Floor::Middle);
+}
+
+TEST(EnumNames, AValueThatIsNoMemberHasNoName) {
+    EXPECT_EQ(kWeatherNames.NameOf(static_cast<Weather>(3)), "");
+    EXPECT_EQ(kWeatherNames.NameOf(static_cast<Weather>(-1)), "");
+    EXPECT_EQ(kFloorNames.NameOf(static_cast<Floor>(0)), "");
+    EXPECT_EQ(kFloorNames.NameOf(static_cast<Floor>(4)), "");
+}
+
+TEST(EnumNames, ParseTakesOnlyAnExactName) {
+    for (const std::string_view text :
+         {"sunny", "SUNNY", " Sunny", "Sunny ", "Sun", "SunnyRain", "", "0", "Ground"}) {
+        EXPECT_EQ(kWeatherNames.Parse(text), std::nullopt) << '"' << text << '"';
+    }
+}
+
+TEST(EnumNames, ParseNameOrNumberTakesAMemberNumberToo) {
+    struct Case {
+        std::string_view text;
+        std::optional<Weather> weather;
+        std::optional<Floor> floor;
+    };
+    const Case cases[] = {
+        {"Rain", Weather::Rain, std::nullopt}, {"Roof", std::nullopt, Floor::Roof},
+        {"0", Weather::Sunny, std::nullopt},   {" 1\r\n", Weather::Rain, Floor::Ground},
+        {"+2", Weather::Snow, Floor::Middle},  {"3", std::nullopt, Floor::Roof},
+        {"4", std::nullopt, std::nullopt},     {"-1", std::nullopt, std::nullopt},
+        {"0x1", std::nullopt, std::nullopt},   {"1.0", std::nullopt, std::nullopt},
+        {" Rain", std::nullopt, std::nullopt}, // spaces are allowed around numbers only
+        {"", std::nullopt, std::nullopt},      {"2147483648", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kWeatherNames.ParseNameOrNumber(c.text), c.weather) << '"' << c.text << '"';
+        EXPECT_EQ(kFloorNames.ParseNameOrNumber(c.text), c.floor) << '"' << c.text << '"';
+    }
+}
+
+} // namespace
