@@ -73,7 +73,9 @@ ObjectBuilder::ObjectBuilder(Scene& targetScene, std::string sourceFile)
 GameObject& ObjectBuilder::Build(const nlohmann::json& description, GameObject* parent,
                                  const Pointer& where) const {
     Scene::ConstructionScope construction(scene);
-    return BuildNode(description, parent, where);
+    GameObject& built = BuildNode(description, parent, where);
+    construction.Finish();
+    return built;
 }
 
 GameObject& ObjectBuilder::BuildNode(const nlohmann::json& description, GameObject* parent,

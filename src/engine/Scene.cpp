@@ -3,7 +3,6 @@
 #include "engine/Behaviour.h"
 
 #include <algorithm>
-#include <exception>
 
 namespace engine {
 
@@ -212,18 +211,23 @@ void Scene::Remove(GameObject& object) {
 }
 
 Scene::ConstructionScope::ConstructionScope(Scene& owner)
-    : scene(owner)
-    , exceptionsAtStart(std::uncaught_exceptions()) {
+    : scene(owner) {
     ++scene.constructionDepth;
 }
 
-Scene::ConstructionScope::~ConstructionScope() noexcept(false) {
+void Scene::ConstructionScope::Finish() {
+    finished = true;
     if (--scene.constructionDepth > 0) return;
-    std::vector<GameObject*> woken;
-    woken.swap(scene.constructed);
-    const bool buildingFailed = std::uncaught_exceptions() > exceptionsAtStart;
-    if (buildingFailed) return;
-    for (GameObject* object : woken) scene.RefreshLife(*object);
+    std::vector<GameObject*> made;
+    made.swap(scene.constructed);
+    for (GameObject* object : made) scene.RefreshLife(*object);
+}
+
+Scene::ConstructionScope::~ConstructionScope() {
+    if (finished || --scene.constructionDepth > 0) return;
+    std::vector<GameObject*> made;
+    made.swap(scene.constructed);
+    for (GameObject* object : made) scene.Destroy(*object);
 }
 
 } // namespace engine

@@ -44,20 +44,23 @@ public:
     // True while the end-of-frame routine steps run.
     bool IsSteppingEndOfFrame() const { return steppingEndOfFrame; }
 
-    // While one of these lives, new objects get no hooks; when the last one ends, every object
-    // made meanwhile wakes at once, so a copy's Awake finds all of the copy in place. An Awake
-    // that throws (a manager whose data cannot load) reaches whoever built the object; when the
-    // building itself failed, nothing it made wakes, so half an object never runs.
+    // While one of these lives, new objects get no hooks. Finishing the outermost one wakes
+    // every object made meanwhile at once, so a copy's Awake finds all of the copy in place, and
+    // an Awake that throws (a manager whose data cannot load) reaches whoever built the object.
+    // A scope that ends unfinished (the building failed) wakes nothing it made and destroys it,
+    // so half an object never runs.
     class ConstructionScope final {
     public:
         explicit ConstructionScope(Scene& scene);
         ConstructionScope(const ConstructionScope&) = delete;
         ConstructionScope& operator=(const ConstructionScope&) = delete;
-        ~ConstructionScope() noexcept(false);
+        ~ConstructionScope();
+
+        void Finish();
 
     private:
         Scene& scene;
-        int exceptionsAtStart;
+        bool finished = false;
     };
 
     // Brings every behaviour of the subtree in line with its object's activity: Awake, OnEnable

@@ -214,7 +214,7 @@ TEST_F(ObjectBuilderTest, ABadDescriptionNamesTheFileAndThePlace) {
     }
 }
 
-TEST_F(ObjectBuilderTest, ADescriptionThatFailsPartWayWakesNothingItMade) {
+TEST_F(ObjectBuilderTest, ADescriptionThatFailsPartWayWakesNothingItMadeAndLeavesNothing) {
     const json description = json::parse(R"({
         "name": "a", "components": [{"type": "Probe"}],
         "children": [{"name": "b", "components": [{"type": "Probe"}]}, {"name": "c", "scale": 2}]
@@ -226,6 +226,9 @@ TEST_F(ObjectBuilderTest, ADescriptionThatFailsPartWayWakesNothingItMade) {
     const GameObject& made = *world.GetScene().Root(0);
     EXPECT_EQ(made.GetComponent<Probe>()->awakeCount, 0);
     EXPECT_EQ(made.Find("b")->GetComponent<Probe>()->awakeCount, 0);
+    EXPECT_TRUE(made.IsDestroyed());
+    world.GetRunner().StepFrame();
+    EXPECT_EQ(world.GetScene().RootCount(), 0u) << "the half-built copy is gone after the frame";
 }
 
 // A manager that cannot load its data refuses in Awake; building it from scene data must hand

@@ -218,6 +218,7 @@ TEST(Scene, AConstructionScopeWakesObjectsOnlyWhenTheWholeTreeIsInPlace) {
         engine::GameObject& body = runner.Create("body", &root);
         gun.SetParent(&body, false);
         EXPECT_THAT(runner.GetJournal().Lines(), IsEmpty());
+        scope.Finish();
     }
 
     EXPECT_THAT(runner.GetJournal().Take(),
@@ -234,6 +235,7 @@ TEST(Scene, AnObjectLeftInactiveInAConstructionScopeDoesNotWake) {
         object = &runner.Create("template");
         runner.Record(*object, "t");
         object->SetActive(false);
+        scope.Finish();
     }
     EXPECT_THAT(runner.GetJournal().Take(), IsEmpty());
 
