@@ -56,8 +56,9 @@ RoundedDecimal RoundToSignificantDigits(float value) {
     const std::size_t e = text.find('e');
     std::string digits{text.front()};
     digits.append(text.substr(2, e - 2));
-    digits.erase(digits.find_last_not_of('0') + 1);
-    if (digits.empty()) digits = "0";
+    // Trailing zeros go; zero itself keeps its one "0".
+    const std::size_t lastKept = digits.find_last_not_of('0');
+    digits.resize(lastKept == std::string::npos ? 1 : lastKept + 1);
     int exponent = 0;
     std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);
     if (text[e + 1] == '-') exponent = -exponent;
@@ -65,22 +66,22 @@ RoundedDecimal RoundToSignificantDigits(float value) {
 }
 
 std::string ScientificText(const RoundedDecimal& number) {
-    std::string text(1, number.digits.front());
-    if (number.digits.size() > 1) text += "." + number.digits.substr(1);
-    return text +
-           fmt::format("E{}{:02}", number.exponent < 0 ? '-' : '+', std::abs(number.exponent));
+    const std::string_view digits = number.digits;
+    return fmt::format("{}{}{}E{}{:02}", digits.front(), digits.size() > 1 ? "." : "",
+                       digits.substr(1), number.exponent < 0 ? '-' : '+',
+                       std::abs(number.exponent));
 }
 
 std::string FixedText(const RoundedDecimal& number) {
+    const std::string_view digits = number.digits;
     if (number.exponent < 0) {
-        return "0." + std::string(static_cast<std::size_t>(-number.exponent - 1), '0') +
-               number.digits;
+        return fmt::format("0.{:0>{}}{}", "", -number.exponent - 1, digits);
     }
     const auto wholeDigits = static_cast<std::size_t>(number.exponent + 1);
-    if (number.digits.size() <= wholeDigits) {
-        return number.digits + std::string(wholeDigits - number.digits.size(), '0');
+    if (digits.size() <= wholeDigits) {
+        return fmt::format("{}{:0>{}}", digits, "", wholeDigits - digits.size());
     }
-    return number.digits.substr(0, wholeDigits) + "." + number.digits.substr(wholeDigits);
+    return fmt::format("{}.{}", digits.substr(0, wholeDigits), digits.substr(wholeDigits));
 }
 
 } // namespace
@@ -100,7 +101,8 @@ std::string NumberText::FormatFloat(float value) {
     const RoundedDecimal number = RoundToSignificantDigits(value);
     const bool scientific =
         number.exponent < kLowestFixedExponent || number.exponent >= kFirstScientificExponent;
-    return (number.negative ? "-" : "") + (scientific ? ScientificText(number) : FixedText(number));
+    return fmt::format("{}{}", number.negative ? "-" : "",
+                       scientific ? ScientificText(number) : FixedText(number));
 }
 
 } // namespace engine
