@@ -9,7 +9,8 @@ namespace td {
 void GameOptions::AddTo(CLI::App& command) {
     command.add_option("--data", dataFolder,
                        "Folder of the game's data (default: beside the program)");
-    command.add_option("--save-dir", saveFolder, "Folder of the save to play on");
+    command.add_option("--save-dir", saveFolder,
+                       "Folder of the save to play on (default: a scratch save in memory)");
     command.add_option("--seed", seed, "Seed of the random source, for a repeatable run");
 }
 
