@@ -8,7 +8,7 @@ namespace {
 
 using engine::Vector3;
 
-// The game's rule (4.5): shorter than 0.00001, a vector has no direction.
+// Shorter than 0.00001, a vector has no direction: normalising it gives zero, not noise.
 TEST(Vector3, NormalisingAVectorShorterThanTheEpsilonGivesZero) {
     EXPECT_EQ((Vector3{0.000009f, 0, 0}).Normalized(), Vector3::Zero());
     EXPECT_EQ(Vector3::Zero().Normalized(), Vector3::Zero());
