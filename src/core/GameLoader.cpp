@@ -7,6 +7,8 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 
+#include <optional>
+
 namespace td {
 
 namespace {

@@ -3,7 +3,6 @@
 #include "engine/Behaviour.h"
 #include "engine/Singleton.h"
 
-#include <optional>
 #include <string>
 
 namespace engine {
