@@ -26,8 +26,7 @@ constexpr engine::EnumNames<Eu_Event, 14> kEventNames({
 } // namespace
 
 std::string_view EventName(Eu_Event event) {
-    const std::string_view name = kEventNames.NameOf(event);
-    return name.empty() ? "Unknown" : name;
+    return kEventNames.NameOf(event);
 }
 
 } // namespace td

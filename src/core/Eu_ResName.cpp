@@ -22,8 +22,7 @@ constexpr engine::EnumNames<Eu_ResName, 8> kResNames({
 } // namespace
 
 std::string_view ResName(Eu_ResName name) {
-    const std::string_view text = kResNames.NameOf(name);
-    return text.empty() ? "Unknown" : text;
+    return kResNames.NameOf(name);
 }
 
 std::string BulletLightningName(int pattern) {

@@ -25,10 +25,13 @@ public:
         }
     }
 
-    // Empty for a value that is no member.
+    // A value that is no member (a bad cast, a damaged number) is written as "Unknown", so that
+    // a log line or mark about it still says something.
+    static constexpr std::string_view kUnknown = "Unknown";
+
     constexpr std::string_view NameOf(E member) const {
         const std::optional<std::size_t> index = IndexOf(NumberOf(member));
-        return index ? names[*index] : std::string_view();
+        return index ? names[*index] : kUnknown;
     }
 
     // Only a member's exact name.

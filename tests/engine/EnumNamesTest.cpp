@@ -30,11 +30,11 @@ TEST(EnumNames, EachMemberAndItsNameMapBothWays) {
     EXPECT_EQ(kFloorNames.Parse("Middle"), Floor::Middle);
 }
 
-TEST(EnumNames, AValueThatIsNoMemberHasNoName) {
-    EXPECT_EQ(kWeatherNames.NameOf(static_cast<Weather>(3)), "");
-    EXPECT_EQ(kWeatherNames.NameOf(static_cast<Weather>(-1)), "");
-    EXPECT_EQ(kFloorNames.NameOf(static_cast<Floor>(0)), "");
-    EXPECT_EQ(kFloorNames.NameOf(static_cast<Floor>(4)), "");
+TEST(EnumNames, AValueThatIsNoMemberIsWrittenAsUnknown) {
+    EXPECT_EQ(kWeatherNames.NameOf(static_cast<Weather>(3)), "Unknown");
+    EXPECT_EQ(kWeatherNames.NameOf(static_cast<Weather>(-1)), "Unknown");
+    EXPECT_EQ(kFloorNames.NameOf(static_cast<Floor>(0)), "Unknown");
+    EXPECT_EQ(kFloorNames.NameOf(static_cast<Floor>(4)), "Unknown");
 }
 
 TEST(EnumNames, ParseTakesOnlyAnExactName) {
