@@ -47,8 +47,7 @@ void BM_FrameOfWaitingRoutines(benchmark::State& state) {
 BENCHMARK(BM_FrameOfWaitingRoutines)->Arg(100)->Arg(1000)->Arg(10000);
 
 void BM_BootAndTenSecondsOfPlay(benchmark::State& state) {
-    const auto data =
-        engine::Resources::LocateDataFolder(std::nullopt, engine::Resources::ExecutablePath(""));
+    const auto data = engine::Resources::LocateDataFolder(std::nullopt);
     for (auto _ : state) {
         engine::Engine::Setup setup;
         setup.dataFolder = data;

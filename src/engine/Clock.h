@@ -36,8 +36,6 @@ public:
     // game; it goes on with game time from there. Game time itself does not jump.
     void SetWallClock(WallTime now);
 
-    Kind GetKind() const { return kind; }
-
 private:
     static long long WholeMilliseconds(double seconds);
 

@@ -48,11 +48,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     const float eulerZ = transform.EulerZ();
     const Vector3 scale = transform.LossyScale();
 
-    auto& oldList = SiblingList();
-    const auto found = std::find_if(oldList.begin(), oldList.end(),
-                                    [this](const auto& sibling) { return sibling.get() == this; });
-    std::unique_ptr<GameObject> self = std::move(*found);
-    oldList.erase(found);
+    std::unique_ptr<GameObject> self = TakeFromSiblings();
     parent = newParent;
     SiblingList().push_back(std::move(self));
 
@@ -92,11 +88,17 @@ std::size_t GameObject::SiblingIndex() const {
     return static_cast<std::size_t>(found - list.begin());
 }
 
-void GameObject::SetSiblingIndex(std::size_t index) {
+std::unique_ptr<GameObject> GameObject::TakeFromSiblings() {
     auto& list = SiblingList();
-    const auto from = list.begin() + static_cast<std::ptrdiff_t>(SiblingIndex());
-    std::unique_ptr<GameObject> self = std::move(*from);
-    list.erase(from);
+    const auto place = list.begin() + static_cast<std::ptrdiff_t>(SiblingIndex());
+    std::unique_ptr<GameObject> self = std::move(*place);
+    list.erase(place);
+    return self;
+}
+
+void GameObject::SetSiblingIndex(std::size_t index) {
+    std::unique_ptr<GameObject> self = TakeFromSiblings();
+    auto& list = SiblingList();
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
 }

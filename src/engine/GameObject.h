@@ -62,6 +62,8 @@ private:
     friend class Scene;
 
     std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
+    // Out of its parent's (or the scene's) list, for putting back elsewhere.
+    std::unique_ptr<GameObject> TakeFromSiblings();
     template <class T> void Collect(std::vector<T*>& found, bool includeInactive) const;
 
     Scene& scene;

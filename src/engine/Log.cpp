@@ -68,7 +68,7 @@ void Log::Unsubscribe(int token) {
 }
 
 void Log::Write(std::string_view message, std::string_view trace, LogType type) {
-    if (subscribers.empty() || echoToStderr) WriteToStderr(message, type);
+    if (subscribers.empty()) WriteToStderr(message, type);
     // A subscriber may subscribe or unsubscribe while it hears the line: walk a copy.
     const std::vector<Entry> listeners = subscribers;
     const std::string messageText(message);

@@ -18,8 +18,7 @@ public:
     using Subscriber =
         std::function<void(const std::string& message, const std::string& trace, LogType type)>;
 
-    // With a subscriber, every line from the first is heard: nothing goes to standard error
-    // unless echo is turned on.
+    // With a subscriber, every line from the first is heard, and none goes to standard error.
     explicit Log(Subscriber first = nullptr);
 
     static void Message(std::string_view text);
@@ -32,10 +31,6 @@ public:
     int Subscribe(Subscriber subscriber);
     void Unsubscribe(int token);
 
-    // Every line also reaches standard error while this is on, subscribers or not (the desktop
-    // game turns it on; tests keep it off so that they read only what they subscribed to).
-    void SetEcho(bool echo) { echoToStderr = echo; }
-
     void Write(std::string_view message, std::string_view trace, LogType type);
 
 private:
@@ -46,7 +41,6 @@ private:
 
     std::vector<Entry> subscribers;
     int nextToken = 1;
-    bool echoToStderr = false;
 };
 
 } // namespace engine

@@ -49,9 +49,11 @@ public:
     // The data folder: `given` (from --data) when there is one, which must then be a folder;
     // otherwise "data" beside the executable (the build tree, an unpacked game), then
     // "../share/tdgame/data" from the executable's folder (an installed game). Throws DataError
-    // when none is found, saying where it looked.
-    static std::filesystem::path LocateDataFolder(const std::optional<std::filesystem::path>& given,
-                                                  const std::filesystem::path& executable);
+    // when none is found, saying where it looked. The executable is the running program unless
+    // a test names another.
+    static std::filesystem::path
+    LocateDataFolder(const std::optional<std::filesystem::path>& given,
+                     const std::filesystem::path& executable = ExecutablePath(""));
 
     // The running program's file, from /proc/self/exe; `argv0` where that cannot be read.
     static std::filesystem::path ExecutablePath(std::string_view argv0);

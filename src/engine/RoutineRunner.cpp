@@ -76,11 +76,6 @@ bool RoutineRunner::IsRunning(RoutineId id) const {
                        [id](const auto& entry) { return entry->id == id && !entry->stopped; });
 }
 
-std::size_t RoutineRunner::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        entries.begin(), entries.end(), [](const auto& entry) { return !entry->stopped; }));
-}
-
 void RoutineRunner::Step(Phase phase) {
     ++stepDepth;
     // Routines started during this step have already run their first part: they wait for the

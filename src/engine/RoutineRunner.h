@@ -27,7 +27,6 @@ public:
     void Stop(RoutineId id);
     void StopAll();
     bool IsRunning(RoutineId id) const;
-    std::size_t RunningCount() const;
 
     // Resumes every routine whose wait is over in this phase of the current frame.
     void Step(Phase phase);

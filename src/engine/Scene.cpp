@@ -125,12 +125,12 @@ void Scene::RefreshBehaviour(Behaviour& behaviour) {
     if (!object.ActiveInHierarchy()) behaviour.routines.StopAll();
 }
 
-void Scene::RunPass(void (Scene::*step)(Behaviour&)) {
+template <class Visit> void Scene::RunPass(Visit step) {
     // Behaviours made during a pass join from the next one; destroyed ones stay in memory until
     // the end of the frame, so the copy is safe to walk.
     const std::vector<Behaviour*> snapshot = behaviours;
     for (Behaviour* behaviour : snapshot) {
-        if (!behaviour->destroyed) (this->*step)(*behaviour);
+        if (!behaviour->destroyed) step(*behaviour);
     }
 }
 
@@ -148,35 +148,27 @@ void Scene::LateUpdateStep(Behaviour& behaviour) {
     if (behaviour.enableNotified && behaviour.started) behaviour.LateUpdate();
 }
 
-void Scene::RoutineStep(Behaviour& behaviour) {
-    if (behaviour.GetGameObject().ActiveInHierarchy()) {
-        behaviour.routines.Step(RoutineRunner::Phase::Frame);
-    }
-}
-
-void Scene::EndOfFrameStep(Behaviour& behaviour) {
-    if (behaviour.GetGameObject().ActiveInHierarchy()) {
-        behaviour.routines.Step(RoutineRunner::Phase::EndOfFrame);
-    }
+// Routines run on active objects even when their behaviour is switched off.
+void Scene::RoutineStep(Behaviour& behaviour, RoutineRunner::Phase phase) {
+    if (behaviour.GetGameObject().ActiveInHierarchy()) behaviour.routines.Step(phase);
 }
 
 void Scene::Step() {
-    RunPass(&Scene::StartStep);
-    RunPass(&Scene::UpdateStep);
-    RunPass(&Scene::RoutineStep);
-    RunPass(&Scene::LateUpdateStep);
+    using Phase = RoutineRunner::Phase;
+    RunPass(StartStep);
+    RunPass(UpdateStep);
+    RunPass([](Behaviour& behaviour) { RoutineStep(behaviour, Phase::Frame); });
+    RunPass(LateUpdateStep);
     steppingEndOfFrame = true;
-    RunPass(&Scene::EndOfFrameStep);
+    RunPass([](Behaviour& behaviour) { RoutineStep(behaviour, Phase::EndOfFrame); });
     steppingEndOfFrame = false;
     DestroyPending();
 }
 
 void Scene::NotifyApplicationPause(bool paused) {
-    const std::vector<Behaviour*> snapshot = behaviours;
-    for (Behaviour* behaviour : snapshot) {
-        if (!behaviour->destroyed && behaviour->enableNotified)
-            behaviour->OnApplicationPause(paused);
-    }
+    RunPass([paused](Behaviour& behaviour) {
+        if (behaviour.enableNotified) behaviour.OnApplicationPause(paused);
+    });
 }
 
 void Scene::DestroyPending() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/RoutineRunner.h"
 #include "engine/Singleton.h"
 
 #include <cstdint>
@@ -82,12 +83,11 @@ private:
 
     void Register(Behaviour& behaviour);
     void RefreshBehaviour(Behaviour& behaviour);
-    void RunPass(void (Scene::*step)(Behaviour&));
-    void StartStep(Behaviour& behaviour);
-    void UpdateStep(Behaviour& behaviour);
-    void LateUpdateStep(Behaviour& behaviour);
-    void RoutineStep(Behaviour& behaviour);
-    void EndOfFrameStep(Behaviour& behaviour);
+    template <class Visit> void RunPass(Visit step);
+    static void StartStep(Behaviour& behaviour);
+    static void UpdateStep(Behaviour& behaviour);
+    static void LateUpdateStep(Behaviour& behaviour);
+    static void RoutineStep(Behaviour& behaviour, RoutineRunner::Phase phase);
     void DestroyPending();
     void Remove(GameObject& object);
 

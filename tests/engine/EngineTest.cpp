@@ -55,7 +55,7 @@ TEST(Engine, AFrameBringsItsInputTimeAndPassesTogether) {
     EXPECT_EQ(engine.GetInput().PointerPosition(), engine::Vector3(100, 200));
 }
 
-TEST(Engine, EveryLineFromTheFirstReachesTheListener) {
+TEST(Engine, TheSetupsListenerHearsTheLogAndNothingElseIsNeeded) {
     support::TempFolder data;
     std::vector<std::string> heard;
     engine::Engine::Setup setup = HeadlessSetup(data);
@@ -65,6 +65,26 @@ TEST(Engine, EveryLineFromTheFirstReachesTheListener) {
     engine::Engine engine(std::move(setup));
     engine::Log::Warning("first words");
     EXPECT_EQ(heard, std::vector<std::string>{"first words"});
+}
+
+// The headless device is what tests and the sim command steer: what the game asks of it is
+// what they set, and what the game asks it to do is noted rather than done.
+TEST(Engine, TheHeadlessDeviceAnswersWithItsFactsAndNotesWhatItIsAskedToDo) {
+    support::TempFolder data;
+    engine::Engine engine(HeadlessSetup(data));
+    engine::Application& device = engine.GetApplication();
+    EXPECT_EQ(device.Version(), TDGAME_VERSION);
+    EXPECT_EQ(device.ScreenWidth(), 1334);
+    EXPECT_EQ(device.ScreenHeight(), 750);
+
+    device.SetInternetReachability(engine::NetworkReachability::NotReachable);
+    device.OpenURL("https://example.invalid/privacy");
+    device.Quit();
+
+    EXPECT_EQ(device.InternetReachability(), engine::NetworkReachability::NotReachable);
+    EXPECT_EQ(static_cast<engine::HeadlessApplication&>(device).OpenedURLs(),
+              std::vector<std::string>{"https://example.invalid/privacy"});
+    EXPECT_TRUE(device.IsQuitRequested());
 }
 
 } // namespace

@@ -18,8 +18,7 @@ GameFixture::GameFixture(Options options) {
     setup.clock = engine::Clock::Kind::Simulated;
     setup.wallStart = options.wallStart;
     setup.seed = options.seed;
-    setup.dataFolder =
-        engine::Resources::LocateDataFolder(std::nullopt, engine::Resources::ExecutablePath(""));
+    setup.dataFolder = engine::Resources::LocateDataFolder(std::nullopt);
     setup.store = std::move(store);
     setup.application = std::make_unique<engine::HeadlessApplication>();
     setup.logListener = log.Listener();
