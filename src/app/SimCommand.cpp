@@ -21,11 +21,9 @@ SimCommand::SimCommand(CLI::App& parent)
 }
 
 int SimCommand::Run(const std::filesystem::path& executable, std::ostream& out) const {
-    engine::Engine::Setup setup = options.HeadlessSetup(executable);
-    if (acceptPrivacy) GameLoader::StorePrivacyConsent(*setup.store);
-
     const auto wallStart = std::chrono::steady_clock::now();
-    Game game(std::move(setup));
+    Game game(options.HeadlessSetup(executable));
+    if (acceptPrivacy) GameLoader::StorePrivacyConsent();
     for (long long frame = 0; frame < frames; ++frame) game.StepFrame();
     const std::chrono::duration<double, std::milli> wall =
         std::chrono::steady_clock::now() - wallStart;

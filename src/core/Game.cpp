@@ -13,7 +13,8 @@ constexpr const char* kScene = "Scenes/Game";
 } // namespace
 
 Game::Game(engine::Engine::Setup setup)
-    : engine(std::move(setup)) {
+    : engine(std::move(setup))
+    , deployment(engine.GetResources()) {
     RegisterComponents();
     BuildScene();
 }

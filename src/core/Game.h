@@ -1,18 +1,19 @@
 #pragma once
 
+#include "core/Deployment.h"
 #include "engine/Engine.h"
 #include "engine/Singleton.h"
 
 namespace td {
 
-// One running game: the engine layer, the game's own component types and its scene, built in
-// that order. Front ends make one and step it; tests make a fresh one each, so nothing of one
-// game reaches the next.
+// One running game: the engine layer, the build's deployment settings, the game's own component
+// types and its scene, built in that order. Front ends make one and step it; tests make a fresh one
+// each, so nothing of one game reaches the next.
 class Game final : public engine::Singleton<Game> {
 public:
     static constexpr double kFrameTime = 1.0 / 60;
 
-    // Throws engine::DataError when the scene's data cannot load.
+    // Throws engine::DataError when the settings or the scene's data cannot load.
     explicit Game(engine::Engine::Setup setup);
     engine::Engine& GetEngine() { return engine; }
     void StepFrame(double delta = kFrameTime) { engine.StepFrame(delta); }
@@ -22,6 +23,7 @@ private:
     void BuildScene();
 
     engine::Engine engine;
+    Deployment deployment;
 };
 
 } // namespace td

@@ -4,44 +4,50 @@
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "persistence/GUIDManager.h"
+#include "persistence/SaveData.h"
+#include "persistence/SavedState.h"
+#include "persistence/TestVer.h"
+
+#include <fmt/format.h>
 
 #include <optional>
 
 namespace td {
 
-namespace {
+GameLoader::GameLoader()
+    : Singleton(Claim::Later) {}
 
-// The consent and the heart-beat are the boot's own two entries in the player's store.
-constexpr const char* kPrivacyPolicyKey = "PrivacyPolicy";
-constexpr const char* kHeartBeatKey = "HeartBeat";
-
-engine::PreferenceStore& Store() {
-    return engine::Engine::Instance()->Store();
-}
-
-} // namespace
+GameLoader::~GameLoader() = default;
 
 void GameLoader::Awake() {
     engine::Application::Instance()->SetTargetFrameRate(kFrameRate);
     ClaimInstance();
+    engine::Engine& engine = *engine::Engine::Instance();
+    savedState = std::make_unique<SavedState>(engine.Store(), engine.GetRandom());
     // Read before this run's first beat overwrites it.
-    previousHeartBeat = Store().GetString(kHeartBeatKey);
+    previousHeartBeat = SaveData::Instance()->GetString(Eu_FX::HeartBeat);
     StartCoroutine(HeartBeat());
 }
 
 void GameLoader::Start() {
-    if (!Store().GetString(kPrivacyPolicyKey).empty()) OnPrivacyPolicyPass();
+    if (!SaveData::Instance()->GetString(Eu_FX::PrivacyPolicy).empty()) OnPrivacyPolicyPass();
 }
 
-void GameLoader::StorePrivacyConsent(engine::PreferenceStore& store) {
-    store.SetString(kPrivacyPolicyKey, "1");
+void GameLoader::StorePrivacyConsent() {
+    SaveData::Instance()->SetString(Eu_FX::PrivacyPolicy, "1");
 }
 
 void GameLoader::OnPrivacyPolicyPass() {
     if (isOnPrivacyPolicyPassExecuted) return;
     isOnPrivacyPolicyPassExecuted = true;
+    guidManager = std::make_unique<GUIDManager>(*SaveData::Instance());
+    engine::Log::Message(fmt::format("MainVer:{0},TestVer:{1}",
+                                     engine::Application::Instance()->Version(),
+                                     TestVerName(TestVer::Instance()->Version)));
 }
 
 void GameLoader::OnLoginSucess() {
@@ -72,7 +78,7 @@ bool GameLoader::IsShortRestart(const std::string& previousHeartBeat, const engi
 
 engine::Routine GameLoader::HeartBeat() {
     while (true) {
-        Store().SetString(kHeartBeatKey, engine::Time::LocalNow().ToText());
+        SaveData::Instance()->SetString(Eu_FX::HeartBeat, engine::Time::LocalNow().ToText());
         co_await engine::WaitSeconds{kHeartBeatInterval};
     }
 }

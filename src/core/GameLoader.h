@@ -3,15 +3,18 @@
 #include "engine/Behaviour.h"
 #include "engine/Singleton.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
-class PreferenceStore;
 class Transform;
 struct DateTime;
 } // namespace engine
 
 namespace td {
+
+class GUIDManager;
+class SavedState;
 
 // The game scene's boot object. It brings the managers up in their fixed order, holds all but
 // the privacy consent back until the player has agreed, and then drives the stage cycle: menu,
@@ -20,8 +23,8 @@ namespace td {
 // conditions between the steps and the delays.
 class GameLoader final : public engine::Behaviour, public engine::Singleton<GameLoader> {
 public:
-    GameLoader()
-        : Singleton(Claim::Later) {}
+    GameLoader();
+    ~GameLoader() override;
 
     // A stored heart-beat this close to now (either side) means the game was restarted in a hurry.
     static constexpr long long kShortRestartSeconds = 300;
@@ -44,8 +47,8 @@ public:
     const std::string& PreviousHeartBeat() const { return previousHeartBeat; }
 
     // What the privacy window stores when the player agrees; the command line's
-    // --accept-privacy stores it the same way before the boot.
-    static void StorePrivacyConsent(engine::PreferenceStore& store);
+    // --accept-privacy stores it the same way before the first frame.
+    static void StorePrivacyConsent();
 
     bool HasPassedPrivacyPolicy() const { return isOnPrivacyPolicyPassExecuted; }
     bool HasLoggedIn() const { return isOnLoginSucessExecuted; }
@@ -57,6 +60,8 @@ private:
     void OnPrivacyPolicyPass();
     engine::Routine HeartBeat();
 
+    std::unique_ptr<SavedState> savedState;
+    std::unique_ptr<GUIDManager> guidManager;
     std::string previousHeartBeat;
     bool isOnPrivacyPolicyPassExecuted = false;
     bool isOnLoginSucessExecuted = false;

@@ -37,8 +37,7 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     // A local direction turned by the world rotation and never stretched or mirrored by scale,
-    // as in the engine the game came from: a sprite flipped by a negative scale still flies
-    // the way it is turned.
+    // so that a sprite flipped by a negative scale still flies the way it is turned.
     Vector3 TransformDirection(Vector3 local) const;
     // The object's own +x and +y in world space, unit length.
     Vector3 Right() const { return TransformDirection(Vector3::Right()); }

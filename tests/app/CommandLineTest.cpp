@@ -1,3 +1,4 @@
+#include "engine/Resources.h"
 #include "engine/SqlitePreferenceStore.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
@@ -61,6 +62,9 @@ TEST(CommandLine, AMissingDataFolderStopsStartUpNamingIt) {
 TEST(CommandLine, ABrokenSceneFileStopsStartUpNamingFileLineAndColumn) {
     TempFolder data;
     std::filesystem::create_directories(data.Path() / "Scenes");
+    std::filesystem::copy_file(engine::Resources::LocateDataFolder(std::nullopt) /
+                                   "deployment.json",
+                               data.Path() / "deployment.json");
     {
         std::ofstream scene(data.Path() / "Scenes" / "Game.json");
         scene << "{\n    \"objects\": [\n        { \"name\": \"GameLoader\" },,\n    ]\n}\n";

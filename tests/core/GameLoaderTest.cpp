@@ -2,6 +2,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
+#include "persistence/SaveData.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 namespace {
 
 using support::GameFixture;
+using td::Eu_FX;
 using td::GameLoader;
 
 TEST(GameLoader, WithoutStoredConsentNothingPassesTheGate) {
@@ -31,19 +33,19 @@ TEST(GameLoader, BootAsksForSixtyFramesASecond) {
 
 TEST(GameLoader, HeartBeatIsStoredAtOnceAndEveryTenSeconds) {
     GameFixture game;
-    const std::string first = game.Store().GetString("HeartBeat");
+    const std::string first = game.Save().GetString(Eu_FX::HeartBeat);
     EXPECT_EQ(first, "2026-12-23 12:00:00");
 
     game.StepSeconds(9.9);
-    EXPECT_EQ(game.Store().GetString("HeartBeat"), first);
+    EXPECT_EQ(game.Save().GetString(Eu_FX::HeartBeat), first);
     game.StepSeconds(0.1);
-    EXPECT_EQ(game.Store().GetString("HeartBeat"), "2026-12-23 12:00:10");
+    EXPECT_EQ(game.Save().GetString(Eu_FX::HeartBeat), "2026-12-23 12:00:10");
 }
 
 TEST(GameLoader, ThePreviousRunsHeartBeatIsReadBeforeThisRunOverwritesIt) {
-    GameFixture game({.storedBeforeBoot = {{"HeartBeat", "2026-12-23 11:58:00"}}});
+    GameFixture game({.savedBeforeBoot = {{Eu_FX::HeartBeat, "2026-12-23 11:58:00"}}});
     EXPECT_EQ(GameLoader::Instance()->PreviousHeartBeat(), "2026-12-23 11:58:00");
-    EXPECT_EQ(game.Store().GetString("HeartBeat"), "2026-12-23 12:00:00");
+    EXPECT_EQ(game.Save().GetString(Eu_FX::HeartBeat), "2026-12-23 12:00:00");
 }
 
 TEST(GameLoader, ARestartWithinFiveMinutesOfTheLastHeartBeatIsShort) {

@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "core/GameLoader.h"
 #include "core/GameObjectPool.h"
+#include "persistence/SaveData.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ TEST(Game, NothingOfOneGameReachesTheNext) {
     EXPECT_EQ(td::DelayManager::Instance()->DelayToDo(1, [] {}), 2);
     td::EventManager<>::Instance()->Registe(td::Eu_Event::OnMoneyChange,
                                             {&listener, &Listener::OnMoneyChange});
-    first->Store().SetString("Level", "7");
+    first->Save().SetInt(td::Eu_FX::Level, 7);
     first.reset();
 
     EXPECT_EQ(td::Game::Instance(), nullptr);
@@ -39,7 +40,7 @@ TEST(Game, NothingOfOneGameReachesTheNext) {
     EXPECT_EQ(td::DelayManager::Instance()->DelayToDo(1, [] {}), 2) << "task ids start afresh";
     td::EventManager<>::Instance()->Fire(td::Eu_Event::OnMoneyChange);
     EXPECT_EQ(listener.heard, 0) << "the first game's listener must be gone";
-    EXPECT_EQ(second.Store().GetString("Level"), "");
+    EXPECT_EQ(second.Save().GetInt(td::Eu_FX::Level), 1);
 }
 
 TEST(Game, TheSceneHoldsTheBootObjectThePoolAndTheLayer) {

@@ -92,7 +92,7 @@ TEST(GameObject, FindWalksAChildPath) {
 }
 
 // Templates repeat names ("model" for the figure and for its shadow's frame); a path goes
-// through whichever child of that name has the rest of it, as in the engine the game came from.
+// through whichever child of that name has the rest of it, so no template has to rename one.
 TEST(GameObject, APathGoesThroughWhicheverSameNamedChildHasTheRestOfIt) {
     SceneRunner runner;
     engine::GameObject& enemy = runner.Create("enemy");

@@ -115,8 +115,8 @@ TEST(Transform, RightAndUpFollowTheWorldRotation) {
     }
 }
 
-// A sprite is flipped by a negative scale; its Right stays the way it is turned, as in the
-// engine the game came from, so a flipped projectile still flies along its rotation.
+// A sprite is flipped by a negative scale; its Right stays the way it is turned, so a flipped
+// projectile still flies along its rotation.
 TEST(Transform, RightIgnoresAMirroringScale) {
     Chain chain({{0, 0, 0}, 0, {-1, 1, 1}}, {{0, 0, 0}, 0, {1, 1, 1}});
     ExpectNear(chain.child.GetTransform().Right(), {1, 0, 0}, "mirrored parent");

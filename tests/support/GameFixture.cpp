@@ -4,15 +4,30 @@
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "persistence/SaveData.h"
+#include "persistence/Tool_RunTime.h"
+#include "support/CodecSettings.h"
 
 #include <cmath>
 
 namespace support {
 
+namespace {
+
+void SaveBeforeBoot(engine::PreferenceStore& store,
+                    const std::map<td::Eu_FX, std::string>& values) {
+    const CodecSettings settings;
+    for (const auto& [key, value] : values) {
+        store.SetString(td::Tool_RunTime::ToFX(td::FXName(key)), td::Tool_RunTime::ToFX(value));
+    }
+}
+
+} // namespace
+
 GameFixture::GameFixture(Options options) {
     auto store = std::make_unique<engine::MemoryPreferenceStore>();
     for (const auto& [key, value] : options.storedBeforeBoot) store->SetString(key, value);
-    if (options.privacyAccepted) td::GameLoader::StorePrivacyConsent(*store);
+    SaveBeforeBoot(*store, options.savedBeforeBoot);
 
     engine::Engine::Setup setup;
     setup.clock = engine::Clock::Kind::Simulated;
@@ -23,12 +38,17 @@ GameFixture::GameFixture(Options options) {
     setup.application = std::make_unique<engine::HeadlessApplication>();
     setup.logListener = log.Listener();
     game = std::make_unique<td::Game>(std::move(setup));
+    if (options.privacyAccepted) td::GameLoader::StorePrivacyConsent();
 }
 
 GameFixture::~GameFixture() = default;
 
 engine::Clock::WallTime GameFixture::DefaultWallStart() {
     return engine::DateTime{2026, 12, 23, 12, 0, 0}.ToWallClock();
+}
+
+td::SaveData& GameFixture::Save() {
+    return *td::SaveData::Instance();
 }
 
 engine::HeadlessApplication& GameFixture::Device() {

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "engine/HeadlessApplication.h"
+#include "persistence/Eu_FX.h"
 #include "support/LogCapture.h"
 
 #include <cstdint>
@@ -9,18 +10,25 @@
 #include <memory>
 #include <string>
 
+namespace td {
+class SaveData;
+}
+
 namespace support {
 
 // A fresh headless game for one test: an in-memory store (filled as the test asks before the
-// boot), a seeded random source, a simulated clock starting at a fixed local time, the
-// headless device, scripted pointer and back key, and every log line kept. Nothing of it
-// survives the fixture.
+// boot, as raw entries or as save values the way the game stores them), a seeded random source, a
+// simulated clock starting at a fixed local time, the headless device, scripted pointer and back
+// key, and every log line kept. Nothing of it survives the fixture.
 class GameFixture {
 public:
     struct Options {
         std::uint64_t seed = 1;
         bool privacyAccepted = false;
+        // Raw entries of the preference store, exactly as given.
         std::map<std::string, std::string> storedBeforeBoot;
+        // Save values, stored encoded as the save writes them.
+        std::map<td::Eu_FX, std::string> savedBeforeBoot;
         // 2026-12-23 12:00:00 local time, so date-sensitive rules see the same day in every run.
         engine::Clock::WallTime wallStart = DefaultWallStart();
     };
@@ -35,6 +43,7 @@ public:
     td::Game& GetGame() { return *game; }
     engine::Engine& GetEngine() { return game->GetEngine(); }
     engine::PreferenceStore& Store() { return GetEngine().Store(); }
+    td::SaveData& Save();
     engine::HeadlessApplication& Device();
 
     void StepFrames(int count);

@@ -1,0 +1,251 @@
+#include "persistence/SaveData.h"
+
+#include "balance/ConfigManager.h"
+#include "core/EventManager.h"
+#include "engine/Log.h"
+#include "engine/NumberText.h"
+#include "engine/PreferenceStore.h"
+#include "persistence/CodecError.h"
+#include "persistence/Tool_RunTime.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace td {
+
+namespace {
+
+std::string NameOf(Eu_FX key) {
+    return std::string(FXName(key));
+}
+
+std::string SuffixName(Eu_FX data, const std::string& suffix) {
+    return fmt::format("{0}_{1}", FXName(data), suffix);
+}
+
+std::vector<std::string> SplitAtCommas(const std::string& text) {
+    std::vector<std::string> parts;
+    if (text.empty()) return parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        parts.push_back(text.substr(start, comma - start));
+        if (comma == std::string::npos) return parts;
+        start = comma + 1;
+    }
+}
+
+std::optional<std::vector<int>> ParseIntList(const std::string& text) {
+    std::vector<int> list;
+    for (const std::string& part : SplitAtCommas(text)) {
+        const std::optional<int> number = engine::NumberText::ParseInt(part);
+        if (!number) return std::nullopt;
+        list.push_back(*number);
+    }
+    return list;
+}
+
+int SaturatedSum(int value, int change) {
+    return static_cast<int>(std::clamp(static_cast<long long>(value) + change,
+                                       static_cast<long long>(INT_MIN),
+                                       static_cast<long long>(INT_MAX)));
+}
+
+std::optional<Eu_Event> AnnouncementOf(Eu_FX key) {
+    switch (key) {
+    case Eu_FX::Money:
+        return Eu_Event::OnMoneyChange;
+    case Eu_FX::AtkLv:
+        return Eu_Event::OnAtkLvChange;
+    case Eu_FX::SkillLv:
+        return Eu_Event::OnSkillLvChange;
+    case Eu_FX::UnlockMagicGemADWtachedTimes:
+        return Eu_Event::OnUnlockMagicGemChange;
+    case Eu_FX::IsSFXEnable:
+        return Eu_Event::OnIsSFXEnableChange;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+SaveData::SaveData(engine::PreferenceStore& preferenceStore, Eu_TestVer testGroup,
+                   const ConfigManager& config)
+    : store(preferenceStore) {
+    GenDefaultData(testGroup, config);
+}
+
+void SaveData::GenDefaultData(Eu_TestVer testGroup, const ConfigManager& config) {
+    using enum Eu_FX;
+    const std::string one = "1";
+    const std::string hundred = "100";
+    const std::string odds = "42";
+    defaultValue = {
+        {Level, one},
+        {ExpectMaxLevel, one},
+        {AtkLv, one},
+        {SkillLv, one},
+        {LevelExpectHP, std::to_string(ConfigManager::HpDiff_Default)},
+        {Diff_MoveSpeed, std::to_string(ConfigManager::SpeedDiff_Default)},
+        {Diff_RoundInterval, std::to_string(ConfigManager::RoundDiff_Default)},
+        {MagicGemLv_NextUpgradeMagicLv, std::to_string(config.GetDefaultMagicGemLv())},
+        {BaoDi_InAD, hundred},
+        {BaoDi_UpgradeAD, hundred},
+        {BaoDi_MoreMoneyAD, hundred},
+        {RedPoint_EnemyShowed, "1,2,3"},
+        {ADOdds_Upgrade, odds},
+        {ADOdds_MoreMoney, odds},
+        {IsSFXEnable, one},
+        {IsPslEnable, one},
+    };
+    const int group = static_cast<int>(testGroup);
+    if (group >= 1 && group <= 6) {
+        defaultValue[FreeAD_Upgrade] = one;
+        defaultValue[FreeAD_MoreMoney] = one;
+    }
+    if (group >= 4 && group <= 6) {
+        defaultValue[FreeAD_AutoShoot] = one;
+        defaultValue[FreeAD_FastGem] = one;
+    }
+}
+
+std::string SaveData::GetString(Eu_FX key) {
+    const std::optional<std::string> stored = ReadEntry(NameOf(key));
+    if (stored && !stored->empty()) return *stored;
+    const auto fallback = defaultValue.find(key);
+    if (fallback == defaultValue.end()) return "";
+    // A damaged entry is left as it is; only an empty one takes the default for good.
+    if (stored) SetString(key, fallback->second, true);
+    return fallback->second;
+}
+
+void SaveData::SetString(Eu_FX key, const std::string& value, bool doNotBroadcast) {
+    WriteEntry(NameOf(key), value);
+    if (!doNotBroadcast) Announce(key);
+}
+
+void SaveData::Announce(Eu_FX key) {
+    const std::optional<Eu_Event> event = AnnouncementOf(key);
+    EventManager<>* bus = EventManager<>::Instance();
+    if (event && bus) bus->Fire(*event);
+}
+
+int SaveData::GetInt(Eu_FX data) {
+    return IntOf(NameOf(data), GetString(data), DefaultInt(data));
+}
+
+void SaveData::SetInt(Eu_FX data, int value) {
+    SetString(data, std::to_string(value), false);
+}
+
+int SaveData::OperateInt(Eu_FX data, int changValue) {
+    const int sum = SaturatedSum(GetInt(data), changValue);
+    SetString(data, std::to_string(sum), false);
+    return sum;
+}
+
+std::vector<int> SaveData::GetIntList(Eu_FX data) {
+    if (std::optional<std::vector<int>> list = ParseIntList(GetString(data))) return *list;
+    ReportDamage(NameOf(data), "is not a list of whole numbers");
+    const auto fallback = defaultValue.find(data);
+    if (fallback == defaultValue.end()) return {};
+    return ParseIntList(fallback->second).value_or(std::vector<int>{});
+}
+
+void SaveData::SetIntList(Eu_FX data, const std::vector<int>& list) {
+    SetString(data, fmt::format("{}", fmt::join(list, ",")), false);
+}
+
+std::vector<std::string> SaveData::GetStringList(Eu_FX data) {
+    return SplitAtCommas(GetString(data));
+}
+
+void SaveData::SetStringList(Eu_FX data, const std::vector<std::string>& list) {
+    SetString(data, fmt::format("{}", fmt::join(list, ",")), false);
+}
+
+std::string SaveData::GetStringWithSuffix(Eu_FX data, const std::string& suffix) {
+    return ReadEntry(SuffixName(data, suffix)).value_or("");
+}
+
+void SaveData::SetStringWithSuffix(Eu_FX data, const std::string& suffix,
+                                   const std::string& value) {
+    const std::string name = SuffixName(data, suffix);
+    std::vector<std::string> record = GetStringList(Eu_FX::SuffixKeyRecord);
+    record.push_back(name);
+    SetStringList(Eu_FX::SuffixKeyRecord, record);
+    WriteEntry(name, value);
+}
+
+int SaveData::GetIntWithSuffix(Eu_FX data, const std::string& suffix) {
+    return IntOf(SuffixName(data, suffix), GetStringWithSuffix(data, suffix), 0);
+}
+
+void SaveData::SetIntWithSuffix(Eu_FX data, const std::string& suffix, int value) {
+    SetStringWithSuffix(data, suffix, std::to_string(value));
+}
+
+int SaveData::OperateIntWithSuffix(Eu_FX data, const std::string& suffix, int changeValue) {
+    const int sum = SaturatedSum(GetIntWithSuffix(data, suffix), changeValue);
+    SetIntWithSuffix(data, suffix, sum);
+    return sum;
+}
+
+void SaveData::DeleteByKey(Eu_FX key) {
+    store.DeleteKey(Tool_RunTime::ToFX(FXName(key)));
+    store.Flush();
+}
+
+void SaveData::DeleteAll() {
+    for (const std::string& name : GetStringList(Eu_FX::SuffixKeyRecord)) {
+        store.DeleteKey(Tool_RunTime::ToFX(name));
+    }
+    for (const Eu_FX key : AllFX()) store.DeleteKey(Tool_RunTime::ToFX(FXName(key)));
+    // A reset the player asked for must not come back after a crash.
+    store.Flush();
+}
+
+bool SaveData::HasEntry(Eu_FX key) const {
+    return store.HasKey(Tool_RunTime::ToFX(FXName(key)));
+}
+
+std::optional<std::string> SaveData::ReadEntry(const std::string& name) {
+    const std::string stored = store.GetString(Tool_RunTime::ToFX(name));
+    try {
+        return Tool_RunTime::FromFXStrict(stored);
+    } catch (const CodecError& error) {
+        ReportDamage(name, error.what());
+        return std::nullopt;
+    }
+}
+
+void SaveData::WriteEntry(const std::string& name, const std::string& value) {
+    store.SetString(Tool_RunTime::ToFX(name), Tool_RunTime::ToFX(value));
+    store.Flush();
+}
+
+int SaveData::IntOf(const std::string& name, const std::string& text, int fallback) {
+    if (text.empty()) return 0;
+    if (const std::optional<int> number = engine::NumberText::ParseInt(text)) return *number;
+    ReportDamage(name, "is not a whole number");
+    return fallback;
+}
+
+int SaveData::DefaultInt(Eu_FX key) const {
+    const auto fallback = defaultValue.find(key);
+    if (fallback == defaultValue.end()) return 0;
+    return engine::NumberText::ParseInt(fallback->second).value_or(0);
+}
+
+void SaveData::ReportDamage(const std::string& name, std::string_view problem) {
+    if (!reportedDamage.insert(name).second) return;
+    engine::Log::Error(fmt::format(
+        "SaveData: the entry {} cannot be read ({}); it reads as empty until it is written again",
+        name, problem));
+}
+
+} // namespace td

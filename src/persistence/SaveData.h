@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/Singleton.h"
+#include "persistence/Eu_FX.h"
+#include "persistence/Eu_TestVer.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class PreferenceStore;
+}
+
+namespace td {
+
+class ConfigManager;
+
+// The player's save: one text per Eu_FX key in the device's preference store, key name and
+// value both passed through the stored-text codec. Integers and lists are kept as text.
+//
+// Nothing is cached: every read goes to the store and every write is on disk when it returns,
+// so a killed game loses nothing it was told. Some keys have a default, written into the store
+// the first time the key reads empty. Writing money, levels, the faster-gem ad count or the
+// sound switch announces it on the event bus, also when the value did not change.
+//
+// A damaged entry (not the codec's output, or an integer that is not one) never stops the game:
+// it reads as empty, so its default applies where it has one, it stays in the store as it is
+// until the key is written again, and the log hears of it once.
+class SaveData final : public engine::Singleton<SaveData> {
+public:
+    // Made at boot after the test group and the balance tables, which decide the defaults.
+    SaveData(engine::PreferenceStore& store, Eu_TestVer testGroup, const ConfigManager& config);
+
+    std::string GetString(Eu_FX key);
+    void SetString(Eu_FX key, const std::string& value, bool doNotBroadcast = false);
+
+    // Empty reads as 0.
+    int GetInt(Eu_FX data);
+    void SetInt(Eu_FX data, int value);
+    // Adds `changValue` and stores the sum, unclamped: coins can go below zero. The one way the
+    // game advances a counter. A sum beyond 32 bits stops at the nearest limit.
+    int OperateInt(Eu_FX data, int changValue);
+
+    // Comma-joined decimals, "1,2,3"; empty reads as no element.
+    std::vector<int> GetIntList(Eu_FX data);
+    void SetIntList(Eu_FX data, const std::vector<int>& list);
+    // Comma-joined texts, empty elements kept; elements must not hold a comma.
+    std::vector<std::string> GetStringList(Eu_FX data);
+    void SetStringList(Eu_FX data, const std::vector<std::string>& list);
+
+    // Values kept per item under one key, stored as "<key>_<suffix>", with no default and no
+    // announcement. Every name written is remembered, so that DeleteAll can find it.
+    std::string GetStringWithSuffix(Eu_FX data, const std::string& suffix);
+    void SetStringWithSuffix(Eu_FX data, const std::string& suffix, const std::string& value);
+    int GetIntWithSuffix(Eu_FX data, const std::string& suffix);
+    void SetIntWithSuffix(Eu_FX data, const std::string& suffix, int value);
+    int OperateIntWithSuffix(Eu_FX data, const std::string& suffix, int changeValue);
+
+    void DeleteByKey(Eu_FX key);
+    // Every suffix entry, then every key's entry. The test group, kept outside the save, stays;
+    // so do the defaults, which later reads return again.
+    void DeleteAll();
+
+    // Whether the store holds an entry for the key at all, even an empty or damaged one.
+    bool HasEntry(Eu_FX key) const;
+
+private:
+    void GenDefaultData(Eu_TestVer testGroup, const ConfigManager& config);
+
+    // The decoded entry; nothing when it is damaged.
+    std::optional<std::string> ReadEntry(const std::string& name);
+    void WriteEntry(const std::string& name, const std::string& value);
+    void Announce(Eu_FX key);
+
+    // `text` as a number; empty is 0, and a damaged number is `fallback`.
+    int IntOf(const std::string& name, const std::string& text, int fallback);
+    int DefaultInt(Eu_FX key) const;
+    void ReportDamage(const std::string& name, std::string_view problem);
+
+    engine::PreferenceStore& store;
+    std::map<Eu_FX, std::string> defaultValue;
+    // The entries already reported as damaged in this run.
+    std::set<std::string> reportedDamage;
+};
+
+} // namespace td

@@ -1,0 +1,9 @@
+#include "persistence/SavedState.h"
+
+namespace td {
+
+SavedState::SavedState(engine::PreferenceStore& store, engine::Random& random)
+    : testVer(store, random)
+    , saveData(store, testVer.Version, configManager) {}
+
+} // namespace td

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Deployment.h"
+#include "engine/Resources.h"
+
+namespace support {
+
+// The build's own codec settings, from the data folder, for a test that encodes or decodes
+// without a whole game (or before one boots).
+class CodecSettings final {
+public:
+    CodecSettings()
+        : resources(engine::Resources::LocateDataFolder(std::nullopt))
+        , deployment(resources) {}
+
+private:
+    engine::Resources resources;
+    td::Deployment deployment;
+};
+
+} // namespace support
