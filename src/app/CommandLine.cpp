@@ -1,20 +1,24 @@
 #include "app/CommandLine.h"
 
+#include "app/BadInput.h"
+#include "app/CodecCommand.h"
+#include "app/SaveCommand.h"
 #include "app/SimCommand.h"
 #include "engine/DataError.h"
 #include "engine/Resources.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <array>
 #include <iostream>
 
 namespace td {
 
 namespace {
 
-int ReportBadArguments(const CLI::App& app, const CLI::ParseError& error) {
-    std::cerr << app.get_name() << ": " << error.what() << " (see " << app.get_name()
-              << " --help)\n";
+int ReportBadArguments(const CLI::App& app, const std::string& why) {
+    std::cerr << app.get_name() << ": " << why << " (see " << app.get_name() << " --help)\n";
     return CommandLine::kBadArguments;
 }
 
@@ -25,7 +29,10 @@ int CommandLine::Run(int argc, char** argv) {
                  "tdgame");
     app.set_version_flag("--version", std::string("tdgame ") + TDGAME_VERSION);
     app.require_subcommand(0, 1);
-    SimCommand sim(app);
+    const SimCommand sim(app);
+    const CodecCommand codec(app);
+    const SaveCommand save(app);
+    const std::array<const Command*, 3> commands = {&sim, &codec, &save};
 
     try {
         app.parse(argc, argv);
@@ -36,17 +43,22 @@ int CommandLine::Run(int argc, char** argv) {
     } catch (const CLI::CallForVersion& version) {
         return app.exit(version);
     } catch (const CLI::ParseError& error) {
-        return ReportBadArguments(app, error);
+        return ReportBadArguments(app, error.what());
     }
 
-    if (!sim.Chosen()) {
-        std::cerr << app.get_name() << ": no command given (see " << app.get_name() << " --help)\n";
-        return kBadArguments;
-    }
-    const std::filesystem::path executable =
-        engine::Resources::ExecutablePath(argc > 0 ? argv[0] : "");
+    const auto chosen = std::find_if(commands.begin(), commands.end(),
+                                     [](const Command* command) { return command->Chosen(); });
+    if (chosen == commands.end()) return ReportBadArguments(app, "no command given");
+    const Command::Context context{
+        .executable = engine::Resources::ExecutablePath(argc > 0 ? argv[0] : ""),
+        .in = std::cin,
+        .out = std::cout,
+    };
     try {
-        return sim.Run(executable, std::cout);
+        return (*chosen)->Run(context);
+    } catch (const BadInput& error) {
+        std::cerr << app.get_name() << ": " << error.what() << '\n';
+        return kBadArguments;
     } catch (const engine::DataError& error) {
         std::cerr << app.get_name() << ": " << error.what() << '\n';
         return kCannotStart;

@@ -7,21 +7,34 @@
 namespace td {
 
 void GameOptions::AddTo(CLI::App& command) {
+    AddDataTo(command);
+    const char* saveHelp = defaultSave == DefaultSave::Scratch
+                               ? "Folder of the save to play on (default: a scratch save in memory)"
+                               : "Folder of the save (default: the player's own save)";
+    command.add_option("--save-dir", saveFolder, saveHelp);
+    command.add_option("--seed", seed, "Seed of the random source, for a repeatable run");
+}
+
+void GameOptions::AddDataTo(CLI::App& command) {
     command.add_option("--data", dataFolder,
                        "Folder of the game's data (default: beside the program)");
-    command.add_option("--save-dir", saveFolder,
-                       "Folder of the save to play on (default: a scratch save in memory)");
-    command.add_option("--seed", seed, "Seed of the random source, for a repeatable run");
+}
+
+std::filesystem::path GameOptions::DataFolder(const std::filesystem::path& executable) const {
+    return engine::Resources::LocateDataFolder(dataFolder, executable);
 }
 
 engine::Engine::Setup GameOptions::HeadlessSetup(const std::filesystem::path& executable) const {
     engine::Engine::Setup setup;
     setup.clock = engine::Clock::Kind::Simulated;
     setup.seed = seed.value_or(engine::Random::FreshSeed());
-    setup.dataFolder = engine::Resources::LocateDataFolder(dataFolder, executable);
+    setup.dataFolder = DataFolder(executable);
     setup.application = std::make_unique<engine::HeadlessApplication>();
     if (saveFolder) {
         setup.store = engine::SqlitePreferenceStore::OpenInFolder(*saveFolder);
+    } else if (defaultSave == DefaultSave::Players) {
+        setup.store = engine::SqlitePreferenceStore::OpenInFolder(
+            engine::SqlitePreferenceStore::DefaultFolder());
     } else {
         setup.store = std::make_unique<engine::MemoryPreferenceStore>();
     }

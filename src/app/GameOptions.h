@@ -14,15 +14,32 @@ namespace td {
 // the seed of the random source.
 class GameOptions final {
 public:
+    // Which save a command opens when --save-dir names none.
+    enum class DefaultSave {
+        // An empty store in memory, so that trying things out never touches the player's save.
+        Scratch,
+        // The player's own save, in its usual place.
+        Players,
+    };
+
+    explicit GameOptions(DefaultSave whenNoSaveDir = DefaultSave::Scratch)
+        : defaultSave(whenNoSaveDir) {}
+
     std::optional<std::filesystem::path> dataFolder;
     std::optional<std::filesystem::path> saveFolder;
     std::optional<std::uint64_t> seed;
 
+    // --data, --save-dir and --seed.
     void AddTo(CLI::App& command);
+    // --data alone, for a command that needs the game's settings but plays nothing.
+    void AddDataTo(CLI::App& command);
 
-    // The engine setup for a headless run. Without --save-dir the game plays on an empty store
-    // in memory, so trying things out never touches the player's own save.
+    // The engine setup for a headless run.
     engine::Engine::Setup HeadlessSetup(const std::filesystem::path& executable) const;
+    std::filesystem::path DataFolder(const std::filesystem::path& executable) const;
+
+private:
+    DefaultSave defaultSave;
 };
 
 } // namespace td

@@ -20,9 +20,9 @@ SimCommand::SimCommand(CLI::App& parent)
     options.AddTo(*command);
 }
 
-int SimCommand::Run(const std::filesystem::path& executable, std::ostream& out) const {
+int SimCommand::Run(const Context& context) const {
     const auto wallStart = std::chrono::steady_clock::now();
-    Game game(options.HeadlessSetup(executable));
+    Game game(options.HeadlessSetup(context.executable));
     if (acceptPrivacy) GameLoader::StorePrivacyConsent();
     for (long long frame = 0; frame < frames; ++frame) game.StepFrame();
     const std::chrono::duration<double, std::milli> wall =
@@ -31,9 +31,9 @@ int SimCommand::Run(const std::filesystem::path& executable, std::ostream& out) 
     const engine::Clock& clock = game.GetEngine().GetClock();
     const bool consented =
         GameLoader::Instance() && GameLoader::Instance()->HasPassedPrivacyPolicy();
-    out << fmt::format("sim: frames={} game_seconds={:.3f} wall_ms={:.1f} consent={}\n",
-                       clock.FrameCount(), clock.TimeSinceStart(), wall.count(),
-                       consented ? "given" : "waiting");
+    context.out << fmt::format("sim: frames={} game_seconds={:.3f} wall_ms={:.1f} consent={}\n",
+                               clock.FrameCount(), clock.TimeSinceStart(), wall.count(),
+                               consented ? "given" : "waiting");
     return 0;
 }
 

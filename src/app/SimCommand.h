@@ -1,26 +1,24 @@
 #pragma once
 
+#include "app/Command.h"
 #include "app/GameOptions.h"
 
 #include <CLI/CLI.hpp>
-
-#include <filesystem>
-#include <iosfwd>
 
 namespace td {
 
 // `tdgame sim`: boots the game headless and runs a number of frames at exactly 1/60 s, then
 // prints one summary line. What testers and the benchmarks use to run the real game without
 // a window.
-class SimCommand final {
+class SimCommand final : public Command {
 public:
     // A year of play at 60 frames a second; more is surely a typo.
     static constexpr long long kMaxFrames = 60LL * 60 * 60 * 24 * 365;
 
     explicit SimCommand(CLI::App& parent);
 
-    bool Chosen() const { return command->parsed(); }
-    int Run(const std::filesystem::path& executable, std::ostream& out) const;
+    bool Chosen() const override { return command->parsed(); }
+    int Run(const Context& context) const override;
 
 private:
     CLI::App* command;

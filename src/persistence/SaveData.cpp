@@ -209,8 +209,9 @@ void SaveData::DeleteAll() {
     store.Flush();
 }
 
-bool SaveData::HasEntry(Eu_FX key) const {
-    return store.HasKey(Tool_RunTime::ToFX(FXName(key)));
+std::optional<std::string> SaveData::StoredText(Eu_FX key) {
+    if (!store.HasKey(Tool_RunTime::ToFX(FXName(key)))) return std::nullopt;
+    return ReadEntry(NameOf(key)).value_or("");
 }
 
 std::optional<std::string> SaveData::ReadEntry(const std::string& name) {

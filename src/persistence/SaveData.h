@@ -65,8 +65,9 @@ public:
     // so do the defaults, which later reads return again.
     void DeleteAll();
 
-    // Whether the store holds an entry for the key at all, even an empty or damaged one.
-    bool HasEntry(Eu_FX key) const;
+    // The key's entry as stored, decoded, with no default: nothing when the store holds no
+    // entry for it, and the empty text for an empty or damaged one.
+    std::optional<std::string> StoredText(Eu_FX key);
 
 private:
     void GenDefaultData(Eu_TestVer testGroup, const ConfigManager& config);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+namespace td {
+
+// One command of `tdgame` (`sim`, `codec`, `save`): it declares its own options on the command
+// line when made, and runs when the player chose it.
+class Command {
+public:
+    // What every command runs with: the program's own file (the data folder is found beside
+    // it), standard input and standard output.
+    struct Context {
+        std::filesystem::path executable;
+        std::istream& in;
+        std::ostream& out;
+    };
+
+    virtual ~Command() = default;
+
+    virtual bool Chosen() const = 0;
+    // The exit code. Throws BadInput for input the command cannot take, and engine::DataError
+    // when the game's data cannot load.
+    virtual int Run(const Context& context) const = 0;
+};
+
+} // namespace td

@@ -1,0 +1,74 @@
+#include "app/SaveCommand.h"
+
+#include "app/BadInput.h"
+#include "core/Deployment.h"
+#include "engine/Engine.h"
+#include "persistence/Eu_FX.h"
+#include "persistence/SaveData.h"
+#include "persistence/SavedState.h"
+#include "persistence/TestVer.h"
+
+#include <ostream>
+
+namespace td {
+
+namespace {
+
+Eu_FX KeyNamed(const std::string& name) {
+    const std::optional<Eu_FX> key = ParseFX(name);
+    if (!key) throw BadInput("no save key is named \"" + name + "\" (see tdgame save list)");
+    return *key;
+}
+
+} // namespace
+
+SaveCommand::SaveCommand(CLI::App& parent)
+    : command(parent.add_subcommand("save", "Show or change the player's save, decoded")) {
+    command->require_subcommand(1);
+    options.AddTo(*command);
+    list = AddAction("list", "Print every key that has an entry, then the test group");
+    get = AddAction("get", "Print a key's value as the game reads it, default included");
+    get->add_option("key", key, "The key, as the save names it (Money, Level, ...)")->required();
+    set = AddAction("set", "Store a value under a key, as the game would");
+    set->add_option("key", key, "The key, as the save names it (Money, Level, ...)")->required();
+    set->add_option("value", value, "The value, as text")->required();
+    deleteAll = AddAction("delete-all", "Delete every entry of the save; the test group stays");
+}
+
+CLI::App* SaveCommand::AddAction(const char* name, const char* description) {
+    CLI::App* action = command->add_subcommand(name, description);
+    // So that --save-dir may also come after the action, where a player tends to put it.
+    action->fallthrough();
+    return action;
+}
+
+int SaveCommand::Run(const Context& context) const {
+    engine::Engine engine(options.HeadlessSetup(context.executable));
+    const Deployment deployment(engine.GetResources());
+    const SavedState state(engine.Store(), engine.GetRandom());
+    Act(*SaveData::Instance(), context.out);
+    return 0;
+}
+
+void SaveCommand::Act(SaveData& save, std::ostream& out) const {
+    if (list->parsed()) {
+        List(save, out);
+    } else if (get->parsed()) {
+        out << save.GetString(KeyNamed(key)) << '\n';
+    } else if (set->parsed()) {
+        save.SetString(KeyNamed(key), value);
+    } else {
+        save.DeleteAll();
+    }
+}
+
+void SaveCommand::List(SaveData& save, std::ostream& out) const {
+    for (const Eu_FX fx : AllFX()) {
+        if (const std::optional<std::string> stored = save.StoredText(fx)) {
+            out << FXName(fx) << '=' << *stored << '\n';
+        }
+    }
+    out << "TestVer=" << TestVerName(TestVer::Instance()->Version) << '\n';
+}
+
+} // namespace td

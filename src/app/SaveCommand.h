@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/Command.h"
+#include "app/GameOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+
+namespace td {
+
+class SaveData;
+
+// `tdgame save list|get KEY|set KEY VALUE|delete-all`: the player's save as the game sees it,
+// decoded, for testers and support. It opens the save the way the boot does and reads and
+// writes it only through the save store, so what it shows and does is what the game would.
+class SaveCommand final : public Command {
+public:
+    explicit SaveCommand(CLI::App& parent);
+
+    bool Chosen() const override { return command->parsed(); }
+    int Run(const Context& context) const override;
+
+private:
+    CLI::App* AddAction(const char* name, const char* description);
+    void Act(SaveData& save, std::ostream& out) const;
+    void List(SaveData& save, std::ostream& out) const;
+
+    CLI::App* command;
+    CLI::App* list = nullptr;
+    CLI::App* get = nullptr;
+    CLI::App* set = nullptr;
+    CLI::App* deleteAll = nullptr;
+    GameOptions options{GameOptions::DefaultSave::Players};
+    std::string key;
+    std::string value;
+};
+
+} // namespace td
