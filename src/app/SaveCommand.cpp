@@ -54,7 +54,7 @@ void SaveCommand::Act(SaveData& save, std::ostream& out) const {
     if (list->parsed()) {
         List(save, out);
     } else if (get->parsed()) {
-        out << save.GetString(KeyNamed(key)) << '\n';
+        out << save.GetValueText(KeyNamed(key)) << '\n';
     } else if (set->parsed()) {
         save.SetString(KeyNamed(key), value);
     } else {

@@ -79,6 +79,45 @@ std::string_view FXName(Eu_FX key) {
     return kFXNames.NameOf(key);
 }
 
+FXKind FXKindOf(Eu_FX key) {
+    using enum Eu_FX;
+    switch (key) {
+    case saveData:
+    case firstOpen:
+    case increaseStageID:
+    case GUID:
+    case PrivacyPolicy:
+    case LanguageManager_language:
+    case RedPoint_AutoShootShowed:
+    case RedPoint_FastGemShowed:
+    case RedPoint_DOUYINSideBar:
+    case HeartBeat:
+        return FXKind::Text;
+    case StageSpawnEnemyID:
+    case RedPoint_SkillShowed:
+    case RedPoint_EnemyShowed:
+        return FXKind::IntList;
+    case SuffixKeyRecord:
+        return FXKind::TextList;
+    case ADLimite_DayMark:
+    case WinCount:
+    case SkillTeachedRecord:
+    case FreeMoreCoin:
+    case IsAntiAntiaddictionPass:
+    case InADCoolDown:
+    case RedPoint_MoreGemShowed:
+    case BlockInADTicket:
+    case LogUIErrorCount:
+    case IsSkipTapLogin:
+    case DOUYIN_SideBarRewardState:
+    case IsADFirstFill:
+    case IsADFirstNotFill:
+        return FXKind::Reserved;
+    default:
+        return FXKind::Int;
+    }
+}
+
 std::optional<Eu_FX> ParseFX(std::string_view name) {
     return kFXNames.Parse(name);
 }

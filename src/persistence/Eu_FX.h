@@ -75,6 +75,17 @@ enum class Eu_FX {
 
 inline constexpr std::size_t kFXCount = 60;
 
+// How the game reads and writes a key's value.
+enum class FXKind {
+    Int,      // a 32-bit decimal; empty reads as 0
+    Text,     // the text itself
+    IntList,  // decimals joined by commas
+    TextList, // texts joined by commas
+    Reserved, // nothing reads or writes it
+};
+
+FXKind FXKindOf(Eu_FX key);
+
 // The member's name: the name its entry is stored under.
 std::string_view FXName(Eu_FX key);
 // Only a member's exact name.

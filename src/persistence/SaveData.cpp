@@ -209,6 +209,17 @@ void SaveData::DeleteAll() {
     store.Flush();
 }
 
+std::string SaveData::GetValueText(Eu_FX key) {
+    switch (FXKindOf(key)) {
+    case FXKind::Int:
+        return std::to_string(GetInt(key));
+    case FXKind::IntList:
+        return fmt::format("{}", fmt::join(GetIntList(key), ","));
+    default:
+        return GetString(key);
+    }
+}
+
 std::optional<std::string> SaveData::StoredText(Eu_FX key) {
     if (!store.HasKey(Tool_RunTime::ToFX(FXName(key)))) return std::nullopt;
     return ReadEntry(NameOf(key)).value_or("");

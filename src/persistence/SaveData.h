@@ -65,6 +65,10 @@ public:
     // so do the defaults, which later reads return again.
     void DeleteAll();
 
+    // The value as the game reads it, as text: an integer key's number (0 when it has no
+    // entry), an integer list's numbers, any other key as GetString gives it.
+    std::string GetValueText(Eu_FX key);
+
     // The key's entry as stored, decoded, with no default: nothing when the store holds no
     // entry for it, and the empty text for an empty or damaged one.
     std::optional<std::string> StoredText(Eu_FX key);

@@ -3,8 +3,10 @@
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "persistence/SaveData.h"
+#include "persistence/TestVer.h"
 #include "support/GameFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +26,14 @@ TEST(GameLoader, StoredConsentPassesTheGateOnTheFirstFrame) {
     EXPECT_FALSE(GameLoader::Instance()->HasPassedPrivacyPolicy());
     game.StepFrames(1);
     EXPECT_TRUE(GameLoader::Instance()->HasPassedPrivacyPolicy());
+}
+
+TEST(GameLoader, ConsentWritesTheVersionAndTestGroupToTheLog) {
+    GameFixture game({.privacyAccepted = true});
+    game.StepFrames(1);
+    const std::string group(td::TestVerName(td::TestVer::Instance()->Version));
+    EXPECT_THAT(game.GetLog().Messages(engine::LogType::Message),
+                testing::Contains(std::string("MainVer:") + TDGAME_VERSION + ",TestVer:" + group));
 }
 
 TEST(GameLoader, BootAsksForSixtyFramesASecond) {

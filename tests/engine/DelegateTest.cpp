@@ -18,7 +18,9 @@ struct Counter {
 };
 
 int freeHits = 0;
-void FreeHit() { ++freeHits; }
+void FreeHit() {
+    ++freeHits;
+}
 void OtherFree() {}
 
 struct Base {

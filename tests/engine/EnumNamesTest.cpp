@@ -16,6 +16,14 @@ constexpr EnumNames<Weather, 3> kWeatherNames({"Sunny", "Rain", "Snow"});
 enum class Floor { Ground = 1, Middle, Roof };
 constexpr EnumNames<Floor, 3> kFloorNames({"Ground", "Middle", "Roof"}, 1);
 
+// An enumeration with a gap where a retired member was.
+enum class Key { Gold = 0, Gems = 1, Hearts = 3 };
+constexpr EnumNames<Key, 3> kKeyNames(std::array<EnumNames<Key, 3>::Numbered, 3>{{
+    {Key::Gold, "Gold"},
+    {Key::Gems, "Gems"},
+    {Key::Hearts, "Hearts"},
+}});
+
 // Made at compile time, the names can be checked there too.
 static_assert(kWeatherNames.NameOf(Weather::Snow) == "Snow");
 static_assert(kFloorNames.Parse("Roof") == Floor::Roof);
@@ -28,6 +36,16 @@ TEST(EnumNames, EachMemberAndItsNameMapBothWays) {
     EXPECT_EQ(kFloorNames.NameOf(Floor::Ground), "Ground");
     EXPECT_EQ(kFloorNames.NameOf(Floor::Roof), "Roof");
     EXPECT_EQ(kFloorNames.Parse("Middle"), Floor::Middle);
+}
+
+TEST(EnumNames, MembersNumberedOneByOneKeepTheirNumbersAndTheirGaps) {
+    EXPECT_EQ(kKeyNames.NameOf(Key::Hearts), "Hearts");
+    EXPECT_EQ(kKeyNames.NameOf(static_cast<Key>(2)), "Unknown");
+    EXPECT_EQ(kKeyNames.ParseNameOrNumber("3"), Key::Hearts);
+    EXPECT_EQ(kKeyNames.ParseNameOrNumber("2"), std::nullopt);
+    EXPECT_EQ(kKeyNames.Members(), (std::array<Key, 3>{Key::Gold, Key::Gems, Key::Hearts}));
+    EXPECT_EQ(kFloorNames.Members(),
+              (std::array<Floor, 3>{Floor::Ground, Floor::Middle, Floor::Roof}));
 }
 
 TEST(EnumNames, AValueThatIsNoMemberIsWrittenAsUnknown) {

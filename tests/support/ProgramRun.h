@@ -11,7 +11,8 @@ struct ProgramRun {
     std::string err;
 
     // `arguments` are passed through the shell as written; tests quote what needs quoting.
-    static ProgramRun Of(const std::string& arguments);
+    // Standard input is empty, or `input` when given.
+    static ProgramRun Of(const std::string& arguments, const std::string& input = "");
 };
 
 } // namespace support
