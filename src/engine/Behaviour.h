@@ -22,6 +22,14 @@ public:
     void StopAllCoroutines() { routines.StopAll(); }
     bool IsCoroutineRunning(RoutineId id) const { return routines.IsRunning(id); }
 
+    // An animation event naming `method`, raised by a clip of an animation on this object, with
+    // the clip's text key when it has one. A behaviour that has such a method runs it and says
+    // true; the others say false and the event passes them by.
+    virtual bool ReceiveAnimationEvent(std::string_view /*method*/,
+                                       const std::optional<std::string>& /*key*/) {
+        return false;
+    }
+
     // Lower runs earlier in every pass; equal orders run in the order the behaviours were made.
     virtual int ExecutionOrder() const { return 0; }
     std::uint64_t Serial() const { return serial; }

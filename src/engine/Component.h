@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace engine {
 
 class FieldVisitor;
@@ -22,6 +26,17 @@ public:
 
     // The settings a template may give and a copy carries over.
     virtual void Fields(FieldVisitor&) {}
+
+    // What animation clips may key on this component, by property name ("color.a", "Alpha"):
+    // a number, or a text such as a sprite's name. A component answers false, or nothing, for a
+    // property it does not have, and the clip then leaves it alone.
+    virtual bool SetAnimatedFloat(std::string_view /*property*/, float /*value*/) { return false; }
+    virtual std::optional<float> AnimatedFloat(std::string_view /*property*/) const {
+        return std::nullopt;
+    }
+    virtual bool SetAnimatedText(std::string_view /*property*/, const std::string& /*value*/) {
+        return false;
+    }
 
 private:
     friend class GameObject;

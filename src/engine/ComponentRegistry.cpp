@@ -1,11 +1,16 @@
 #include "engine/ComponentRegistry.h"
 
+#include "engine/EngineComponents.h"
 #include "engine/Scene.h"
 
 namespace engine {
 
 ComponentRegistry& ComponentRegistry::Instance() {
     return Scene::Instance()->Service<ComponentRegistry>();
+}
+
+ComponentRegistry::ComponentRegistry() {
+    EngineComponents::RegisterAll(*this);
 }
 
 void ComponentRegistry::Add(std::string name, std::type_index type, Factory factory) {

@@ -20,6 +20,9 @@ public:
 
     static ComponentRegistry& Instance();
 
+    // Knows the engine's own types from the start.
+    ComponentRegistry();
+
     template <class T> void Register(std::string name) {
         Add(std::move(name), std::type_index(typeid(T)), [] { return std::make_unique<T>(); });
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/Vector3.h"
 
 #include <string>
@@ -20,6 +21,7 @@ public:
     virtual void Field(std::string_view name, float& value) = 0;
     virtual void Field(std::string_view name, std::string& value) = 0;
     virtual void Field(std::string_view name, Vector3& value) = 0;
+    virtual void Field(std::string_view name, Color& value) = 0;
     virtual void Field(std::string_view name, std::vector<int>& value) = 0;
     virtual void Field(std::string_view name, std::vector<float>& value) = 0;
     virtual void Field(std::string_view name, std::vector<std::string>& value) = 0;

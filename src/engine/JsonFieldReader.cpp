@@ -73,6 +73,23 @@ void JsonFieldReader::Field(std::string_view name, Vector3& value) {
              found->size() == 3 ? (*found)[2].get<float>() : value.z};
 }
 
+void JsonFieldReader::Field(std::string_view name, Color& value) {
+    const nlohmann::json* found = Take(name);
+    if (!found) return;
+    const char* expected = "\"#RRGGBB\", \"#RRGGBBAA\", [r, g, b] or [r, g, b, a]";
+    if (found->is_string()) {
+        const std::optional<Color> parsed = Color::ParseHex(found->get<std::string>());
+        if (!parsed) Fail(name, expected);
+        value = *parsed;
+        return;
+    }
+    const bool shaped = found->is_array() && (found->size() == 3 || found->size() == 4) &&
+                        std::all_of(found->begin(), found->end(), IsNumber);
+    if (!shaped) Fail(name, expected);
+    value = {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>(),
+             found->size() == 4 ? (*found)[3].get<float>() : 1.0f};
+}
+
 template <class T>
 void JsonFieldReader::ReadList(std::string_view name, std::vector<T>& value,
                                std::string_view expected) {

@@ -23,6 +23,8 @@ public:
     void Field(std::string_view name, float& value) override;
     void Field(std::string_view name, std::string& value) override;
     void Field(std::string_view name, Vector3& value) override;
+    // "#RRGGBB", "#RRGGBBAA", [r, g, b] or [r, g, b, a] with channels from 0 to 1.
+    void Field(std::string_view name, Color& value) override;
     void Field(std::string_view name, std::vector<int>& value) override;
     void Field(std::string_view name, std::vector<float>& value) override;
     void Field(std::string_view name, std::vector<std::string>& value) override;

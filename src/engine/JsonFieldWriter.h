@@ -17,6 +17,7 @@ public:
     void Field(std::string_view name, float& value) override { Put(name, value); }
     void Field(std::string_view name, std::string& value) override { Put(name, value); }
     void Field(std::string_view name, Vector3& value) override;
+    void Field(std::string_view name, Color& value) override;
     void Field(std::string_view name, std::vector<int>& value) override { Put(name, value); }
     void Field(std::string_view name, std::vector<float>& value) override { Put(name, value); }
     void Field(std::string_view name, std::vector<std::string>& value) override {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Component.h"
+
+#include <string>
+
+namespace engine {
+
+// Something drawn in the battle world: a sprite, a trail, a slot of an armature. World
+// drawing goes by sorting layer (in the order the scene names them), then by order within the
+// layer, then by scene order. A renderer that is not enabled, or whose object is inactive, is
+// not drawn.
+class Renderer : public Component {
+public:
+    static constexpr const char* kDefaultLayer = "Default";
+
+    bool enabled = true;
+    std::string sortingLayerName = kDefaultLayer;
+    int sortingOrder = 0;
+
+    void Fields(FieldVisitor& fields) override;
+};
+
+} // namespace engine
