@@ -1,0 +1,27 @@
+#include "engine/SpriteLibrary.h"
+
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+SpriteLibrary& SpriteLibrary::Instance() {
+    return Scene::Instance()->Service<SpriteLibrary>();
+}
+
+const Sprite* SpriteLibrary::Find(std::string_view name) {
+    if (!loaded) Load();
+    const auto found = std::ranges::find(sprites, name, &Sprite::Name);
+    return found == sprites.end() ? nullptr : &*found;
+}
+
+void SpriteLibrary::Load() {
+    loaded = true;
+    if (const Resources* resources = Resources::Instance()) {
+        sprites = Sprite::LoadFolder(*resources, kFolder);
+    }
+}
+
+} // namespace engine
