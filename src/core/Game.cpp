@@ -1,5 +1,8 @@
 #include "core/Game.h"
 
+#include "battle/AniEvent.h"
+#include "battle/ObjEff.h"
+#include "battle/SpriteAlphaGroup.h"
 #include "core/GameLoader.h"
 #include "core/GameObjectPool.h"
 #include "engine/ComponentRegistry.h"
@@ -23,6 +26,9 @@ void Game::RegisterComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     registry.Register<GameObjectPool>("GameObjectPool");
     registry.Register<GameLoader>("GameLoader");
+    registry.Register<ObjEff>("ObjEff");
+    registry.Register<SpriteAlphaGroup>("SpriteAlphaGroup");
+    registry.Register<AniEvent>("AniEvent");
 }
 
 void Game::BuildScene() {
