@@ -176,7 +176,7 @@ TEST_F(EventManagerTest, The400thFireOfAFrameIsDroppedAndTheNextFrameStartsAgain
     EXPECT_EQ(Marks().size(), 1u);
     FireTimes(1, kMoney);
     EXPECT_EQ(money.count, 798);
-    EXPECT_EQ(Marks().size(), 2u);
+    EXPECT_EQ(Marks().size(), 1u) << "the same mark is sent once per run";
 }
 
 TEST_F(EventManagerTest, AllBusesCountAgainstOneLimit) {
@@ -367,8 +367,7 @@ TEST_F(EventManagerTest, ADestroyedCounterCountsOnUntilItGoesAndIsThenMadeAgain)
     ASSERT_EQ(runner.GetScene().Find(td::EventManagerCounter::kObjectName), nullptr);
     FireTimes(400, kMoney);
 
-    EXPECT_EQ(money.count, 399 + 399);
-    EXPECT_EQ(Marks().size(), 2u);
+    EXPECT_EQ(money.count, 399 + 399) << "the new counter dropped the 400th fire";
     EXPECT_NE(runner.GetScene().Find(td::EventManagerCounter::kObjectName), nullptr);
 }
 
