@@ -132,11 +132,13 @@ TEST_F(EventManagerTest, RemovingAMissingListenerIsMarkedOnlyWhereTheEventHasALi
     EXPECT_EQ(heard, Journal{"A"});
     EXPECT_EQ(Marks(), Journal{"EventManager，尝试移除不存在的回调，OnMoneyChange"});
 
+    // The list stays once made: removing the last listener twice marks (the same text, sent
+    // once a run) and leaves nothing to hear.
     bus->UnRegiste(kMoney, a.AsCallback());
     bus->UnRegiste(kMoney, a.AsCallback());
     bus->Fire(kMoney);
     EXPECT_EQ(heard, Journal{"A"});
-    EXPECT_EQ(Marks().size(), 2u);
+    EXPECT_EQ(Marks().size(), 1u);
 }
 
 TEST_F(EventManagerTest, ChangesMadeDuringAFireTakeEffectFromTheNextFire) {
