@@ -1,5 +1,7 @@
 #include "core/Game.h"
 
+#include "battle/CameraManager.h"
+#include "battle/SFXManager.h"
 #include "core/GameLoader.h"
 #include "core/GameObjectPool.h"
 #include "engine/ComponentRegistry.h"
@@ -23,6 +25,8 @@ void Game::RegisterComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     registry.Register<GameObjectPool>("GameObjectPool");
     registry.Register<GameLoader>("GameLoader");
+    registry.Register<SFXManager>("SFXManager");
+    registry.Register<CameraManager>("CameraManager");
 }
 
 void Game::BuildScene() {
