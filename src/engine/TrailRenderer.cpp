@@ -5,7 +5,27 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 
+#include <vector>
+
 namespace engine {
+
+namespace {
+
+// The trails made while a scene lives, in the order they were made.
+struct Trails {
+    std::vector<TrailRenderer*> made;
+};
+
+} // namespace
+
+TrailRenderer::TrailRenderer() {
+    if (Scene* scene = Scene::Instance()) scene->Service<Trails>().made.push_back(this);
+}
+
+// A scene being torn down has let go of its instance first, and takes its list with it.
+TrailRenderer::~TrailRenderer() {
+    if (Scene* scene = Scene::Instance()) std::erase(scene->Service<Trails>().made, this);
+}
 
 void TrailRenderer::Fields(FieldVisitor& fields) {
     Renderer::Fields(fields);
@@ -21,13 +41,15 @@ void TrailRenderer::Record() {
     if (emitting) points.push_back({GetTransform().Position(), now});
 }
 
-void TrailRenderer::RecordAll(const Scene& scene) {
-    for (std::size_t index = 0; index < scene.RootCount(); ++index) {
-        for (TrailRenderer* trail :
-             scene.Root(index)->GetComponentsInChildren<TrailRenderer>(false)) {
-            if (trail->enabled) trail->Record();
-        }
+void TrailRenderer::RecordAll(Scene& scene) {
+    for (TrailRenderer* trail : scene.Service<Trails>().made) {
+        if (trail->IsDrawn()) trail->Record();
     }
+}
+
+// Components made to check a template are never attached.
+bool TrailRenderer::IsDrawn() const {
+    return IsAttached() && enabled && GetGameObject().ActiveInHierarchy();
 }
 
 } // namespace engine

@@ -30,6 +30,11 @@ public:
     // Off, the trail takes no new points and the old ones run out.
     bool emitting = true;
 
+    // A trail is listed with the live scene from the moment it is made to the moment it goes,
+    // so that the frame's recording visits the trails alone, not every object.
+    TrailRenderer();
+    ~TrailRenderer() override;
+
     void Fields(FieldVisitor& fields) override;
 
     // Oldest first; the last is where the object stood at the end of the last frame.
@@ -39,11 +44,13 @@ public:
     // Drops the points older than `time` and, while emitting, adds the object's world position.
     void Record();
 
-    // Every trail that is drawn (enabled, on an active object) records. The engine calls this
-    // once a frame, after the frame's passes.
-    static void RecordAll(const Scene& scene);
+    // Every trail of the scene that is drawn (enabled, on an active object) records. The engine
+    // calls this once a frame, after the frame's passes.
+    static void RecordAll(Scene& scene);
 
 private:
+    bool IsDrawn() const;
+
     std::deque<Point> points;
 };
 

@@ -103,6 +103,16 @@ TEST_F(TrailRendererTest, ATrailThatIsNotDrawnTakesNoPoints) {
     EXPECT_TRUE(trail.Points().empty()) << "on an inactive object";
 }
 
+// Under the address sanitizer, a destroyed trail still visited would be caught here.
+TEST_F(TrailRendererTest, ADestroyedTrailIsForgottenAndTheOthersGoOn) {
+    GameObject& other = engine.GetScene().CreateObject("bulletArrow (2)");
+    const TrailRenderer& otherTrail = *other.AddComponent<TrailRenderer>();
+    engine.GetScene().Destroy(arrow);
+    engine.StepFrame(kFrame);
+    engine.StepFrame(kFrame);
+    EXPECT_EQ(otherTrail.Points().size(), 2u);
+}
+
 // A template sets how the trail looks and lasts; a copy of a flying arrow gets its settings but
 // none of its points.
 TEST_F(TrailRendererTest, TemplatesSetItAndCopiesStartWithoutPoints) {
