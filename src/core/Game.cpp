@@ -1,7 +1,9 @@
 #include "core/Game.h"
 
 #include "battle/AniEvent.h"
+#include "battle/CameraManager.h"
 #include "battle/ObjEff.h"
+#include "battle/SFXManager.h"
 #include "battle/SpriteAlphaGroup.h"
 #include "core/GameLoader.h"
 #include "core/GameObjectPool.h"
@@ -29,6 +31,8 @@ void Game::RegisterComponents() {
     registry.Register<ObjEff>("ObjEff");
     registry.Register<SpriteAlphaGroup>("SpriteAlphaGroup");
     registry.Register<AniEvent>("AniEvent");
+    registry.Register<SFXManager>("SFXManager");
+    registry.Register<CameraManager>("CameraManager");
 }
 
 void Game::BuildScene() {

@@ -1,7 +1,9 @@
 #include "engine/Engine.h"
 
 #include "engine/HeadlessApplication.h"
+#include "engine/HeadlessAudioDevice.h"
 #include "engine/MemoryPreferenceStore.h"
+#include "engine/TrailRenderer.h"
 
 namespace engine {
 
@@ -11,6 +13,7 @@ Engine::Engine(Setup setup)
     , random(setup.seed)
     , application(setup.application ? std::move(setup.application)
                                     : std::make_unique<HeadlessApplication>())
+    , audio(setup.audio ? std::move(setup.audio) : std::make_unique<HeadlessAudioDevice>())
     , resources(std::move(setup.dataFolder))
     , store(setup.store ? std::move(setup.store) : std::make_unique<MemoryPreferenceStore>()) {}
 
@@ -18,6 +21,7 @@ void Engine::StepFrame(double delta) {
     input.BeginFrame();
     clock.BeginFrame(delta);
     scene.Step();
+    TrailRenderer::RecordAll(scene);
 }
 
 void Engine::SetPaused(bool paused) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Application.h"
+#include "engine/AudioDevice.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -29,6 +30,8 @@ public:
         std::filesystem::path dataFolder;
         std::unique_ptr<PreferenceStore> store;
         std::unique_ptr<Application> application;
+        // Where sounds go; a headless device that records them when none is given.
+        std::unique_ptr<AudioDevice> audio;
         // Hears every log line from the very first, before anything is built.
         Log::Subscriber logListener;
     };
@@ -40,12 +43,13 @@ public:
     Random& GetRandom() { return random; }
     Input& GetInput() { return input; }
     Application& GetApplication() { return *application; }
+    AudioDevice& GetAudio() { return *audio; }
     Resources& GetResources() { return resources; }
     PreferenceStore& Store() { return *store; }
     Scene& GetScene() { return scene; }
 
     // One frame, `delta` seconds of game time after the last: the frame's input, then every
-    // pass of the scene.
+    // pass of the scene, then the trails take where their objects ended the frame.
     void StepFrame(double delta);
 
     // The application went to the background or came back. Front ends stop stepping frames
@@ -58,6 +62,7 @@ private:
     Random random;
     Input input;
     std::unique_ptr<Application> application;
+    std::unique_ptr<AudioDevice> audio;
     Resources resources;
     std::unique_ptr<PreferenceStore> store;
     Scene scene;

@@ -1,14 +1,18 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TrailRenderer.h"
 
 namespace engine {
 
 void EngineComponents::RegisterAll(ComponentRegistry& registry) {
+    registry.Register<AudioSource>("AudioSource");
     registry.Register<Camera>("Camera");
     registry.Register<SpriteRenderer>("SpriteRenderer");
+    registry.Register<TrailRenderer>("TrailRenderer");
 }
 
 } // namespace engine

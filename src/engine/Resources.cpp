@@ -73,6 +73,20 @@ std::vector<Resources::Asset> Resources::ListFolder(std::string_view folder,
     return assets;
 }
 
+std::vector<Resources::Asset>
+Resources::ListFolder(std::string_view folder,
+                      std::initializer_list<std::string_view> extensions) const {
+    std::vector<Asset> assets;
+    for (const std::string_view extension : extensions) {
+        std::vector<Asset> ofExtension = ListFolder(folder, extension);
+        assets.insert(assets.end(), std::make_move_iterator(ofExtension.begin()),
+                      std::make_move_iterator(ofExtension.end()));
+    }
+    // Stable, so that of one name the file of the extension given first stays ahead.
+    std::ranges::stable_sort(assets, {}, &Asset::name);
+    return assets;
+}
+
 std::optional<fs::path> Resources::Find(std::string_view path,
                                         std::initializer_list<std::string_view> extensions) const {
     for (std::string_view extension : extensions) {

@@ -40,6 +40,10 @@ public:
     // folder that does not exist lists nothing, because a designer may leave out a folder that
     // would be empty; a file standing where the folder should be is a DataError.
     std::vector<Asset> ListFolder(std::string_view folder, std::string_view extension) const;
+    // The same for files of any of `extensions` (".svg", ".png"), sorted by name; of an asset
+    // kept in several forms, each file is listed, in the order the extensions are given.
+    std::vector<Asset> ListFolder(std::string_view folder,
+                                  std::initializer_list<std::string_view> extensions) const;
 
     // The file "<root>/<path><extension>" for the first extension, in the order given, that
     // exists; nothing when none does. For single assets that are not JSON (sprites, sounds).

@@ -2,7 +2,6 @@
 
 #include "engine/Resources.h"
 
-#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <regex>
@@ -73,13 +72,9 @@ Sprite::Sprite(std::string spriteName, std::filesystem::path imagePath)
 
 std::vector<Sprite> Sprite::LoadFolder(const Resources& resources, std::string_view folder) {
     std::vector<Sprite> sprites;
-    for (const std::string_view extension : {".svg", ".png"}) {
-        for (Resources::Asset& asset : resources.ListFolder(folder, extension)) {
-            sprites.emplace_back(std::move(asset.name), std::move(asset.path));
-        }
+    for (Resources::Asset& asset : resources.ListFolder(folder, {".svg", ".png"})) {
+        sprites.emplace_back(std::move(asset.name), std::move(asset.path));
     }
-    // Stable, so that the SVG listed first stays ahead of a PNG of the same name.
-    std::ranges::stable_sort(sprites, {}, &Sprite::Name);
     return sprites;
 }
 

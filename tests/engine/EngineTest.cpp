@@ -1,11 +1,15 @@
 #include "engine/Engine.h"
 
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
 #include "engine/HeadlessApplication.h"
+#include "engine/HeadlessAudioDevice.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,16 @@ public:
 
 private:
     void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+
+// A device of a front end's own, such as the desktop's speakers.
+class SpeakerStandIn final : public engine::AudioDevice {
+public:
+    std::vector<std::string> played;
+
+    void PlayOneShot(const engine::AudioClip& clip, float) override {
+        played.push_back(clip.Name());
+    }
 };
 
 engine::Engine::Setup HeadlessSetup(const support::TempFolder& data) {
@@ -85,6 +99,29 @@ TEST(Engine, TheHeadlessDeviceAnswersWithItsFactsAndNotesWhatItIsAskedToDo) {
     EXPECT_EQ(static_cast<engine::HeadlessApplication&>(device).OpenedURLs(),
               std::vector<std::string>{"https://example.invalid/privacy"});
     EXPECT_TRUE(device.IsQuitRequested());
+}
+
+// Sounds go to the device the front end gave, or, headless, to one that records them.
+TEST(Engine, SoundsGoToTheGivenAudioDeviceOrAreRecordedHeadlessly) {
+    support::TempFolder data;
+    const engine::AudioClip clip("UseSkill", data.Path() / "SFX/UseSkill.wav");
+    {
+        engine::Engine::Setup setup = HeadlessSetup(data);
+        auto speakers = std::make_unique<SpeakerStandIn>();
+        SpeakerStandIn& given = *speakers;
+        setup.audio = std::move(speakers);
+        engine::Engine engine(std::move(setup));
+        engine.GetScene().CreateObject("sound").AddComponent<engine::AudioSource>()->PlayOneShot(
+            clip, 1);
+        EXPECT_EQ(&engine.GetAudio(), &given);
+        EXPECT_EQ(given.played, std::vector<std::string>{"UseSkill"});
+    }
+    engine::Engine engine(HeadlessSetup(data));
+    engine.GetScene().CreateObject("sound").AddComponent<engine::AudioSource>()->PlayOneShot(clip,
+                                                                                             1);
+    auto* headless = dynamic_cast<engine::HeadlessAudioDevice*>(&engine.GetAudio());
+    ASSERT_NE(headless, nullptr);
+    EXPECT_EQ(headless->Plays().size(), 1u);
 }
 
 } // namespace

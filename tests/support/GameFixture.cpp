@@ -33,7 +33,7 @@ GameFixture::GameFixture(Options options) {
     setup.clock = engine::Clock::Kind::Simulated;
     setup.wallStart = options.wallStart;
     setup.seed = options.seed;
-    setup.dataFolder = engine::Resources::LocateDataFolder(std::nullopt);
+    setup.dataFolder = engine::Resources::LocateDataFolder(options.dataFolder);
     setup.store = std::move(store);
     setup.application = std::make_unique<engine::HeadlessApplication>();
     setup.logListener = log.Listener();
@@ -53,6 +53,10 @@ td::SaveData& GameFixture::Save() {
 
 engine::HeadlessApplication& GameFixture::Device() {
     return static_cast<engine::HeadlessApplication&>(GetEngine().GetApplication());
+}
+
+engine::HeadlessAudioDevice& GameFixture::Audio() {
+    return static_cast<engine::HeadlessAudioDevice&>(GetEngine().GetAudio());
 }
 
 void GameFixture::StepFrames(int count) {

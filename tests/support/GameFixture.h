@@ -2,12 +2,15 @@
 
 #include "core/Game.h"
 #include "engine/HeadlessApplication.h"
+#include "engine/HeadlessAudioDevice.h"
 #include "persistence/Eu_FX.h"
 #include "support/LogCapture.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace td {
@@ -31,6 +34,8 @@ public:
         std::map<td::Eu_FX, std::string> savedBeforeBoot;
         // 2026-12-23 12:00:00 local time, so date-sensitive rules see the same day in every run.
         engine::Clock::WallTime wallStart = DefaultWallStart();
+        // The build's own data folder unless the test brings one of its own.
+        std::optional<std::filesystem::path> dataFolder;
     };
 
     GameFixture()
@@ -45,6 +50,8 @@ public:
     engine::PreferenceStore& Store() { return GetEngine().Store(); }
     td::SaveData& Save();
     engine::HeadlessApplication& Device();
+    // What the game played.
+    engine::HeadlessAudioDevice& Audio();
 
     void StepFrames(int count);
     // Whole frames until at least `seconds` of game time have passed.
