@@ -1,5 +1,6 @@
 #include "core/GameLoader.h"
 
+#include "battle/SFXManager.h"
 #include "engine/Application.h"
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
@@ -48,6 +49,7 @@ void GameLoader::OnPrivacyPolicyPass() {
     engine::Log::Message(fmt::format("MainVer:{0},TestVer:{1}",
                                      engine::Application::Instance()->Version(),
                                      TestVerName(TestVer::Instance()->Version)));
+    SFXManager::Instance()->Init();
 }
 
 void GameLoader::OnLoginSucess() {

@@ -1,5 +1,6 @@
 #include "core/GameLoader.h"
 
+#include "battle/SFXManager.h"
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "persistence/SaveData.h"
@@ -34,6 +35,17 @@ TEST(GameLoader, ConsentWritesTheVersionAndTestGroupToTheLog) {
     const std::string group(td::TestVerName(td::TestVer::Instance()->Version));
     EXPECT_THAT(game.GetLog().Messages(engine::LogType::Message),
                 testing::Contains(std::string("MainVer:") + TDGAME_VERSION + ",TestVer:" + group));
+}
+
+// Sound starts with the rest of the game after consent, and not before.
+TEST(GameLoader, SoundIsSetUpWhenThePlayerHasAgreed) {
+    for (const bool agreed : {false, true}) {
+        GameFixture game({.privacyAccepted = agreed});
+        game.StepFrames(1);
+        td::SFXManager::Instance()->PlaySound(td::Eu_SFX::Btn_StartGame, false);
+        game.StepFrames(1);
+        EXPECT_EQ(game.Audio().Plays().size(), agreed ? 1u : 0u) << "agreed: " << agreed;
+    }
 }
 
 TEST(GameLoader, BootAsksForSixtyFramesASecond) {
