@@ -10,6 +10,9 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/DataError.h"
 #include "engine/ObjectBuilder.h"
+#include "engine/SortingLayers.h"
+
+#include <algorithm>
 
 namespace td {
 
@@ -38,6 +41,7 @@ void Game::RegisterComponents() {
 void Game::BuildScene() {
     const nlohmann::json scene = engine.GetResources().LoadJson(kScene);
     const std::string file = std::string(kScene) + ".json";
+    SetSortingLayers(scene, file);
     if (!scene.contains("objects") || !scene["objects"].is_array()) {
         throw engine::DataError::AtField(file, "/objects", "expected a list of objects");
     }
@@ -46,6 +50,19 @@ void Game::BuildScene() {
     for (std::size_t i = 0; i < objects.size(); ++i) {
         builder.Build(objects[i], nullptr, nlohmann::json::json_pointer("/objects") / i);
     }
+}
+
+void Game::SetSortingLayers(const nlohmann::json& scene, const std::string& file) {
+    const auto layers = scene.find("sortingLayers");
+    if (layers == scene.end()) return;
+    const bool texts = layers->is_array() &&
+                       std::all_of(layers->begin(), layers->end(),
+                                   [](const nlohmann::json& name) { return name.is_string(); });
+    if (!texts) {
+        throw engine::DataError::AtField(file, "/sortingLayers",
+                                         "expected a list of layer names, back to front");
+    }
+    engine::SortingLayers::Instance().SetNames(layers->get<std::vector<std::string>>());
 }
 
 } // namespace td

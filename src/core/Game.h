@@ -21,6 +21,8 @@ public:
 private:
     static void RegisterComponents();
     void BuildScene();
+    // The world's drawing layers, back to front, when the scene names them.
+    void SetSortingLayers(const nlohmann::json& scene, const std::string& file);
 
     engine::Engine engine;
     Deployment deployment;

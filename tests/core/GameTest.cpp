@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "core/GameLoader.h"
 #include "core/GameObjectPool.h"
+#include "engine/SortingLayers.h"
 #include "persistence/SaveData.h"
 #include "support/GameFixture.h"
 
@@ -49,6 +50,16 @@ TEST(Game, TheSceneHoldsTheBootObjectThePoolAndTheLayer) {
     EXPECT_NE(td::GameObjectPool::Instance(), nullptr);
     EXPECT_EQ(&td::GameLoader::Instance()->GetGameObject(), scene.Find("GameLoader"));
     EXPECT_NE(scene.Find("Layer"), nullptr);
+}
+
+// Lower lanes stand nearer the viewer, so their enemies are drawn over the ones behind them.
+TEST(Game, TheSceneNamesTheWorldsDrawingLayersBackToFront) {
+    GameFixture game;
+    const engine::SortingLayers& layers = engine::SortingLayers::Instance();
+    EXPECT_LT(layers.IndexOf("Enemy0"), layers.IndexOf("Enemy4"));
+    EXPECT_LT(layers.IndexOf("Wall"), layers.IndexOf("Enemy0"));
+    EXPECT_LT(layers.IndexOf("Enemy4"), layers.IndexOf("Effect"));
+    EXPECT_EQ(layers.IndexOf("Enemy9"), layers.IndexOf("Default"));
 }
 
 TEST(Game, ServiceObjectsAreMadeOnFirstUseInTheGamesScene) {
