@@ -1,0 +1,99 @@
+#include "engine/DrawList.h"
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SortingLayers.h"
+#include "engine/SpriteLibrary.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TrailRenderer.h"
+#include "engine/Transform.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+struct Placed {
+    int layer;
+    int order;
+    std::size_t sceneOrder;
+    DrawItem item;
+};
+
+Vector3 OwnSize(const SpriteRenderer& renderer) {
+    const Sprite* sprite = SpriteLibrary::Instance().Find(renderer.sprite);
+    return sprite ? sprite->PixelSize() / Sprite::kPixelsPerUnit : Vector3();
+}
+
+std::optional<DrawItem> SpriteItem(const SpriteRenderer& renderer) {
+    if (renderer.sprite.empty()) return std::nullopt;
+    const Vector3 own = OwnSize(renderer);
+    const bool sized = renderer.size.x != 0 || renderer.size.y != 0;
+    const Vector3 size = sized ? renderer.size : own;
+    const Transform& transform = renderer.GetTransform();
+    const float w = size.x / 2;
+    const float h = size.y / 2;
+    DrawItem item;
+    item.kind = DrawItem::Kind::Sprite;
+    item.sprite = renderer.sprite;
+    item.color = renderer.color;
+    item.corners = {transform.TransformPoint({-w, -h}), transform.TransformPoint({w, -h}),
+                    transform.TransformPoint({w, h}), transform.TransformPoint({-w, h})};
+    item.tiled = renderer.drawMode == SpriteRenderer::DrawMode::Tiled;
+    item.tileSize = Vector3::Scale(own, transform.LossyScale());
+    return item;
+}
+
+std::optional<DrawItem> TrailItem(const TrailRenderer& trail) {
+    if (trail.Points().size() < 2) return std::nullopt;
+    DrawItem item;
+    item.kind = DrawItem::Kind::Trail;
+    item.color = trail.color;
+    item.width = trail.width;
+    for (const TrailRenderer::Point& point : trail.Points()) item.points.push_back(point.position);
+    return item;
+}
+
+std::optional<DrawItem> ItemOf(const Renderer& renderer) {
+    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer))
+        return SpriteItem(*sprite);
+    if (const auto* trail = dynamic_cast<const TrailRenderer*>(&renderer)) return TrailItem(*trail);
+    return std::nullopt;
+}
+
+// Depth first, parents before children, siblings in order: the scene order ties are broken by.
+void Collect(const GameObject& object, const SortingLayers& layers, std::vector<Placed>& out) {
+    if (!object.ActiveSelf()) return;
+    for (const auto& component : object.Components()) {
+        const auto* renderer = dynamic_cast<const Renderer*>(component.get());
+        if (!renderer || !renderer->enabled) continue;
+        if (std::optional<DrawItem> item = ItemOf(*renderer)) {
+            out.push_back({layers.IndexOf(renderer->sortingLayerName), renderer->sortingOrder,
+                           out.size(), std::move(*item)});
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), layers, out);
+}
+
+} // namespace
+
+DrawList DrawList::OfWorld(Scene& scene) {
+    DrawList list;
+    const Camera* camera = Camera::Main();
+    if (!camera) return list;
+    list.hasView = true;
+    list.view = {camera->GetTransform().Position(), camera->orthographicSize};
+
+    std::vector<Placed> placed;
+    const SortingLayers& layers = scene.Service<SortingLayers>();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) Collect(*scene.Root(i), layers, placed);
+    std::ranges::stable_sort(placed, [](const Placed& a, const Placed& b) {
+        return std::tie(a.layer, a.order, a.sceneOrder) < std::tie(b.layer, b.order, b.sceneOrder);
+    });
+    for (Placed& entry : placed) list.items.push_back(std::move(entry.item));
+    return list;
+}
+
+} // namespace engine
