@@ -1,5 +1,6 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/Armature.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 void EngineComponents::RegisterAll(ComponentRegistry& registry) {
+    registry.Register<Armature>("Armature");
     registry.Register<AudioSource>("AudioSource");
     registry.Register<Camera>("Camera");
     registry.Register<SpriteRenderer>("SpriteRenderer");

@@ -34,6 +34,12 @@ public:
     // Destroyed itself or inside a destroyed object: either way it goes at the end of the frame.
     bool IsDestroyed() const;
 
+    // Made at run time by a component of an object above it (an armature's bones and slots),
+    // which makes it again in every copy: a description or copy of the object leaves it out,
+    // or a pooled copy would carry two of everything.
+    bool IsTransient() const { return transient; }
+    void SetTransient(bool madeAtRunTime) { transient = madeAtRunTime; }
+
     GameObject* Parent() const { return parent; }
     // Moves the object under `newParent`, or to the top level when it is null. Keeping the
     // world position keeps where it stands, turns and how large it looks; otherwise its local
@@ -74,6 +80,7 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     bool activeSelf = true;
     bool destroyed = false;
+    bool transient = false;
 };
 
 template <class T> T* GameObject::AddComponent() {

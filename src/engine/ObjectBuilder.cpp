@@ -143,7 +143,8 @@ nlohmann::json ObjectBuilder::Describe(GameObject& object) {
         description["components"].push_back(std::move(settings));
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        description["children"].push_back(Describe(*object.Child(i)));
+        GameObject& child = *object.Child(i);
+        if (!child.IsTransient()) description["children"].push_back(Describe(child));
     }
     return description;
 }

@@ -32,6 +32,8 @@ public:
     // rather than the stage that first asks for it.
     void Check(const nlohmann::json& description) const;
 
+    // Transient children (made at run time by a component) are left out, and so are left out
+    // of copies too.
     static nlohmann::json Describe(GameObject& object);
     // A new object like `original`, with copies of all its components and children.
     static GameObject& Copy(GameObject& original, GameObject* parent);

@@ -146,6 +146,27 @@ TEST_F(ObjectBuilderTest, ACopyTakesTheLiveSettingsAndGoesUnderTheGivenParent) {
     EXPECT_EQ(copy.Find("obj_hidden")->GetComponent<Probe>()->awakeCount, 1);
 }
 
+// What a component made at run time its copy makes again; copied as well, it would be there
+// twice. The original keeps it.
+TEST_F(ObjectBuilderTest, DescriptionsAndCopiesLeaveOutTransientChildren) {
+    GameObject& original = Build(kWindow);
+    GameObject& button = *original.Find("btn_ok");
+    GameObject& made = world.GetScene().CreateObject("generated", &button);
+    world.GetScene().CreateObject("inside", &made);
+    made.SetTransient(true);
+    made.SetAsFirstSibling();
+
+    const json described = ObjectBuilder::Describe(original);
+    GameObject& copy = ObjectBuilder::Copy(original, nullptr);
+
+    const json& buttonDescribed = described["children"][0];
+    ASSERT_EQ(buttonDescribed["children"].size(), 1u);
+    EXPECT_EQ(buttonDescribed["children"][0]["name"], "txt_label");
+    EXPECT_EQ(copy.Find("btn_ok")->ChildCount(), 1u);
+    EXPECT_NE(copy.Find("btn_ok/txt_label"), nullptr);
+    EXPECT_NE(original.Find("btn_ok/generated/inside"), nullptr);
+}
+
 // A behaviour the designer switched off stays off, in a build and in a copy, until code turns
 // it on; it still wakes, as a switched-off part of an active object does.
 TEST_F(ObjectBuilderTest, ASwitchedOffBehaviourStaysOffInBuildsAndCopies) {

@@ -1,0 +1,41 @@
+#include "engine/ArmaturePose.h"
+
+#include "engine/AnimationState.h"
+#include "engine/ArmatureData.h"
+
+namespace engine {
+
+namespace {
+
+// The colour moved `weight` of the way from `setup` towards `toward`, on top of what other
+// animations have moved it already.
+void AddWeighted(Color& color, const Color& setup, const Color& toward, float weight) {
+    color.r += (toward.r - setup.r) * weight;
+    color.g += (toward.g - setup.g) * weight;
+    color.b += (toward.b - setup.b) * weight;
+    color.a += (toward.a - setup.a) * weight;
+}
+
+} // namespace
+
+ArmaturePose ArmaturePose::Blend(const ArmatureData& data,
+                                 const std::vector<AnimationState>& states) {
+    ArmaturePose pose;
+    pose.boneOffsets.resize(data.bones.size());
+    for (const ArmatureData::Slot& slot : data.slots) pose.slotColors.push_back(slot.color);
+    for (const AnimationState& state : states) {
+        const float weight = state.Weight();
+        const ArmatureData::Animation& animation = state.Animation();
+        for (const ArmatureData::BoneTimeline& timeline : animation.bones) {
+            pose.boneOffsets[timeline.bone].AddWeighted(timeline.offsets.Sample(state.Time()),
+                                                        weight);
+        }
+        for (const ArmatureData::SlotTimeline& timeline : animation.slots) {
+            AddWeighted(pose.slotColors[timeline.slot], data.slots[timeline.slot].color,
+                        timeline.colors.Sample(state.Time()), weight);
+        }
+    }
+    return pose;
+}
+
+} // namespace engine
