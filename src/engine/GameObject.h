@@ -33,6 +33,10 @@ public:
     void SetActive(bool active);
     // Destroyed itself or inside a destroyed object: either way it goes at the end of the frame.
     bool IsDestroyed() const;
+    // A pointer that empties once the object is freed, for whoever keeps hold of the object
+    // across frames (a tween moving it) and must see that it is gone before reaching it. It
+    // never keeps the object alive.
+    std::weak_ptr<GameObject> WeakPtr() { return lifetime; }
 
     GameObject* Parent() const { return parent; }
     // Moves the object under `newParent`, or to the top level when it is null. Keeping the
@@ -74,6 +78,9 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     bool activeSelf = true;
     bool destroyed = false;
+    // Owns nothing: it is there for the weak pointers it hands out, which empty when it goes
+    // with the object.
+    std::shared_ptr<GameObject> lifetime;
 };
 
 template <class T> T* GameObject::AddComponent() {
