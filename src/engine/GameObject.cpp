@@ -11,7 +11,8 @@ namespace engine {
 GameObject::GameObject(Scene& owningScene, std::string objectName)
     : scene(owningScene)
     , name(std::move(objectName))
-    , transform(*this) {}
+    , transform(*this)
+    , lifetime(this, [](GameObject*) {}) {}
 
 GameObject::~GameObject() = default;
 

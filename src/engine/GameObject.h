@@ -33,6 +33,10 @@ public:
     void SetActive(bool active);
     // Destroyed itself or inside a destroyed object: either way it goes at the end of the frame.
     bool IsDestroyed() const;
+    // A pointer that empties once the object is freed, for whoever keeps hold of the object
+    // across frames (a tween moving it) and must see that it is gone before reaching it. It
+    // never keeps the object alive.
+    std::weak_ptr<GameObject> WeakPtr() { return lifetime; }
 
     // Made at run time by a component of an object above it (an armature's bones and slots),
     // which makes it again in every copy: a description or copy of the object leaves it out,
@@ -81,6 +85,9 @@ private:
     bool activeSelf = true;
     bool destroyed = false;
     bool transient = false;
+    // Owns nothing: it is there for the weak pointers it hands out, which empty when it goes
+    // with the object.
+    std::shared_ptr<GameObject> lifetime;
 };
 
 template <class T> T* GameObject::AddComponent() {

@@ -26,8 +26,11 @@ Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistance)
 }
 
 Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return a + (b - a) * t;
+    return LerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
+}
+
+Vector3 Vector3::LerpUnclamped(Vector3 a, Vector3 b, float t) {
+    return {std::lerp(a.x, b.x, t), std::lerp(a.y, b.y, t), std::lerp(a.z, b.z, t)};
 }
 
 } // namespace engine

@@ -45,6 +45,9 @@ struct Vector3 {
     static float Angle(Vector3 from, Vector3 to);
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance);
     static Vector3 Lerp(Vector3 a, Vector3 b, float t);
+    // Goes on past `b` for t above 1 and back past `a` below 0, as an overshooting curve asks;
+    // exactly `a` at 0 and exactly `b` at 1.
+    static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t);
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 };
 

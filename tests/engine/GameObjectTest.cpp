@@ -267,4 +267,23 @@ TEST(GameObject, GetComponentInParentFindsTheNearestOneFromItselfUp) {
     EXPECT_EQ(bottom.GetComponentInParent<Other>(), nullptr);
 }
 
+// A weak pointer lasts while the object does, destroyed but not yet removed included, and
+// empties once the end of the frame frees it, with the rest of its subtree.
+TEST(GameObject, AWeakPointerEmptiesWhenTheObjectIsFreed) {
+    SceneRunner runner;
+    engine::GameObject& parent = runner.Create("parent");
+    engine::GameObject& child = runner.Create("child", &parent);
+    engine::GameObject& other = runner.Create("other");
+    const std::weak_ptr<engine::GameObject> toChild = child.WeakPtr();
+    const std::weak_ptr<engine::GameObject> toOther = other.WeakPtr();
+
+    runner.GetScene().Destroy(parent);
+    ASSERT_FALSE(toChild.expired());
+    EXPECT_EQ(toChild.lock().get(), &child);
+    runner.StepFrame();
+
+    EXPECT_TRUE(toChild.expired());
+    EXPECT_EQ(toOther.lock().get(), &other);
+}
+
 } // namespace

@@ -39,4 +39,18 @@ TEST(Vector3, MoveTowardsStepsAtMostTheDistanceAndNeverOvershoots) {
     EXPECT_EQ(Vector3::MoveTowards({2, 2}, {2, 2}, 1), (Vector3{2, 2}));
 }
 
+// Clamped, a lerp stays between its ends; unclamped it goes past them, as an overshooting ease
+// asks. Either way it is exactly at its ends at 0 and 1, even where a + (b - a) would round.
+TEST(Vector3, LerpIsExactAtItsEndsAndOnlyTheUnclampedOneGoesPastThem) {
+    const Vector3 a{0.1f, -2.5f, 3};
+    const Vector3 b{0.3f, 7.1f, 3};
+    EXPECT_EQ(Vector3::Lerp(a, b, 1), b);
+    EXPECT_EQ(Vector3::LerpUnclamped(a, b, 1), b);
+    EXPECT_EQ(Vector3::LerpUnclamped(a, b, 0), a);
+    EXPECT_EQ(Vector3::Lerp(a, b, 1.5f), b);
+    EXPECT_EQ(Vector3::Lerp(a, b, -1), a);
+    EXPECT_FLOAT_EQ(Vector3::LerpUnclamped({0, 0}, {2, 0}, 1.5f).x, 3);
+    EXPECT_FLOAT_EQ(Vector3::LerpUnclamped({0, 0}, {2, 0}, -0.5f).x, -1);
+}
+
 } // namespace
