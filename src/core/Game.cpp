@@ -2,6 +2,7 @@
 
 #include "battle/AniEvent.h"
 #include "battle/CameraManager.h"
+#include "battle/DBEff.h"
 #include "battle/ObjEff.h"
 #include "battle/SFXManager.h"
 #include "battle/SpriteAlphaGroup.h"
@@ -32,6 +33,7 @@ void Game::RegisterComponents() {
     registry.Register<GameObjectPool>("GameObjectPool");
     registry.Register<GameLoader>("GameLoader");
     registry.Register<ObjEff>("ObjEff");
+    registry.Register<DBEff>("DBEff");
     registry.Register<SpriteAlphaGroup>("SpriteAlphaGroup");
     registry.Register<AniEvent>("AniEvent");
     registry.Register<SFXManager>("SFXManager");
