@@ -1,5 +1,6 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SpriteRenderer.h"
@@ -7,6 +8,7 @@
 namespace engine {
 
 void EngineComponents::RegisterAll(ComponentRegistry& registry) {
+    registry.Register<Animator>("Animator");
     registry.Register<Camera>("Camera");
     registry.Register<SpriteRenderer>("SpriteRenderer");
 }
