@@ -27,6 +27,7 @@ public:
         Add(std::move(name), std::type_index(typeid(T)), [] { return std::make_unique<T>(); });
     }
 
+    bool Knows(std::string_view name) const { return factories.contains(name); }
     // A new component of the named type, or null when the name is unknown.
     std::unique_ptr<Component> Create(std::string_view name) const;
     // The registered name of a component's type, or empty when it is not registered.

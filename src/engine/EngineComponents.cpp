@@ -1,5 +1,6 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/Animator.h"
 #include "engine/Armature.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
@@ -10,6 +11,7 @@
 namespace engine {
 
 void EngineComponents::RegisterAll(ComponentRegistry& registry) {
+    registry.Register<Animator>("Animator");
     registry.Register<Armature>("Armature");
     registry.Register<AudioSource>("AudioSource");
     registry.Register<Camera>("Camera");

@@ -22,7 +22,9 @@ JsonFieldReader::JsonFieldReader(const nlohmann::json& json, std::string sourceF
                                  nlohmann::json::json_pointer place)
     : description(json)
     , file(std::move(sourceFile))
-    , where(std::move(place)) {}
+    , where(std::move(place)) {
+    if (!description.is_object()) throw DataError::AtField(file, where, "expected an object");
+}
 
 const nlohmann::json* JsonFieldReader::Take(std::string_view name) {
     seen.emplace(name);
@@ -117,6 +119,22 @@ void JsonFieldReader::Field(std::string_view name, std::vector<float>& value) {
 
 void JsonFieldReader::Field(std::string_view name, std::vector<std::string>& value) {
     ReadList(name, value, "a list of texts");
+}
+
+void JsonFieldReader::Require(std::initializer_list<std::string_view> names) const {
+    for (std::string_view name : names) {
+        if (!description.contains(name)) {
+            throw DataError::AtField(file, where, "missing \"" + std::string(name) + "\"");
+        }
+    }
+}
+
+const nlohmann::json& JsonFieldReader::List(std::string_view name) {
+    static const nlohmann::json empty = nlohmann::json::array();
+    const nlohmann::json* found = Take(name);
+    if (!found) return empty;
+    if (!found->is_array()) Fail(name, "a list");
+    return *found;
 }
 
 void JsonFieldReader::RejectUnknown(std::initializer_list<std::string_view> ignored) const {

@@ -12,7 +12,8 @@ namespace engine {
 // Fills a component's settings from its JSON description. A setting the description leaves out
 // keeps the component's own default, and so does the z of a vector written as [x, y]: a flat
 // scale keeps its depth scale of 1. A setting of the wrong kind, or a name the component does
-// not know (a typo in a template), is a DataError naming the file and the place.
+// not know (a typo in a template), is a DataError naming the file and the place; so is a
+// description that is not an object at all.
 class JsonFieldReader final : public FieldVisitor {
 public:
     JsonFieldReader(const nlohmann::json& description, std::string file,
@@ -28,6 +29,13 @@ public:
     void Field(std::string_view name, std::vector<int>& value) override;
     void Field(std::string_view name, std::vector<float>& value) override;
     void Field(std::string_view name, std::vector<std::string>& value) override;
+
+    // Fails on the first of `names` the description leaves out.
+    void Require(std::initializer_list<std::string_view> names) const;
+
+    // A setting that holds a list of descriptions, for the caller to walk; an empty list when it
+    // is left out.
+    const nlohmann::json& List(std::string_view name);
 
     // After the component listed its settings: fails on any name in the description it did not
     // ask for. `ignored` names belong to the description itself ("type").

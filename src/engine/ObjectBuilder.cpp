@@ -23,10 +23,8 @@ struct ObjectSettings {
     Vector3 scale = Vector3::One();
 
     void Read(const nlohmann::json& description, const std::string& file, const Pointer& where) {
-        if (!description.is_object()) throw DataError::AtField(file, where, "expected an object");
-        if (!description.contains("name"))
-            throw DataError::AtField(file, where, "missing \"name\"");
         JsonFieldReader reader(description, file, where);
+        reader.Require({"name"});
         reader("name", name)("active", active)("position", position)("rotation", rotation)("scale",
                                                                                            scale);
         // The two lists are walked by the builder itself.
@@ -36,11 +34,7 @@ struct ObjectSettings {
 
 const nlohmann::json& ListOrEmpty(const nlohmann::json& description, const char* key,
                                   const std::string& file, const Pointer& where) {
-    static const nlohmann::json empty = nlohmann::json::array();
-    const auto found = description.find(key);
-    if (found == description.end()) return empty;
-    if (!found->is_array()) throw DataError::AtField(file, where / key, "expected a list");
-    return *found;
+    return JsonFieldReader(description, file, where).List(key);
 }
 
 std::unique_ptr<Component> MakeComponent(const nlohmann::json& description, const std::string& file,
