@@ -1,0 +1,113 @@
+#include "battle/DBEff.h"
+
+#include "battle/DBEffOwner.h"
+#include "core/GameObjectPool.h"
+#include "engine/Armature.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectBuilder.h"
+#include "support/GameFixture.h"
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::GameFixture;
+using td::DBEff;
+
+// An enemy as far as its effects are concerned: where it stands, and which effects ended.
+struct Target final : td::DBEffOwner {
+    engine::Vector3 position{2, 1, 0};
+    int ended = 0;
+    engine::Vector3 EffectPosition() const override { return position; }
+    void OnEffLifeEnd(DBEff& /*effect*/) override { ++ended; }
+};
+
+class DBEffTest : public testing::Test {
+protected:
+    DBEff& MakeEffect(td::DBEffPlayType play, td::DBEffPositionType position) {
+        const engine::ObjectBuilder builder(game.GetEngine().GetScene(), "hitEff.json");
+        engine::GameObject& object = builder.Build(nlohmann::json::parse(R"({
+            "name": "hitEff",
+            "components": [{"type": "DBEff"}],
+            "children": [{"name": "Armature",
+                          "components": [{"type": "Armature", "file": "Armature/eff_hit"}]}]
+        })"));
+        DBEff& effect = *object.GetComponent<DBEff>();
+        effect.playType = play;
+        effect.positionType = position;
+        effect.lifeTime = 0.5f;
+        game.StepFrames(1);
+        armature = object.Find("Armature")->GetComponent<engine::Armature>();
+        return effect;
+    }
+
+    bool IsBackInThePool(const DBEff& effect) const {
+        return !effect.GetGameObject().ActiveSelf() &&
+               effect.GetGameObject().Parent() == &td::GameObjectPool::Instance()->GetGameObject();
+    }
+
+    GameFixture game;
+    engine::Armature* armature = nullptr;
+};
+
+TEST_F(DBEffTest, ALoopComesInRunsItsLifeGoesOutAndReturnsToThePool) {
+    DBEff& effect = MakeEffect(td::DBEffPlayType::Loop, td::DBEffPositionType::Ground);
+    effect.Init({1, 2, 0});
+    EXPECT_EQ(effect.GetTransform().Position(), engine::Vector3(1, 2, 0));
+    EXPECT_EQ(armature->LastAnimationName(), "in");
+    game.StepSeconds(0.25);
+    EXPECT_EQ(armature->LastAnimationName(), "run");
+    game.StepSeconds(0.3);
+    EXPECT_EQ(armature->LastAnimationName(), "out");
+    EXPECT_FALSE(IsBackInThePool(effect));
+    game.StepSeconds(0.25);
+    EXPECT_TRUE(IsBackInThePool(effect));
+}
+
+TEST_F(DBEffTest, ALoopHitAgainWhileGoingOutComesBackForAWholeLife) {
+    DBEff& effect = MakeEffect(td::DBEffPlayType::Loop, td::DBEffPositionType::Ground);
+    effect.Init({0, 0, 0}, "Effect", 3);
+    game.StepSeconds(0.55);
+    ASSERT_EQ(armature->LastAnimationName(), "out");
+
+    effect.Repeat("Enemy2", 7);
+    EXPECT_EQ(armature->LastAnimationName(), "in");
+    EXPECT_EQ(armature->SortingLayer(), "Enemy2");
+    EXPECT_EQ(armature->SortingOrder(), 7);
+    EXPECT_FLOAT_EQ(effect.totalLifeTime, 0.5f);
+    game.StepSeconds(0.45);
+    EXPECT_EQ(armature->LastAnimationName(), "run") << "a whole life again, not the rest of one";
+}
+
+TEST_F(DBEffTest, AOneShotPlaysItsFirstAnimationOnceAndReturns) {
+    DBEff& effect = MakeEffect(td::DBEffPlayType::OneShot, td::DBEffPositionType::Ground);
+    effect.Init({0, 0, 0});
+    EXPECT_EQ(armature->LastAnimationName(), "in");
+    game.StepSeconds(0.25);
+    EXPECT_TRUE(IsBackInThePool(effect));
+}
+
+TEST_F(DBEffTest, AFollowingEffectStaysOnItsOwnerAndTellsItWhenItEnds) {
+    Target enemy;
+    DBEff& effect = MakeEffect(td::DBEffPlayType::OneShot, td::DBEffPositionType::Follow);
+    effect.Init(enemy, "Enemy1", 2);
+    EXPECT_EQ(effect.GetTransform().Position(), enemy.position);
+    enemy.position = {1.5f, 1, 0};
+    game.StepFrames(1);
+    EXPECT_EQ(effect.GetTransform().Position(), enemy.position);
+    game.StepSeconds(0.25);
+    EXPECT_EQ(enemy.ended, 1);
+    EXPECT_EQ(effect.Owner(), nullptr);
+}
+
+TEST_F(DBEffTest, AnOwnerLeavingTheFieldSendsItsEffectBackAtOnceUntold) {
+    Target enemy;
+    DBEff& effect = MakeEffect(td::DBEffPlayType::Loop, td::DBEffPositionType::Follow);
+    effect.Init(enemy, "Enemy1", 2);
+    effect.OnOwnerDie();
+    EXPECT_TRUE(IsBackInThePool(effect));
+    EXPECT_EQ(enemy.ended, 0);
+}
+
+} // namespace
