@@ -28,6 +28,7 @@ public:
     void Field(std::string_view name, std::vector<int>& value) override;
     void Field(std::string_view name, std::vector<float>& value) override;
     void Field(std::string_view name, std::vector<std::string>& value) override;
+    void Reject(std::string_view name, std::string_view expected) override { Fail(name, expected); }
 
     // After the component listed its settings: fails on any name in the description it did not
     // ask for. `ignored` names belong to the description itself ("type").
