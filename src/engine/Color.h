@@ -25,6 +25,11 @@ struct Color {
 
     static Color Lerp(const Color& from, const Color& to, float t);
 
+    // A channel by its letter, "r", "g", "b" or "a", as animated properties name them ("color.a"
+    // is channel "a" of a setting called "color"); null for any other text.
+    float* Channel(std::string_view letter);
+    const float* Channel(std::string_view letter) const;
+
     // "#RRGGBB" or "#RRGGBBAA", as rich text and data files write colours; nothing for any other
     // text.
     static std::optional<Color> ParseHex(std::string_view text);

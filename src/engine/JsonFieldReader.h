@@ -29,6 +29,7 @@ public:
     void Field(std::string_view name, std::vector<int>& value) override;
     void Field(std::string_view name, std::vector<float>& value) override;
     void Field(std::string_view name, std::vector<std::string>& value) override;
+    void Reject(std::string_view name, std::string_view expected) override { Fail(name, expected); }
 
     // Fails on the first of `names` the description leaves out.
     void Require(std::initializer_list<std::string_view> names) const;

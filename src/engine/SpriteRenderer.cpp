@@ -9,11 +9,9 @@ namespace {
 // The number a property name stands for, in a renderer's colour or size.
 template <class Self> auto* Slot(Self& self, std::string_view property) {
     using Float = std::conditional_t<std::is_const_v<Self>, const float, float>;
+    constexpr std::string_view kColor = "color.";
+    if (property.starts_with(kColor)) return self.color.Channel(property.substr(kColor.size()));
     Float* slot = nullptr;
-    if (property == "color.r") slot = &self.color.r;
-    if (property == "color.g") slot = &self.color.g;
-    if (property == "color.b") slot = &self.color.b;
-    if (property == "color.a") slot = &self.color.a;
     if (property == "size.x") slot = &self.size.x;
     if (property == "size.y") slot = &self.size.y;
     return slot;

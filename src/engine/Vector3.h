@@ -33,6 +33,9 @@ struct Vector3 {
     Vector3& operator+=(Vector3 o) { return *this = *this + o; }
     Vector3& operator-=(Vector3 o) { return *this = *this - o; }
     constexpr bool operator==(const Vector3&) const = default;
+    // x, y and z as axes 0, 1 and 2, for code that treats the axes alike.
+    constexpr float& operator[](int axis) { return axis == 0 ? x : axis == 1 ? y : z; }
+    constexpr float operator[](int axis) const { return axis == 0 ? x : axis == 1 ? y : z; }
 
     float SqrMagnitude() const { return x * x + y * y + z * z; }
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/DateTime.h"
+#include "engine/Rectangle.h"
 #include "engine/Vector3.h"
 
 #include <ostream>
@@ -15,6 +17,14 @@ inline void PrintTo(const DateTime& date, std::ostream* out) {
 
 inline void PrintTo(const Vector3& v, std::ostream* out) {
     *out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
+
+inline void PrintTo(const Color& color, std::ostream* out) {
+    *out << color.ToHex();
+}
+
+inline void PrintTo(const Rectangle& rect, std::ostream* out) {
+    *out << "[" << rect.x << ", " << rect.y << " " << rect.width << " x " << rect.height << "]";
 }
 
 } // namespace engine

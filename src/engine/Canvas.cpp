@@ -1,0 +1,95 @@
+#include "engine/Canvas.h"
+
+#include "engine/Camera.h"
+#include "engine/EventSystem.h"
+#include "engine/FieldVisitor.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/LayoutController.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+namespace {
+
+void CollectGraphics(const GameObject& object, bool isRoot, std::vector<Graphic*>& found) {
+    if (!object.ActiveSelf()) return;
+    if (!isRoot && object.GetComponent<Canvas>()) return;
+    for (const auto& component : object.Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic && graphic->enabled) found.push_back(graphic);
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        CollectGraphics(*object.Child(i), false, found);
+    }
+}
+
+// Parents first: a node's rectangle is settled before its children are lined up in it.
+void RefreshNode(GameObject& object) {
+    if (!object.ActiveSelf()) return;
+    if (auto* rect = object.GetComponent<RectTransform>()) rect->Place();
+    for (const auto& component : object.Components()) {
+        if (auto* controller = dynamic_cast<LayoutController*>(component.get())) {
+            controller->Arrange();
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) RefreshNode(*object.Child(i));
+}
+
+} // namespace
+
+void Canvas::Fields(FieldVisitor& fields) {
+    fields("camera", camera)("sortingOrder", sortingOrder);
+}
+
+Camera* Canvas::UICamera() const {
+    const GameObject* found = GetGameObject().Find(camera);
+    return found ? found->GetComponent<Camera>() : nullptr;
+}
+
+Rectangle Canvas::LocalRect() const {
+    const Camera* view = UICamera();
+    if (!view) return {};
+    const Vector3 centre = GetTransform().InverseTransformPoint(view->GetTransform().Position());
+    const float height = 2 * view->orthographicSize;
+    const float width = height * view->Aspect();
+    return {centre.x - width / 2, centre.y - height / 2, width, height};
+}
+
+std::optional<Vector3> Canvas::ScreenToWorldPoint(Vector3 screen) const {
+    const Camera* view = UICamera();
+    if (!view) return std::nullopt;
+    return view->ScreenToWorldPoint(screen);
+}
+
+std::optional<Vector3> Canvas::ScreenToLocalPoint(Vector3 screen, const Transform& space) const {
+    const std::optional<Vector3> world = ScreenToWorldPoint(screen);
+    if (!world) return std::nullopt;
+    const Vector3 local = space.InverseTransformPoint(*world);
+    return Vector3(local.x, local.y);
+}
+
+std::vector<Graphic*> Canvas::Graphics() const {
+    std::vector<Graphic*> found;
+    CollectGraphics(GetGameObject(), true, found);
+    return found;
+}
+
+void Canvas::Refresh() {
+    RefreshNode(GetGameObject());
+}
+
+void Canvas::OnEnable() {
+    GetGameObject().GetScene().Service<EventSystem>().AddCanvas(*this);
+}
+
+void Canvas::OnDisable() {
+    GetGameObject().GetScene().Service<EventSystem>().RemoveCanvas(*this);
+}
+
+void Canvas::Update() {
+    GetGameObject().GetScene().Service<EventSystem>().Step();
+}
+
+} // namespace engine

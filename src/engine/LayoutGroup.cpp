@@ -1,0 +1,37 @@
+#include "engine/LayoutGroup.h"
+
+#include "engine/FieldVisitor.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+
+namespace engine {
+
+void LayoutGroup::Fields(FieldVisitor& fields) {
+    fields("paddingLeft", padding.left)("paddingRight", padding.right)("paddingTop", padding.top)(
+        "paddingBottom", padding.bottom)("childAlignment", childAlignment, kAlignmentNames);
+}
+
+std::vector<RectTransform*> LayoutGroup::ArrangedChildren() const {
+    std::vector<RectTransform*> children;
+    const GameObject& object = GetGameObject();
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        GameObject& child = *object.Child(i);
+        auto* rect = child.GetComponent<RectTransform>();
+        if (rect && child.ActiveSelf()) children.push_back(rect);
+    }
+    return children;
+}
+
+Rectangle LayoutGroup::Room() const {
+    const Rectangle rect = RectTransform::RectOf(GetGameObject());
+    return {rect.x + padding.left, rect.y + padding.bottom,
+            rect.width - padding.left - padding.right, rect.height - padding.top - padding.bottom};
+}
+
+Vector3 LayoutGroup::AlignedCorner(Vector3 size) const {
+    const Rectangle room = Room();
+    const Vector3 fraction = AlignmentFractions(childAlignment);
+    return room.PointAt(fraction) - Vector3::Scale(size, fraction);
+}
+
+} // namespace engine
