@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace engine {
+class GameObject;
+class Image;
+} // namespace engine
+
+namespace td {
+
+// An enemy's hit-point bar, floating over it on the interface. The front fill shows the hit
+// points left; the back fill drops behind it slowly, so the part just lost stays visible for a
+// moment. A bar whose enemy is gone goes back to the pool by itself.
+class HPBar final : public engine::Behaviour {
+public:
+    // How fast the lost part drains away, in fill per second.
+    static constexpr float kDrainSpeed = 0.4f;
+
+    // The enemy to follow (its "life_bar_pos" marker); null lets the bar go. Both fills full.
+    void SetTarget(const engine::GameObject* enemy);
+    // The share of hit points left, 0 to 1; the bar is put over the other bars.
+    void SetValue(float value);
+    void FollowTarget();
+
+    float FrontFill() const;
+    float BackFill() const;
+
+private:
+    void Awake() override;
+    void LateUpdate() override;
+    void Fill();
+
+    engine::Image* back = nullptr;
+    engine::Image* front = nullptr;
+    const engine::GameObject* target = nullptr;
+};
+
+} // namespace td

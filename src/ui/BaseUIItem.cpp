@@ -1,0 +1,10 @@
+#include "ui/BaseUIItem.h"
+
+namespace td {
+
+void BaseUIItem::Awake() {
+    UIGetComponent();
+    OnInit();
+}
+
+} // namespace td

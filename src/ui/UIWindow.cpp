@@ -1,0 +1,155 @@
+#include "ui/UIWindow.h"
+
+#include "core/CoroutineManager.h"
+#include "core/MarkReport.h"
+#include "engine/Animator.h"
+#include "engine/FieldVisitor.h"
+#include "engine/NumberText.h"
+#include "engine/RectTransform.h"
+#include "engine/Time.h"
+#include "ui/UILayer.h"
+
+#include <fmt/format.h>
+
+namespace td {
+
+void UIWindow::Fields(engine::FieldVisitor& fields) {
+    int layer = static_cast<int>(eu_UILayer);
+    fields("eu_UILayer", layer);
+    eu_UILayer = layer == 2 ? Eu_UILayer::Tips : layer == 1 ? Eu_UILayer::Pop : Eu_UILayer::Normal;
+}
+
+void UIWindow::Mark(const std::string& what) const {
+    MarkReport::Send(GetGameObject().Name() + what);
+}
+
+void UIWindow::Init() {
+    animator = GetGameObject().GetComponent<engine::Animator>();
+    if (animator && !animator->HasController()) {
+        Mark("，Animator但没有AnimatorController但没有AnimatorController");
+    }
+    PlaceOnLayer();
+    UIGetComponent();
+    OnInit();
+    UIState = td::UIState::Hide;
+}
+
+void UIWindow::PlaceOnLayer() {
+    UILayer& layers = *UILayer::Instance();
+    engine::Transform* layer = eu_UILayer == Eu_UILayer::Tips  ? layers.TipsLayer
+                               : eu_UILayer == Eu_UILayer::Pop ? layers.PopLayer
+                                                               : layers.NormalLayer;
+    GetGameObject().SetParent(&layer->GetGameObject(), false);
+    GetTransform().SetLocalScale(engine::Vector3::One());
+    if (auto* rect = GetGameObject().GetComponent<engine::RectTransform>()) {
+        rect->StretchAnchors();
+        rect->SetAnchoredPosition3D({0, 0, 0});
+        rect->SetSizeDelta({0, 0});
+    }
+}
+
+void UIWindow::DoShow() {
+    if (UIState != td::UIState::Hide) {
+        Mark("，不在Hide状态时被调用DoShow");
+        return;
+    }
+    UIState = td::UIState::Showing;
+    Translate();
+    GetGameObject().SetActive(true);
+    GetGameObject().SetAsLastSibling();
+    OnOpen();
+    OnShowInputBlock();
+}
+
+bool UIWindow::HasAnimation() const {
+    return animator && animator->HasController();
+}
+
+void UIWindow::OnShowInputBlock() {
+    if (!HasAnimation() || !IsPlayShowAniOnEnable()) return;
+    StartShowInputBlock();
+}
+
+void UIWindow::StartShowInputBlock() {
+    CoroutineManager::Instance()->StartCoroutine(IE_OnShowInputBlock());
+}
+
+engine::Routine UIWindow::IE_OnShowInputBlock() {
+    float countdown = ShowInputBlockTime();
+    showInputBlockID = UILayer::Instance()->InputBlock_Enable(countdown, false, 0, nullptr);
+    co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+    while (true) {
+        countdown -= engine::Time::DeltaTime();
+        if (countdown <= 0) {
+            MarkReport::Send(fmt::format("IE_OnShowInputBlock时BlockInput超过{0}秒，{1}",
+                                         engine::NumberText::FormatFloat(ShowInputBlockTime()),
+                                         GetGameObject().Name()));
+            break;
+        }
+        if (!HasAnimation() || animator->NormalizedTime() >= kOpenedTime) break;
+        co_await engine::NextFrame{};
+    }
+    UILayer::Instance()->InputBlock_Disable(showInputBlockID);
+}
+
+void UIWindow::AnimationClose() {
+    if (UIState != td::UIState::Showing) {
+        Mark("，不在Show状态时被调用AnimationClose");
+        return;
+    }
+    UIState = td::UIState::Hiding;
+    OnClose();
+    if (!HasAnimation()) {
+        Mark("，没有Animator或AnimatorController但调用了AnimationClose");
+        Close();
+        return;
+    }
+    CoroutineManager::Instance()->StartCoroutine(HideOnCloseAniEnd());
+}
+
+engine::Routine UIWindow::HideOnCloseAniEnd() {
+    inputBlockID = UILayer::Instance()->InputBlock_Enable(kCloseBlockTime, false, 0, nullptr);
+    animator->SetBool("Close", true);
+    float elapsed = 0;
+    co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+    while (true) {
+        elapsed += engine::Time::DeltaTime();
+        if (elapsed + engine::Time::kTolerance >= kCloseBlockTime) {
+            MarkReport::Send("HideOnCloseAniEnd时BlockInput超过1秒，" + GetGameObject().Name());
+            break;
+        }
+        if (animator->NormalizedTime() >= 1.0f) break;
+        co_await engine::NextFrame{};
+    }
+    UILayer::Instance()->InputBlock_Disable(inputBlockID);
+    Close();
+}
+
+void UIWindow::Close() {
+    if (UIState == td::UIState::Hide) {
+        Mark("，在Hide状态时被调用Close");
+        return;
+    }
+    // Taken out before they run, so that one registered by a callback waits for the next close.
+    const std::vector<CloseCallback> due = std::exchange(closeCallback, {});
+    for (const CloseCallback& entry : due) entry.callback();
+    UIState = td::UIState::Hide;
+    GetGameObject().SetActive(false);
+}
+
+void UIWindow::RegisterCloseCallback(std::function<void()> callback, const void* registrant) {
+    closeCallback.push_back({std::move(callback), registrant});
+}
+
+void UIWindow::UnRegisterCloseCallback(const void* registrant) {
+    for (auto entry = closeCallback.rbegin(); entry != closeCallback.rend(); ++entry) {
+        if (entry->registrant == registrant) {
+            closeCallback.erase(std::next(entry).base());
+            return;
+        }
+    }
+}
+
+} // namespace td

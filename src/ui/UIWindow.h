@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/Routine.h"
+#include "ui/UIElement.h"
+#include "ui/UIState.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Animator;
+}
+
+namespace td {
+
+// The life of every window, whatever its class: set up once, shown on its layer above the
+// windows already there while input is held back for its opening animation, closed with its
+// closing animation while input is held back again, and one-shot callbacks run once it is
+// hidden. Windows are never destroyed; a window closed is a window hidden.
+//
+// Misuse (showing a window that is not hidden, closing one that is hidden, a window whose
+// animation has no controller) is reported as a mark and otherwise ignored. An animation that
+// never reaches its end is cut off, so input is never held back for long.
+class UIWindow : public UIElement {
+public:
+    // Where a closing animation is cut off, and how long input is held while it plays.
+    static constexpr float kCloseBlockTime = 1.0f;
+    // How far into the opening animation input comes back.
+    static constexpr float kOpenedTime = 0.9f;
+
+    Eu_UILayer eu_UILayer = Eu_UILayer::Normal;
+    td::UIState UIState = td::UIState::Hide;
+
+    void AnimationClose();
+    void Close();
+    void RegisterCloseCallback(std::function<void()> callback, const void* registrant = nullptr);
+    // Removes the last registration made by `registrant`.
+    void UnRegisterCloseCallback(const void* registrant);
+    void StartShowInputBlock();
+
+    void Fields(engine::FieldVisitor& fields) override;
+
+protected:
+    virtual bool IsPlayShowAniOnEnable() const { return true; }
+    virtual float ShowInputBlockTime() const { return 1.0f; }
+    virtual void OnOpen() {}
+    virtual void OnClose() {}
+
+    // Once, when the window is first taken from the pool.
+    void Init();
+    void DoShow();
+
+private:
+    struct CloseCallback {
+        std::function<void()> callback;
+        const void* registrant;
+    };
+
+    void PlaceOnLayer();
+    // The window's texts follow the player's language; until the game offers more than one, the
+    // authored texts are already the right ones.
+    void Translate() {}
+    void OnShowInputBlock();
+    bool HasAnimation() const;
+    void Mark(const std::string& what) const;
+
+    engine::Routine IE_OnShowInputBlock();
+    engine::Routine HideOnCloseAniEnd();
+
+    engine::Animator* animator = nullptr;
+    std::vector<CloseCallback> closeCallback;
+    int showInputBlockID = 0;
+    int inputBlockID = 0;
+};
+
+} // namespace td
