@@ -3,6 +3,7 @@
 #include "battle/AniEvent.h"
 #include "battle/CameraManager.h"
 #include "battle/DBEff.h"
+#include "battle/HPBar.h"
 #include "battle/ObjEff.h"
 #include "battle/SFXManager.h"
 #include "battle/SpriteAlphaGroup.h"
@@ -12,6 +13,10 @@
 #include "engine/DataError.h"
 #include "engine/ObjectBuilder.h"
 #include "engine/SortingLayers.h"
+#include "ui/UIFinger.h"
+#include "ui/UILayer.h"
+#include "ui/UI_Loading.h"
+#include "ui/UI_Resolution.h"
 
 #include <algorithm>
 
@@ -38,6 +43,11 @@ void Game::RegisterComponents() {
     registry.Register<AniEvent>("AniEvent");
     registry.Register<SFXManager>("SFXManager");
     registry.Register<CameraManager>("CameraManager");
+    registry.Register<HPBar>("HPBar");
+    registry.Register<UILayer>("UILayer");
+    registry.Register<UIFinger>("UIFinger");
+    registry.Register<UI_Loading>("UI_Loading");
+    registry.Register<UI_Resolution>("UI_Resolution");
 }
 
 void Game::BuildScene() {

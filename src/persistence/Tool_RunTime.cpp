@@ -3,6 +3,7 @@
 #include "core/Deployment.h"
 #include "engine/GameObject.h"
 #include "engine/NumberText.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/Unicode.h"
 #include "persistence/Aes256Cbc.h"
@@ -96,6 +97,9 @@ std::string Tool_RunTime::Percentage(float source) {
 void Tool_RunTime::UISetParent(engine::Transform& child, engine::Transform& parent) {
     child.GetGameObject().SetParent(&parent.GetGameObject(), false);
     child.ResetLocal();
+    if (auto* rect = child.GetGameObject().GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition3D({0, 0, 0});
+    }
 }
 
 } // namespace td

@@ -124,7 +124,8 @@ void UILayer::ResolutionAdaptor() {
     const engine::Application& screen = *engine::Application::Instance();
     const float aspect =
         static_cast<float>(screen.ScreenWidth()) / static_cast<float>(screen.ScreenHeight());
-    if (aspect < kDesignAspect) UICamera->orthographicSize = kDesignAspect / aspect * kDesignHalfHeight;
+    if (aspect < kDesignAspect)
+        UICamera->orthographicSize = kDesignAspect / aspect * kDesignHalfHeight;
 }
 
 } // namespace td
