@@ -20,7 +20,9 @@ protected:
     WindowAnimationTest()
         : window(engine::ObjectBuilder(runner.GetScene(), "Modul/UI_Test.json")
                      .Build({{"name", "UI_Test"},
-                             {"components", {{{"type", "Animator"}, {"controller", kController}}}},
+                             {"components",
+                              {{{"type", "CanvasGroup"}},
+                               {{"type", "Animator"}, {"controller", kController}}}},
                              {"children", {{{"name", "btns"}}}}}))
         , animator(*window.GetComponent<Animator>()) {}
 
