@@ -1,0 +1,47 @@
+#include "battle/HPBar.h"
+
+#include "core/GameObjectPool.h"
+#include "engine/GameObject.h"
+#include "support/ExpectNear.h"
+#include "support/GameFixture.h"
+#include "ui/UILayer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::GameFixture;
+
+TEST(HPBar, TheLostPartDrainsBehindTheFrontAtAFixedSpeed) {
+    GameFixture game;
+    engine::GameObject& enemy = game.GetEngine().GetScene().CreateObject("enemy03");
+    td::HPBar& bar = *td::UILayer::Instance()->GetHPBar();
+    bar.SetTarget(&enemy);
+    bar.SetValue(0.6f);
+    EXPECT_FLOAT_EQ(bar.FrontFill(), 0.6f);
+    EXPECT_FLOAT_EQ(bar.BackFill(), 1);
+    game.StepSeconds(0.5);
+    EXPECT_NEAR(bar.BackFill(), 0.8f, 0.01f);
+    game.StepSeconds(1);
+    EXPECT_FLOAT_EQ(bar.BackFill(), 0.6f) << "never below the front";
+    bar.SetValue(0.9f);
+    EXPECT_FLOAT_EQ(bar.BackFill(), 0.9f) << "a front above the back lifts it";
+}
+
+TEST(HPBar, ItFloatsOverItsEnemysMarkerAndGoesBackWhenTheEnemyIsGone) {
+    GameFixture game;
+    engine::Scene& scene = game.GetEngine().GetScene();
+    engine::GameObject& enemy = scene.CreateObject("enemy01");
+    enemy.GetTransform().SetLocalPosition({3.335f, 1, 0});
+    scene.CreateObject("life_bar_pos", &enemy).GetTransform().SetLocalPosition({0, 0.875f, 0});
+    td::HPBar& bar = *td::UILayer::Instance()->GetHPBar();
+    bar.SetTarget(&enemy);
+    game.StepFrames(1);
+    support::ExpectNear(bar.GetTransform().Position(), {333.5f, 187.5f, 0}, "over the marker");
+
+    bar.SetTarget(nullptr);
+    game.StepFrames(1);
+    EXPECT_EQ(bar.GetGameObject().Parent(), &td::GameObjectPool::Instance()->GetGameObject());
+}
+
+} // namespace
