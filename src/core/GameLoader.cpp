@@ -12,6 +12,8 @@
 #include "persistence/SaveData.h"
 #include "persistence/SavedState.h"
 #include "persistence/TestVer.h"
+#include "ui/UI_Loading.h"
+#include "ui/UI_Resolution.h"
 
 #include <fmt/format.h>
 
@@ -50,13 +52,21 @@ void GameLoader::OnPrivacyPolicyPass() {
                                      engine::Application::Instance()->Version(),
                                      TestVerName(TestVer::Instance()->Version)));
     SFXManager::Instance()->Init();
+    UI_Resolution::Show();
 }
 
 void GameLoader::OnLoginSucess() {
     if (isOnLoginSucessExecuted) return;
     isOnLoginSucessExecuted = true;
+    CloseLoadingWindow();
     engine::GameObject* layer = GetGameObject().GetScene().Find("Layer");
     Layer = layer ? &layer->GetTransform() : nullptr;
+    if (UI_Resolution* resolution = UI_Resolution::Instance()) resolution->StartAdapt();
+}
+
+void GameLoader::CloseLoadingWindow() {
+    UI_Loading* loading = UI_Loading::Instance();
+    if (loading && loading->UIState == td::UIState::Showing) loading->Close();
 }
 
 void GameLoader::StageStart() {

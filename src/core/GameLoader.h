@@ -58,6 +58,7 @@ private:
     void Start() override;
 
     void OnPrivacyPolicyPass();
+    void CloseLoadingWindow();
     engine::Routine HeartBeat();
 
     std::unique_ptr<SavedState> savedState;

@@ -1,11 +1,14 @@
 #include "core/GameLoader.h"
 
 #include "battle/SFXManager.h"
+#include "engine/Camera.h"
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "persistence/SaveData.h"
 #include "persistence/TestVer.h"
 #include "support/GameFixture.h"
+#include "ui/UI_Loading.h"
+#include "ui/UI_Resolution.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,6 +49,25 @@ TEST(GameLoader, SoundIsSetUpWhenThePlayerHasAgreed) {
         game.StepFrames(1);
         EXPECT_EQ(game.Audio().Plays().size(), agreed ? 1u : 0u) << "agreed: " << agreed;
     }
+}
+
+// The screen is fitted once the player is logged in; the loading window goes at the login.
+TEST(GameLoader, ConsentShowsTheScreenFittingWindowAndLoginStartsIt) {
+    GameFixture game({.privacyAccepted = true});
+    game.Device().SetScreenSize(1024, 768);
+    td::UI_Loading::Show();
+    game.StepFrames(1);
+    td::UI_Resolution* resolution = td::UI_Resolution::Instance();
+    ASSERT_NE(resolution, nullptr);
+    EXPECT_EQ(resolution->UIState, td::UIState::Showing);
+    game.StepSeconds(3);
+    EXPECT_EQ(resolution->UIState, td::UIState::Showing) << "not before the login";
+
+    GameLoader::Instance()->OnLoginSucess();
+    EXPECT_EQ(td::UI_Loading::Instance()->UIState, td::UIState::Hide);
+    game.StepSeconds(1.1);
+    EXPECT_EQ(resolution->UIState, td::UIState::Hide);
+    EXPECT_NEAR(engine::Camera::Main()->orthographicSize, 5.0025f, 0.001f);
 }
 
 TEST(GameLoader, BootAsksForSixtyFramesASecond) {
