@@ -42,7 +42,8 @@ protected:
     std::vector<std::string> DrawnSprites() {
         runner.StepFrame();
         std::vector<std::string> names;
-        for (const DrawItem& item : DrawList::OfWorld(runner.GetScene()).Items()) {
+        const DrawList list = DrawList::OfWorld(runner.GetScene());
+        for (const DrawItem& item : list.Items()) {
             names.push_back(item.sprite);
         }
         return names;
