@@ -41,10 +41,11 @@ protected:
 
     std::vector<std::string> DrawnSprites() {
         runner.StepFrame();
+        // Kept in a local: a loop over the items of a list made in the loop's head would read
+        // them after the list is gone.
+        const DrawList list = DrawList::OfWorld(runner.GetScene());
         std::vector<std::string> names;
-        for (const DrawItem& item : DrawList::OfWorld(runner.GetScene()).Items()) {
-            names.push_back(item.sprite);
-        }
+        for (const DrawItem& item : list.Items()) names.push_back(item.sprite);
         return names;
     }
 
