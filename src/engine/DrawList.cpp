@@ -14,16 +14,23 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace engine {
 
 namespace {
 
+// Where an item falls in the drawing order. The items themselves are large, so the sort moves
+// these and the items are taken out in their order once.
 struct Placed {
     int layer;
     int order;
     std::size_t sceneOrder;
-    DrawItem item;
+};
+
+struct Collected {
+    std::vector<Placed> placed;
+    std::vector<DrawItem> items;
 };
 
 Vector3 OwnSize(const SpriteRenderer& renderer) {
@@ -68,14 +75,15 @@ std::optional<DrawItem> ItemOf(const Renderer& renderer) {
 }
 
 // Depth first, parents before children, siblings in order: the scene order ties are broken by.
-void Collect(const GameObject& object, const SortingLayers& layers, std::vector<Placed>& out) {
+void Collect(const GameObject& object, const SortingLayers& layers, Collected& out) {
     if (!object.ActiveSelf()) return;
     for (const auto& component : object.Components()) {
         const auto* renderer = dynamic_cast<const Renderer*>(component.get());
         if (!renderer || !renderer->enabled) continue;
         if (std::optional<DrawItem> item = ItemOf(*renderer)) {
-            out.push_back({layers.IndexOf(renderer->sortingLayerName), renderer->sortingOrder,
-                           out.size(), std::move(*item)});
+            out.placed.push_back({layers.IndexOf(renderer->sortingLayerName),
+                                  renderer->sortingOrder, out.items.size()});
+            out.items.push_back(std::move(*item));
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), layers, out);
@@ -142,13 +150,17 @@ DrawList DrawList::OfWorld(Scene& scene) {
     list.hasView = true;
     list.view = ViewOf(*camera);
 
-    std::vector<Placed> placed;
+    Collected collected;
     const SortingLayers& layers = scene.Service<SortingLayers>();
-    for (std::size_t i = 0; i < scene.RootCount(); ++i) Collect(*scene.Root(i), layers, placed);
-    std::ranges::stable_sort(placed, [](const Placed& a, const Placed& b) {
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) Collect(*scene.Root(i), layers, collected);
+    // Scene orders are all different, so no two entries tie.
+    std::ranges::sort(collected.placed, [](const Placed& a, const Placed& b) {
         return std::tie(a.layer, a.order, a.sceneOrder) < std::tie(b.layer, b.order, b.sceneOrder);
     });
-    for (Placed& entry : placed) list.items.push_back(std::move(entry.item));
+    list.items.reserve(collected.items.size());
+    for (const Placed& entry : collected.placed) {
+        list.items.push_back(std::move(collected.items[entry.sceneOrder]));
+    }
     return list;
 }
 
