@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/Alignment.h"
 #include "engine/Color.h"
+#include "engine/Image.h"
+#include "engine/RichText.h"
 #include "engine/Vector3.h"
 
 #include <array>
@@ -9,26 +12,51 @@
 
 namespace engine {
 
-// One thing a front end puts on the screen: a sprite quad, or a trail's band. Positions are in
-// the space of the camera that shows it (world units for the battle, interface units for the
-// canvas), so the front end only maps that camera's view onto its window.
+// One thing a front end puts on the screen: a sprite quad or a trail's band in the world, an
+// image quad or a text on a canvas. Positions are in the space of the camera that shows it
+// (world units for the battle, interface units for the canvas), so the front end only maps that
+// camera's view onto its window. Only the fields of its kind mean anything.
 struct DrawItem {
-    enum class Kind { Sprite, Trail };
+    enum class Kind { Sprite, Trail, Image, Text };
+
+    // How much of an image shows, as Image describes it. Everything but a filled image shows
+    // all of itself, so a front end can cut every image quad the same way.
+    struct Fill {
+        Image::FillMethod method = Image::FillMethod::Horizontal;
+        int origin = 0;
+        float amount = 1;
+        bool clockwise = true;
+    };
 
     Kind kind = Kind::Sprite;
+    // As drawn: the canvas groups' alpha is already in an image's or a text's.
     Color color;
 
-    // Sprite: the image by name and its four corners, bottom left first, counter-clockwise.
+    // Sprite, Image: the image by name; an image without one is a plain quad of its colour
+    // (backdrops and input blockers are drawn so).
     std::string sprite;
+    // Sprite, Image, Text: empty for the default.
     std::string material;
+    // Sprite, Image, Text: the four corners, bottom left first, counter-clockwise. A text's are
+    // its rectangle's, which its lines are aligned in.
     std::array<Vector3, 4> corners{};
-    // Tiled: the image repeats every `tileSize` (in the same units) instead of stretching.
+    // Sprite, tiled: the image repeats every `tileSize` (in the same units) instead of
+    // stretching.
     bool tiled = false;
     Vector3 tileSize;
 
     // Trail: the points of its centre line, oldest first, and the band's width.
     std::vector<Vector3> points;
     float width = 0;
+
+    // Image.
+    Fill fill;
+
+    // Text: the stretches to draw in order (their colours with the groups' alpha), the text's
+    // own size, which sets its line height, and where the lines sit in the rectangle.
+    std::vector<RichText::Run> runs;
+    int fontSize = 0;
+    Alignment alignment = Alignment::UpperLeft;
 };
 
 } // namespace engine

@@ -1,25 +1,36 @@
 #include "engine/DrawList.h"
 
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/SortingLayers.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 namespace engine {
 
 namespace {
 
+// Where an item falls in the drawing order. The items themselves are large, so the sort moves
+// these and the items are taken out in their order once.
 struct Placed {
     int layer;
     int order;
     std::size_t sceneOrder;
-    DrawItem item;
+};
+
+struct Collected {
+    std::vector<Placed> placed;
+    std::vector<DrawItem> items;
 };
 
 Vector3 OwnSize(const SpriteRenderer& renderer) {
@@ -64,17 +75,70 @@ std::optional<DrawItem> ItemOf(const Renderer& renderer) {
 }
 
 // Depth first, parents before children, siblings in order: the scene order ties are broken by.
-void Collect(const GameObject& object, const SortingLayers& layers, std::vector<Placed>& out) {
+void Collect(const GameObject& object, const SortingLayers& layers, Collected& out) {
     if (!object.ActiveSelf()) return;
     for (const auto& component : object.Components()) {
         const auto* renderer = dynamic_cast<const Renderer*>(component.get());
         if (!renderer || !renderer->enabled) continue;
         if (std::optional<DrawItem> item = ItemOf(*renderer)) {
-            out.push_back({layers.IndexOf(renderer->sortingLayerName), renderer->sortingOrder,
-                           out.size(), std::move(*item)});
+            out.placed.push_back({layers.IndexOf(renderer->sortingLayerName),
+                                  renderer->sortingOrder, out.items.size()});
+            out.items.push_back(std::move(*item));
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), layers, out);
+}
+
+// The interface's corners go round clockwise; draw items go the other way, as sprites do.
+std::array<Vector3, 4> CounterClockwise(const std::array<Vector3, 4>& clockwise) {
+    return {clockwise[0], clockwise[3], clockwise[2], clockwise[1]};
+}
+
+DrawItem QuadOver(const Graphic& graphic, DrawItem::Kind kind, Color drawn) {
+    DrawItem item;
+    item.kind = kind;
+    item.color = drawn;
+    item.material = graphic.material;
+    item.corners = CounterClockwise(graphic.WorldCorners());
+    return item;
+}
+
+DrawItem::Fill FillOf(const Image& image) {
+    if (image.type != Image::Type::Filled) return {};
+    return {image.fillMethod, image.fillOrigin, image.FillAmount(), image.fillClockwise};
+}
+
+std::optional<DrawItem> ImageItem(const Image& image, Color drawn) {
+    const DrawItem::Fill fill = FillOf(image);
+    if (fill.amount <= 0) return std::nullopt;
+    DrawItem item = QuadOver(image, DrawItem::Kind::Image, drawn);
+    item.sprite = image.sprite;
+    item.fill = fill;
+    return item;
+}
+
+std::optional<DrawItem> TextItem(const Text& text, Color drawn) {
+    std::vector<RichText::Run> runs = text.Runs();
+    if (runs.empty()) return std::nullopt;
+    const float groupAlpha = text.GroupAlpha();
+    for (RichText::Run& run : runs) run.color.a *= groupAlpha;
+    DrawItem item = QuadOver(text, DrawItem::Kind::Text, drawn);
+    item.runs = std::move(runs);
+    item.fontSize = text.fontSize;
+    item.alignment = text.alignment;
+    return item;
+}
+
+std::optional<DrawItem> ItemOf(const Graphic& graphic) {
+    const Color drawn = graphic.DrawnColor();
+    if (drawn.a <= 0) return std::nullopt;
+    if (const auto* image = dynamic_cast<const Image*>(&graphic)) return ImageItem(*image, drawn);
+    if (const auto* text = dynamic_cast<const Text*>(&graphic)) return TextItem(*text, drawn);
+    return std::nullopt;
+}
+
+DrawList::View ViewOf(const Camera& camera) {
+    return {camera.GetTransform().Position(), camera.orthographicSize};
 }
 
 } // namespace
@@ -84,15 +148,31 @@ DrawList DrawList::OfWorld(Scene& scene) {
     const Camera* camera = Camera::Main();
     if (!camera) return list;
     list.hasView = true;
-    list.view = {camera->GetTransform().Position(), camera->orthographicSize};
+    list.view = ViewOf(*camera);
 
-    std::vector<Placed> placed;
+    Collected collected;
     const SortingLayers& layers = scene.Service<SortingLayers>();
-    for (std::size_t i = 0; i < scene.RootCount(); ++i) Collect(*scene.Root(i), layers, placed);
-    std::ranges::stable_sort(placed, [](const Placed& a, const Placed& b) {
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) Collect(*scene.Root(i), layers, collected);
+    // Scene orders are all different, so no two entries tie.
+    std::ranges::sort(collected.placed, [](const Placed& a, const Placed& b) {
         return std::tie(a.layer, a.order, a.sceneOrder) < std::tie(b.layer, b.order, b.sceneOrder);
     });
-    for (Placed& entry : placed) list.items.push_back(std::move(entry.item));
+    list.items.reserve(collected.items.size());
+    for (const Placed& entry : collected.placed) {
+        list.items.push_back(std::move(collected.items[entry.sceneOrder]));
+    }
+    return list;
+}
+
+DrawList DrawList::OfCanvas(const Canvas& canvas) {
+    DrawList list;
+    const Camera* camera = canvas.UICamera();
+    if (!camera) return list;
+    list.hasView = true;
+    list.view = ViewOf(*camera);
+    for (const Graphic* graphic : canvas.Graphics()) {
+        if (std::optional<DrawItem> item = ItemOf(*graphic)) list.items.push_back(std::move(*item));
+    }
     return list;
 }
 

@@ -7,11 +7,14 @@
 
 namespace engine {
 
+class Canvas;
 class Scene;
 
-// What one frame shows of the battle world, back to front: every drawn renderer by its sorting
-// layer, then its order in the layer, then its place in the scene. Built from the scene after
-// the frame's passes; the front end draws it through the main camera's view.
+// What one camera shows of a frame, back to front, and the camera's view to draw it through.
+// The battle world's list holds every drawn renderer by its sorting layer, then its order in the
+// layer, then its place in the scene; a canvas's holds its graphics in the canvas's drawing
+// order (parents under children, earlier siblings under later ones). Built after the frame's
+// passes, so it shows where everything ended the frame.
 class DrawList final {
 public:
     // An orthographic camera's view: its centre and how many units it shows above the centre.
@@ -22,6 +25,10 @@ public:
 
     // No main camera: no view, and nothing to draw.
     static DrawList OfWorld(Scene& scene);
+    // Seen through the canvas's own camera; none: no view, and nothing to draw. A graphic
+    // that would leave no mark is left out: one fully transparent, a text with nothing to show,
+    // an image filled to nothing.
+    static DrawList OfCanvas(const Canvas& canvas);
 
     bool HasView() const { return hasView; }
     const View& GetView() const { return view; }

@@ -1,7 +1,9 @@
 #include "engine/Engine.h"
 
+#include "engine/Frame.h"
 #include "engine/HeadlessApplication.h"
 #include "engine/HeadlessAudioDevice.h"
+#include "engine/HeadlessRenderDevice.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/TrailRenderer.h"
 
@@ -14,6 +16,7 @@ Engine::Engine(Setup setup)
     , application(setup.application ? std::move(setup.application)
                                     : std::make_unique<HeadlessApplication>())
     , audio(setup.audio ? std::move(setup.audio) : std::make_unique<HeadlessAudioDevice>())
+    , render(setup.render ? std::move(setup.render) : std::make_unique<HeadlessRenderDevice>())
     , resources(std::move(setup.dataFolder))
     , store(setup.store ? std::move(setup.store) : std::make_unique<MemoryPreferenceStore>()) {}
 
@@ -22,6 +25,7 @@ void Engine::StepFrame(double delta) {
     clock.BeginFrame(delta);
     scene.Step();
     TrailRenderer::RecordAll(scene);
+    render->Present(Frame::Of(scene));
 }
 
 void Engine::SetPaused(bool paused) {

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
+#include "engine/RenderDevice.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Singleton.h"
@@ -32,6 +33,8 @@ public:
         std::unique_ptr<Application> application;
         // Where sounds go; a headless device that records them when none is given.
         std::unique_ptr<AudioDevice> audio;
+        // Where frames go; a headless device that counts them when none is given.
+        std::unique_ptr<RenderDevice> render;
         // Hears every log line from the very first, before anything is built.
         Log::Subscriber logListener;
     };
@@ -44,12 +47,14 @@ public:
     Input& GetInput() { return input; }
     Application& GetApplication() { return *application; }
     AudioDevice& GetAudio() { return *audio; }
+    RenderDevice& GetRenderDevice() { return *render; }
     Resources& GetResources() { return resources; }
     PreferenceStore& Store() { return *store; }
     Scene& GetScene() { return scene; }
 
     // One frame, `delta` seconds of game time after the last: the frame's input, then every
-    // pass of the scene, then the trails take where their objects ended the frame.
+    // pass of the scene, then the trails take where their objects ended the frame, and what
+    // the frame shows goes to the render device.
     void StepFrame(double delta);
 
     // The application went to the background or came back. Front ends stop stepping frames
@@ -63,6 +68,7 @@ private:
     Input input;
     std::unique_ptr<Application> application;
     std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<RenderDevice> render;
     Resources resources;
     std::unique_ptr<PreferenceStore> store;
     Scene scene;

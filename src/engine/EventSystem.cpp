@@ -118,12 +118,18 @@ void EventSystem::Step() {
     if (const Input* input = Input::Instance()) Deliver(*input);
 }
 
-std::vector<Canvas*> EventSystem::CanvasesInHitOrder() const {
+std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() const {
     std::vector<Canvas*> ordered = canvases;
     std::ranges::sort(ordered, [](const Canvas* a, const Canvas* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder > b->sortingOrder;
-        return a->Serial() > b->Serial();
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->Serial() < b->Serial();
     });
+    return ordered;
+}
+
+std::vector<Canvas*> EventSystem::CanvasesInHitOrder() const {
+    std::vector<Canvas*> ordered = CanvasesInDrawOrder();
+    std::ranges::reverse(ordered);
     return ordered;
 }
 

@@ -33,6 +33,9 @@ public:
 
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
+    // The enabled canvases, the bottom-most first: by sorting order, then the order they were
+    // made in. The pointer meets them the other way round.
+    std::vector<Canvas*> CanvasesInDrawOrder() const;
 
     // Every raycast target whose rectangle holds the screen point, seen through its canvas's
     // camera, the top-most first.

@@ -1,15 +1,21 @@
 #include "engine/DrawList.h"
 
 #include "engine/Camera.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApplication.h"
 #include "engine/SortingLayers.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TrailRenderer.h"
 #include "support/ExpectNear.h"
+#include "support/Printers.h"
 #include "support/SceneRunner.h"
+#include "support/UIWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -17,6 +23,10 @@ using engine::DrawItem;
 using engine::DrawList;
 using engine::SpriteRenderer;
 using engine::Vector3;
+using nlohmann::json;
+using support::Node;
+using support::Rect;
+using TextRun = engine::RichText::Run;
 
 class DrawListTest : public testing::Test {
 protected:
@@ -41,11 +51,11 @@ protected:
 
     std::vector<std::string> DrawnSprites() {
         runner.StepFrame();
-        std::vector<std::string> names;
+        // Kept in a local: a loop over the items of a list made in the loop's head would read
+        // them after the list is gone.
         const DrawList list = DrawList::OfWorld(runner.GetScene());
-        for (const DrawItem& item : list.Items()) {
-            names.push_back(item.sprite);
-        }
+        std::vector<std::string> names;
+        for (const DrawItem& item : list.Items()) names.push_back(item.sprite);
         return names;
     }
 
@@ -102,6 +112,164 @@ TEST_F(DrawListTest, ATrailIsDrawnAsItsPointsOnceItHasTwo) {
     ASSERT_EQ(list.Items().size(), 1u);
     EXPECT_EQ(list.Items()[0].kind, DrawItem::Kind::Trail);
     EXPECT_EQ(list.Items()[0].points.size(), 2u);
+}
+
+json ImageOf(const std::string& sprite) {
+    return {{"type", "Image"}, {"sprite", sprite}};
+}
+
+json TextOf(const std::string& text) {
+    return {{"type", "Text"}, {"text", text}};
+}
+
+// What an interface item shows, to tell the items apart: an image's sprite, a text's characters.
+std::string Shown(const DrawItem& item) {
+    if (item.kind != DrawItem::Kind::Text) return item.sprite;
+    std::string shown;
+    for (const TextRun& run : item.runs) shown += run.text;
+    return shown;
+}
+
+std::vector<std::string> ShownBy(const DrawList& list) {
+    std::vector<std::string> shown;
+    for (const DrawItem& item : list.Items()) shown.push_back(Shown(item));
+    return shown;
+}
+
+TEST(CanvasDrawList, GraphicsAreDrawnParentsFirstThenChildrenAndSiblingsInOrder) {
+    support::UIWorld ui;
+    ui.Build(Node("back", {Rect({0, 0}, {400, 400}), ImageOf("back")},
+                  {Node("a", {Rect({-30, 0}, {100, 100}), ImageOf("a")},
+                        {Node("aLabel", {Rect({0, 0}, {100, 20}), TextOf("aLabel")})}),
+                   Node("b", {Rect({30, 0}, {100, 100}), ImageOf("b")})}));
+    ui.Build(Node("front", {Rect({0, 0}, {50, 50}), ImageOf("front")}));
+
+    const DrawList list = DrawList::OfCanvas(ui.GetCanvas());
+    ASSERT_TRUE(list.HasView());
+    EXPECT_EQ(list.GetView().centre, Vector3(0, 0, -100)) << "the canvas camera's centre";
+    EXPECT_EQ(list.GetView().halfHeight, 375);
+    EXPECT_EQ(ShownBy(list), (std::vector<std::string>{"back", "a", "aLabel", "b", "front"}));
+    ASSERT_EQ(list.Items().size(), 5u);
+    EXPECT_EQ(list.Items()[1].kind, DrawItem::Kind::Image);
+    EXPECT_EQ(list.Items()[2].kind, DrawItem::Kind::Text);
+    // Counter-clockwise from the bottom left, as the world's quads are.
+    const std::array<Vector3, 4> corners = list.Items()[1].corners;
+    support::ExpectNear(corners[0], {-80, -50}, "bottom left");
+    support::ExpectNear(corners[1], {20, -50}, "bottom right");
+    support::ExpectNear(corners[2], {20, 50}, "top right");
+    support::ExpectNear(corners[3], {-80, 50}, "top left");
+}
+
+TEST(CanvasDrawList, OnlyGraphicsThatLeaveAMarkAreDrawn) {
+    struct Case {
+        const char* what;
+        json components;
+        bool drawn;
+        bool active = true;
+    };
+    const Case cases[] = {
+        {"an image without a sprite is a plain quad of its colour", {{{"type", "Image"}}}, true},
+        {"a faint image", {{{"type", "Image"}, {"color", "#FFFFFF01"}}}, true},
+        {"a simple image shows whole whatever its fill",
+         {{{"type", "Image"}, {"fillAmount", 0}}},
+         true},
+        {"a text", {TextOf("Lv")}, true},
+        {"a switched-off image", {{{"type", "Image"}, {"enabled", false}}}, false},
+        {"an image on an inactive object", {ImageOf("hidden")}, false, false},
+        {"a fully transparent image", {{{"type", "Image"}, {"color", "#FFFFFF00"}}}, false},
+        {"an image under a group faded out",
+         {ImageOf("faded"), {{"type", "CanvasGroup"}, {"alpha", 0}}},
+         false},
+        {"an image filled to nothing",
+         {{{"type", "Image"}, {"imageType", "Filled"}, {"fillAmount", 0}}},
+         false},
+        {"a text without characters", {{{"type", "Text"}}}, false},
+        {"a text whose tags wrap nothing", {TextOf("<size=30></size>")}, false},
+    };
+    for (const Case& c : cases) {
+        support::UIWorld ui;
+        json widget = Node("widget", c.components);
+        widget["active"] = c.active;
+        ui.Build(widget);
+        EXPECT_EQ(DrawList::OfCanvas(ui.GetCanvas()).Items().size(), c.drawn ? 1u : 0u) << c.what;
+    }
+}
+
+TEST(CanvasDrawList, ImagesAndTextsAreFadedByEveryGroupAboveThem) {
+    support::UIWorld ui;
+    ui.Build(
+        Node("tips", {Rect({0, 0}, {400, 100}), {{"type", "CanvasGroup"}, {"alpha", 0.5}}},
+             {Node("body", {Rect({0, 0}, {400, 100}), {{"type", "CanvasGroup"}, {"alpha", 0.4}}},
+                   {Node("img_back",
+                         {Rect({0, 0}, {400, 100}), {{"type", "Image"}, {"color", "#FF000080"}}}),
+                    Node("txt_tips", {Rect({0, 0}, {400, 100}),
+                                      {{"type", "Text"},
+                                       {"text", "<color=#229944>+5</color>"},
+                                       {"color", json::array({1, 1, 1, 0.5})}}})})}));
+
+    const DrawList list = DrawList::OfCanvas(ui.GetCanvas());
+    ASSERT_EQ(list.Items().size(), 2u);
+    support::ExpectNear(list.Items()[0].color, {1, 0, 0, 0.2f * 128 / 255}, "the image");
+    const DrawItem& text = list.Items()[1];
+    support::ExpectNear(text.color, {1, 1, 1, 0.1f}, "the text's own colour");
+    ASSERT_EQ(text.runs.size(), 1u);
+    support::ExpectNear(text.runs[0].color, engine::Color::ParseHex("#229944")->WithAlpha(0.1f),
+                        "the coloured part");
+}
+
+TEST(CanvasDrawList, AnImageCarriesWhatTheFrontEndNeedsToCutAndTintIt) {
+    support::UIWorld ui;
+    ui.Build(Node("img_energyBar", {Rect({0, 0}, {300, 40}),
+                                    {{"type", "Image"},
+                                     {"sprite", "energyBar"},
+                                     {"material", "UI-Default-Gray"},
+                                     {"imageType", "Filled"},
+                                     {"fillMethod", "Radial360"},
+                                     {"fillOrigin", 2},
+                                     {"fillAmount", 0.25},
+                                     {"fillClockwise", false}}}));
+    ui.Build(Node("img_icon", {Rect({0, 0}, {40, 40}),
+                               {{"type", "Image"},
+                                {"sprite", "icon"},
+                                {"fillMethod", "Vertical"},
+                                {"fillOrigin", 1},
+                                {"fillAmount", 0.5}}}));
+
+    const DrawList list = DrawList::OfCanvas(ui.GetCanvas());
+    ASSERT_EQ(list.Items().size(), 2u);
+    const DrawItem& bar = list.Items()[0];
+    EXPECT_EQ(bar.sprite, "energyBar");
+    EXPECT_EQ(bar.material, "UI-Default-Gray");
+    EXPECT_EQ(bar.fill.method, engine::Image::FillMethod::Radial360);
+    EXPECT_EQ(bar.fill.origin, 2);
+    EXPECT_FLOAT_EQ(bar.fill.amount, 0.25f);
+    EXPECT_FALSE(bar.fill.clockwise);
+    const DrawItem::Fill simple = list.Items()[1].fill;
+    EXPECT_FLOAT_EQ(simple.amount, 1) << "a simple image shows whole";
+    EXPECT_EQ(simple.method, engine::Image::FillMethod::Horizontal);
+    EXPECT_EQ(simple.origin, 0);
+}
+
+TEST(CanvasDrawList, ATextCarriesItsRunsSizeAlignmentAndRectangle) {
+    support::UIWorld ui;
+    ui.Build(Node("txt_level", {Rect({100, 50}, {200, 40}),
+                                {{"type", "Text"},
+                                 {"text", "<size=25>Lv</size>3"},
+                                 {"fontSize", 22},
+                                 {"alignment", "MiddleRight"},
+                                 {"material", "UI-Default-Gray"},
+                                 {"color", "#00A93E"}}}));
+
+    const DrawList list = DrawList::OfCanvas(ui.GetCanvas());
+    ASSERT_EQ(list.Items().size(), 1u);
+    const DrawItem& text = list.Items()[0];
+    const engine::Color green = *engine::Color::ParseHex("#00A93E");
+    EXPECT_EQ(text.runs, (std::vector<TextRun>{{"Lv", green, 25}, {"3", green, 22}}));
+    EXPECT_EQ(text.fontSize, 22);
+    EXPECT_EQ(text.alignment, engine::Alignment::MiddleRight);
+    EXPECT_EQ(text.material, "UI-Default-Gray");
+    support::ExpectNear(text.corners[0], {0, 30}, "bottom left");
+    support::ExpectNear(text.corners[2], {200, 70}, "top right");
 }
 
 } // namespace

@@ -3,8 +3,16 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Frame.h"
 #include "engine/HeadlessApplication.h"
 #include "engine/HeadlessAudioDevice.h"
+#include "engine/HeadlessRenderDevice.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TrailRenderer.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +38,16 @@ public:
 
     void PlayOneShot(const engine::AudioClip& clip, float) override {
         played.push_back(clip.Name());
+    }
+};
+
+// A device of a front end's own, such as the desktop window: what each frame drew of the world.
+class WindowStandIn final : public engine::RenderDevice {
+public:
+    std::vector<std::size_t> worldItems;
+
+    void Present(const engine::Frame& frame) override {
+        worldItems.push_back(frame.World().Items().size());
     }
 };
 
@@ -122,6 +140,68 @@ TEST(Engine, SoundsGoToTheGivenAudioDeviceOrAreRecordedHeadlessly) {
     auto* headless = dynamic_cast<engine::HeadlessAudioDevice*>(&engine.GetAudio());
     ASSERT_NE(headless, nullptr);
     EXPECT_EQ(headless->Plays().size(), 1u);
+}
+
+void AddMainCamera(engine::Scene& scene) {
+    scene.CreateObject("Main Camera").AddComponent<engine::Camera>()->main = true;
+}
+
+engine::GameObject& AddCanvas(engine::Scene& scene) {
+    engine::GameObject& root = scene.CreateObject("UIRoot");
+    scene.CreateObject("UICamera", &root).AddComponent<engine::Camera>();
+    root.AddComponent<engine::Canvas>();
+    return root;
+}
+
+engine::Image& AddImage(engine::Scene& scene, engine::GameObject& canvas) {
+    engine::GameObject& node = scene.CreateObject("image", &canvas);
+    node.AddComponent<engine::RectTransform>();
+    return *node.AddComponent<engine::Image>();
+}
+
+// A frame shows where everything ended it: the trails have taken their newest points before the
+// frame goes to the device, so a trail shows from the frame of its second point on.
+TEST(Engine, EveryFrameGoesToTheRenderDeviceAfterItsTrailsHaveRecorded) {
+    support::TempFolder data;
+    engine::Engine::Setup setup = HeadlessSetup(data);
+    auto window = std::make_unique<WindowStandIn>();
+    WindowStandIn& given = *window;
+    setup.render = std::move(window);
+    engine::Engine engine(std::move(setup));
+    AddMainCamera(engine.GetScene());
+    engine.GetScene().CreateObject("bulletArrow").AddComponent<engine::TrailRenderer>();
+
+    for (int frame = 0; frame < 3; ++frame) engine.StepFrame(1.0 / 60);
+
+    EXPECT_EQ(&engine.GetRenderDevice(), &given);
+    EXPECT_EQ(given.worldItems, (std::vector<std::size_t>{0, 1, 1}));
+}
+
+TEST(Engine, TheHeadlessRenderDeviceCountsFramesAndWhatTheLastOneDrew) {
+    support::TempFolder data;
+    engine::Engine engine(HeadlessSetup(data));
+    engine::Scene& scene = engine.GetScene();
+    AddMainCamera(scene);
+    for (const char* name : {"wall", "enemy"}) {
+        scene.CreateObject(name).AddComponent<engine::SpriteRenderer>()->sprite = name;
+    }
+    engine::GameObject& canvas = AddCanvas(scene);
+    for (int i = 0; i < 3; ++i) AddImage(scene, canvas);
+    AddImage(scene, canvas).enabled = false;
+    auto& headless = dynamic_cast<engine::HeadlessRenderDevice&>(engine.GetRenderDevice());
+
+    engine.StepFrame(1.0 / 60);
+    engine.StepFrame(1.0 / 60);
+    EXPECT_EQ(headless.FramesPresented(), 2);
+    EXPECT_EQ(headless.LastWorldItems(), 2u);
+    EXPECT_EQ(headless.LastInterfaceItems(), 3u);
+
+    scene.Find("enemy")->SetActive(false);
+    canvas.SetActive(false);
+    engine.StepFrame(1.0 / 60);
+    EXPECT_EQ(headless.FramesPresented(), 3);
+    EXPECT_EQ(headless.LastWorldItems(), 1u);
+    EXPECT_EQ(headless.LastInterfaceItems(), 0u) << "a canvas gone inactive is off";
 }
 
 } // namespace
