@@ -32,7 +32,7 @@ TEST(CommandLine, SimRunsItsFramesAndSumsThemUp) {
     const ProgramRun run = ProgramRun::Of("sim --frames 600 --seed 7");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.out, MatchesRegex("sim: frames=600 game_seconds=10\\.000 wall_ms=[0-9.]+ "
-                                      "consent=waiting\n"));
+                                      "consent=waiting drawn=world:[0-9]+,ui:[0-9]+\n"));
 }
 
 TEST(CommandLine, SimWithAcceptedPrivacyPassesTheConsentGate) {
