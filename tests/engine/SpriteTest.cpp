@@ -23,7 +23,8 @@ TEST(Sprite, ItsPixelSizeIsReadFromTheImage) {
     };
     const Case cases[] = {
         {"bar.png", kPngHead + std::string(20, '\0'), {300, 40}},
-        {"icon.svg", R"(<?xml version="1.0"?><svg xmlns="x" width="120" height="80px"></svg>)",
+        {"icon.svg",
+         R"(<?xml version="1.0"?><svg xmlns="x" width="120" height="80px"></svg>)",
          {120, 80}},
         {"boxed.svg", R"(<svg viewBox="0 0 64 32" xmlns="x"><rect/></svg>)", {64, 32}},
         {"cut.png", "\x89PNG", {0, 0}},
