@@ -6,6 +6,8 @@
 namespace engine {
 
 void HeadlessAudioDevice::PlayOneShot(const AudioClip& clip, float volume) {
+    ++playCount;
+    if (plays.size() == kKeptPlays) plays.pop_front();
     plays.push_back({clip.Name(), volume, Time::FrameCount(), Time::TimeSinceStart(), Time::Now()});
 }
 

@@ -3,13 +3,15 @@
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
 
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace engine {
 
 // The audio device of the headless runner and the tests: nothing sounds, every play is noted
-// with when it happened, so a test can hear what a player would have heard.
+// with when it happened, so a test can hear what a player would have heard. Only the newest
+// kKeptPlays are kept, so that a headless run of days does not fill the memory with sounds.
 class HeadlessAudioDevice final : public AudioDevice {
 public:
     struct Play {
@@ -21,13 +23,20 @@ public:
         Clock::WallTime wallTime;
     };
 
+    using PlayList = std::deque<Play>;
+
+    static constexpr std::size_t kKeptPlays = 10000;
+
     void PlayOneShot(const AudioClip& clip, float volume) override;
 
-    // Every play so far, oldest first.
-    const std::vector<Play>& Plays() const { return plays; }
+    // The newest plays, oldest first.
+    const PlayList& Plays() const { return plays; }
+    // Every play of the run, kept or not.
+    long long PlayCount() const { return playCount; }
 
 private:
-    std::vector<Play> plays;
+    PlayList plays;
+    long long playCount = 0;
 };
 
 } // namespace engine

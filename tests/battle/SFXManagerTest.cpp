@@ -29,7 +29,7 @@ using support::GameFixture;
 using td::Eu_FX;
 using td::Eu_SFX;
 using td::SFXManager;
-using Plays = std::vector<HeadlessAudioDevice::Play>;
+using Plays = HeadlessAudioDevice::PlayList;
 
 // The test's own sounds and volumes. ArrowShoot has no row, so it plays at 1; UseSkill has no
 // clip at all.

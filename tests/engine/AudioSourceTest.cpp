@@ -44,4 +44,20 @@ TEST(AudioSource, EveryOneShotReachesTheEnginesDeviceWithWhenItStarted) {
     }
 }
 
+// A headless run of days must not fill the memory with the sounds it would have made.
+TEST(HeadlessAudioDevice, KeepsTheNewestPlaysAndCountsThemAll) {
+    const support::TempFolder data;
+    engine::Engine::Setup setup;
+    setup.dataFolder = data.Path();
+    engine::Engine engine(std::move(setup));
+    auto& device = static_cast<HeadlessAudioDevice&>(engine.GetAudio());
+    const engine::AudioClip first("ArrowShoot", data.Path() / "SFX/ArrowShoot.wav");
+    const engine::AudioClip later("ArrowHit", data.Path() / "SFX/ArrowHit.wav");
+    device.PlayOneShot(first, 1);
+    for (std::size_t i = 0; i < HeadlessAudioDevice::kKeptPlays; ++i) device.PlayOneShot(later, 1);
+    EXPECT_EQ(device.PlayCount(), static_cast<long long>(HeadlessAudioDevice::kKeptPlays) + 1);
+    EXPECT_EQ(device.Plays().size(), HeadlessAudioDevice::kKeptPlays);
+    EXPECT_EQ(device.Plays().front().clip, "ArrowHit") << "the oldest play made way";
+}
+
 } // namespace
