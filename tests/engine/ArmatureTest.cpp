@@ -31,18 +31,18 @@ using engine::SpriteRenderer;
 using engine::Vector3;
 using nlohmann::json;
 
-// Two bones: a root turned a quarter, and an arm along it that "walk" slides out by 4, turns
+// Two bones: a hip turned a quarter, and an arm along it that "walk" slides out by 4, turns
 // back by 90 degrees and stretches to twice its length over one second. The slots are listed
 // against their draw order. "attack" plays once and strikes half-way; "idle" lifts the arm by
 // 4 and is faded into over half a second unless a fade says otherwise.
 const json kFigure = json::parse(R"({
     "bones": [
-        {"name": "root", "x": 1, "rotation": 90},
-        {"name": "arm", "parent": "root", "x": 2, "rotation": 90, "scaleX": 2}
+        {"name": "hip", "x": 1, "rotation": 90},
+        {"name": "arm", "parent": "hip", "x": 2, "rotation": 90, "scaleX": 2}
     ],
     "slots": [
         {"name": "front", "bone": "arm", "sprite": "slime_eye", "color": "#FF0000", "drawOrder": 2},
-        {"name": "back", "bone": "root", "sprite": "slime_body", "color": [1, 1, 1, 0.5], "drawOrder": 1}
+        {"name": "back", "bone": "hip", "sprite": "slime_body", "color": [1, 1, 1, 0.5], "drawOrder": 1}
     ],
     "animations": [
         {"name": "walk", "duration": 1,
@@ -122,7 +122,7 @@ TEST_F(ArmatureTest, ShowsItsFileInTheSetupPoseWithSlotsInDrawOrder) {
     EXPECT_EQ(armature.AnimationNames(), (std::vector<std::string>{"walk", "attack", "idle"}));
     EXPECT_EQ(armature.LastAnimationName(), "");
     EXPECT_FALSE(armature.IsCompleted());
-    ASSERT_EQ(armature.Bone("arm"), object.Find("bones/root/arm"));
+    ASSERT_EQ(armature.Bone("arm"), object.Find("bones/hip/arm"));
     EXPECT_EQ(Local(*armature.Bone("arm")), Vector3(2, 0, 0));
     EXPECT_FLOAT_EQ(armature.Bone("arm")->GetTransform().LocalEulerZ(), 90);
     EXPECT_EQ(armature.Bone("arm")->GetTransform().LocalScale(), Vector3(2, 1, 1));
