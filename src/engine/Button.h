@@ -13,7 +13,7 @@ namespace engine {
 class Button final : public Component, public PointerHandler {
 public:
     bool interactable = true;
-    CallbackList onClick;
+    CallbackList<> onClick;
 
     bool IsInteractable() const;
 

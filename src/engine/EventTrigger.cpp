@@ -2,7 +2,7 @@
 
 namespace engine {
 
-CallbackList& EventTrigger::On(EventTriggerType type) {
+CallbackList<>& EventTrigger::On(EventTriggerType type) {
     return entries[static_cast<std::size_t>(type)];
 }
 

@@ -16,14 +16,14 @@ enum class EventTriggerType { PointerDown, PointerUp, PointerClick };
 class EventTrigger final : public Component, public PointerHandler {
 public:
     // The listeners of one kind of pointer event.
-    CallbackList& On(EventTriggerType type);
+    CallbackList<>& On(EventTriggerType type);
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
 private:
-    std::array<CallbackList, 3> entries;
+    std::array<CallbackList<>, 3> entries;
 };
 
 } // namespace engine

@@ -59,21 +59,16 @@ void Log::Exception(std::string_view message, std::string_view trace) {
 }
 
 int Log::Subscribe(Subscriber subscriber) {
-    subscribers.push_back({nextToken, std::move(subscriber)});
-    return nextToken++;
+    return subscribers.Add(std::move(subscriber));
 }
 
 void Log::Unsubscribe(int token) {
-    std::erase_if(subscribers, [token](const Entry& entry) { return entry.token == token; });
+    subscribers.Remove(token);
 }
 
 void Log::Write(std::string_view message, std::string_view trace, LogType type) {
-    if (subscribers.empty()) WriteToStderr(message, type);
-    // A subscriber may subscribe or unsubscribe while it hears the line: walk a copy.
-    const std::vector<Entry> listeners = subscribers;
-    const std::string messageText(message);
-    const std::string traceText(trace);
-    for (const Entry& entry : listeners) entry.subscriber(messageText, traceText, type);
+    if (subscribers.IsEmpty()) WriteToStderr(message, type);
+    subscribers.Invoke(std::string(message), std::string(trace), type);
 }
 
 } // namespace engine

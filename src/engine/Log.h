@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/CallbackList.h"
 #include "engine/LogType.h"
 #include "engine/Singleton.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -34,13 +34,7 @@ public:
     void Write(std::string_view message, std::string_view trace, LogType type);
 
 private:
-    struct Entry {
-        int token;
-        Subscriber subscriber;
-    };
-
-    std::vector<Entry> subscribers;
-    int nextToken = 1;
+    CallbackList<const std::string&, const std::string&, LogType> subscribers;
 };
 
 } // namespace engine

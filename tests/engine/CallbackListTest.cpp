@@ -10,10 +10,10 @@ namespace {
 using engine::CallbackList;
 
 TEST(CallbackList, ListenersRunInTheOrderAddedUntilTheirTokenTakesThemOut) {
-    CallbackList list;
+    CallbackList<> list;
     std::vector<std::string> heard;
     list.Add([&heard] { heard.push_back("first"); });
-    const CallbackList::Token second = list.Add([&heard] { heard.push_back("second"); });
+    const CallbackList<>::Token second = list.Add([&heard] { heard.push_back("second"); });
     list.Add([&heard] { heard.push_back("third"); });
 
     list.Invoke();
@@ -26,9 +26,9 @@ TEST(CallbackList, ListenersRunInTheOrderAddedUntilTheirTokenTakesThemOut) {
 
 // A button's handler that takes itself off, or adds another, while the click is delivered.
 TEST(CallbackList, AListenerChangingTheListCountsFromTheNextCall) {
-    CallbackList list;
+    CallbackList<> list;
     std::vector<std::string> heard;
-    CallbackList::Token once = 0;
+    CallbackList<>::Token once = 0;
     once = list.Add([&] {
         heard.push_back("once");
         list.Remove(once);
