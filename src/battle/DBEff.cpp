@@ -3,6 +3,7 @@
 #include "battle/DBEffOwner.h"
 #include "core/GameObjectPool.h"
 #include "engine/Armature.h"
+#include "engine/EnumNames.h"
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -13,18 +14,16 @@
 namespace td {
 
 namespace {
+constexpr engine::EnumNames<DBEffPlayType, 2> kPlayTypeNames({"OneShot", "Loop"});
+constexpr engine::EnumNames<DBEffPositionType, 2> kPositionTypeNames({"Ground", "Follow"});
 constexpr const char* kIn = "in";
 constexpr const char* kRun = "run";
 constexpr const char* kOut = "out";
 } // namespace
 
 void DBEff::Fields(engine::FieldVisitor& fields) {
-    int play = static_cast<int>(playType);
-    int position = static_cast<int>(positionType);
-    fields("playType", play)("positionType", position)("lifeTime", lifeTime)("randomRote",
-                                                                             randomRote);
-    playType = play == 1 ? DBEffPlayType::Loop : DBEffPlayType::OneShot;
-    positionType = position == 1 ? DBEffPositionType::Follow : DBEffPositionType::Ground;
+    fields("playType", playType, kPlayTypeNames)("positionType", positionType, kPositionTypeNames);
+    fields("lifeTime", lifeTime)("randomRote", randomRote);
 }
 
 void DBEff::Awake() {

@@ -3,6 +3,7 @@
 #include "core/CoroutineManager.h"
 #include "core/MarkReport.h"
 #include "engine/Animator.h"
+#include "engine/EnumNames.h"
 #include "engine/FieldVisitor.h"
 #include "engine/NumberText.h"
 #include "engine/RectTransform.h"
@@ -13,10 +14,12 @@
 
 namespace td {
 
+namespace {
+constexpr engine::EnumNames<Eu_UILayer, 3> kLayerNames({"Normal", "Pop", "Tips"});
+} // namespace
+
 void UIWindow::Fields(engine::FieldVisitor& fields) {
-    int layer = static_cast<int>(eu_UILayer);
-    fields("eu_UILayer", layer);
-    eu_UILayer = layer == 2 ? Eu_UILayer::Tips : layer == 1 ? Eu_UILayer::Pop : Eu_UILayer::Normal;
+    fields("eu_UILayer", eu_UILayer, kLayerNames);
 }
 
 void UIWindow::Mark(const std::string& what) const {

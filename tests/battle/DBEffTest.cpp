@@ -3,6 +3,7 @@
 #include "battle/DBEffOwner.h"
 #include "core/GameObjectPool.h"
 #include "engine/Armature.h"
+#include "engine/DataError.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectBuilder.h"
 #include "support/GameFixture.h"
@@ -108,6 +109,23 @@ TEST_F(DBEffTest, AnOwnerLeavingTheFieldSendsItsEffectBackAtOnceUntold) {
     effect.OnOwnerDie();
     EXPECT_TRUE(IsBackInThePool(effect));
     EXPECT_EQ(enemy.ended, 0);
+}
+
+TEST_F(DBEffTest, ATemplateNamesItsPlayAndPositionTypes) {
+    const engine::ObjectBuilder builder(game.GetEngine().GetScene(), "Modul/hitTracker.json");
+    const auto effect = [&builder](const char* play) {
+        return nlohmann::json{{"name", "hitTracker"},
+                              {"components",
+                               {{{"type", "DBEff"},
+                                 {"playType", play},
+                                 {"positionType", "Follow"},
+                                 {"lifeTime", 0.4}}}}};
+    };
+    const DBEff& built = *builder.Build(effect("Loop")).GetComponent<DBEff>();
+    EXPECT_EQ(built.playType, td::DBEffPlayType::Loop);
+    EXPECT_EQ(built.positionType, td::DBEffPositionType::Follow);
+    EXPECT_FLOAT_EQ(built.lifeTime, 0.4f);
+    EXPECT_THROW(builder.Build(effect("Looping")), engine::DataError);
 }
 
 } // namespace
