@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SpriteLibrary.h"
 
 #include <algorithm>
 
@@ -31,7 +32,6 @@ void GameObjectPool::Awake() {
     const engine::Resources& resources = *engine::Resources::Instance();
     LoadPrefabs(resources);
     allMaterialList = engine::Material::LoadFolder(resources, "Dynamic/Material");
-    allSpriteList = engine::Sprite::LoadFolder(resources, "Dynamic/Sprite");
 }
 
 // Every return lands in a buffer, so a pool with none could take nothing back.
@@ -114,7 +114,7 @@ void GameObjectPool::LateUpdate() {
 }
 
 const engine::Sprite* GameObjectPool::GetSprite(std::string_view name) const {
-    return FirstNamed(allSpriteList, name);
+    return engine::SpriteLibrary::Instance().Find(name);
 }
 
 const engine::Material* GameObjectPool::GetMaterial(std::string_view name) const {

@@ -27,7 +27,8 @@ namespace td {
 // its return never sees it reused: returned in frame N, it is idle from the pool's step of
 // frame N+5 (N+6 when it came back after that step). An object's name is its pool key; the
 // pool never destroys one, and nothing else may destroy an object once it is given back. The
-// pool also serves the sprites and materials of "Dynamic/Sprite" and "Dynamic/Material" by name.
+// pool also serves the sprites and materials of "Dynamic/Sprite" and "Dynamic/Material" by name;
+// the sprites are the scene's sprite library, which drawing reads too.
 //
 // The pool claims its instance in Awake: checking a template makes throwaway pools.
 class GameObjectPool final : public engine::Behaviour, public engine::Singleton<GameObjectPool> {
@@ -68,7 +69,6 @@ private:
     bool IsKept(const engine::GameObject& object) const;
 
     std::vector<engine::Material> allMaterialList;
-    std::vector<engine::Sprite> allSpriteList;
     std::map<std::string, engine::Prefab, std::less<>> prefabDict;
     std::map<std::string, ObjectList, std::less<>> poolDict;
     int recycleBuffer = 6;
