@@ -57,7 +57,6 @@ void UIWindow::DoShow() {
         return;
     }
     UIState = td::UIState::Showing;
-    Translate();
     GetGameObject().SetActive(true);
     GetGameObject().SetAsLastSibling();
     OnOpen();

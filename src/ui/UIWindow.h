@@ -58,9 +58,6 @@ private:
     };
 
     void PlaceOnLayer();
-    // The window's texts follow the player's language; until the game offers more than one, the
-    // authored texts are already the right ones.
-    void Translate() {}
     void OnShowInputBlock();
     bool HasAnimation() const;
     void Mark(const std::string& what) const;
