@@ -13,8 +13,9 @@ SpriteLibrary& SpriteLibrary::Instance() {
 
 const Sprite* SpriteLibrary::Find(std::string_view name) {
     if (!loaded) Load();
-    const auto found = std::ranges::find(sprites, name, &Sprite::Name);
-    return found == sprites.end() ? nullptr : &*found;
+    // Sorted by name, the SVG of a name ahead of its PNG: the first match is the one to draw.
+    const auto found = std::ranges::lower_bound(sprites, name, {}, &Sprite::Name);
+    return found == sprites.end() || found->Name() != name ? nullptr : &*found;
 }
 
 void SpriteLibrary::Load() {

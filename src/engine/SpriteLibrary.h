@@ -9,7 +9,7 @@ namespace engine {
 
 // The sprites of the data folder's "Dynamic/Sprite", looked up by name by whatever draws or
 // sizes one (a sprite renderer's own size, an image's native size). Read on first use, once per
-// scene.
+// scene; every frame's drawing looks sprites up here, so a look-up is a binary search.
 class SpriteLibrary final {
 public:
     static constexpr const char* kFolder = "Dynamic/Sprite";
