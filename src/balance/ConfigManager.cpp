@@ -1,14 +1,25 @@
 #include "balance/ConfigManager.h"
 
+#include "engine/Random.h"
+#include "persistence/SaveData.h"
+#include "persistence/Tool_RunTime.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace td {
 
 namespace {
 
-using enum Eu_SkillName;
+std::vector<AttackConfig> CrossbowLevels() {
+    return {
+        {1, 1, 1.0f, 1},    {8, 2, 0.525f, 1}, {16, 3, 0.367f, 1},
+        {24, 4, 0.288f, 1}, {32, 5, 0.24f, 1},
+    };
+}
 
 std::vector<CFG_MagicGemLv> MagicGemSchedule() {
+    using enum Eu_SkillName;
     return {
         {12, Lightning, 2},   {17, RockSpear, 2},   {22, Tracer, 2},     {27, Laser, 2},
         {28, Lightning, 3},   {33, BladeStome, 2},  {34, RockSpear, 3},  {39, EnergyWave, 2},
@@ -18,13 +29,284 @@ std::vector<CFG_MagicGemLv> MagicGemSchedule() {
     };
 }
 
+// Each key holds what the key before it holds and the one thing its level unlocks; the first
+// key holds `first`.
+template <class T>
+std::map<int, std::vector<T>> Schedule(std::vector<T> first,
+                                       const std::vector<std::pair<int, T>>& unlocks) {
+    std::map<int, std::vector<T>> schedule{{1, first}};
+    for (const auto& [level, unlocked] : unlocks) {
+        first.push_back(unlocked);
+        schedule[level] = first;
+    }
+    return schedule;
+}
+
+std::map<int, std::vector<Eu_SkillName>> SkillSchedule() {
+    using enum Eu_SkillName;
+    return Schedule<Eu_SkillName>({}, {{4, Lightning},
+                                       {8, RockSpear},
+                                       {13, Tracer},
+                                       {18, Laser},
+                                       {23, BladeStome},
+                                       {29, EnergyWave},
+                                       {35, FingerSlash},
+                                       {41, Fire},
+                                       {47, ArcaneWall},
+                                       {53, SlowDown}});
+}
+
+std::map<int, std::vector<Eu_EnemyType>> EnemySchedule() {
+    using enum Eu_EnemyType;
+    return Schedule<Eu_EnemyType>({slm, wolf, tree}, {{12, boom},
+                                                      {17, lancer},
+                                                      {22, ninja},
+                                                      {27, stone},
+                                                      {33, arrow},
+                                                      {39, dragon},
+                                                      {45, split}});
+}
+
+std::array<engine::Vector3, 5> SpawnLanes() {
+    constexpr float x = ConfigManager::EnemySpawnX;
+    return {{{x, 1.6f, 0}, {x, 0.6f, 0}, {x, -0.4f, 0}, {x, -1.4f, 0}, {x, -2.4f, 0}}};
+}
+
+int HpStepOf(Eu_TestVer group) {
+    using enum Eu_TestVer;
+    switch (group) {
+    case ug_mm_0:
+    case ug_mm_1:
+    case ug_mm_2:
+        return 1400;
+    case ug_mm_as_fg_0:
+    case ug_mm_as_fg_1:
+    case ug_mm_as_fg_2:
+        return 1600;
+    default:
+        return 1300;
+    }
+}
+
+// The list under the greatest key not above `level`; empty below the first key.
+template <class T>
+std::vector<T> UnlockedAt(const std::map<int, std::vector<T>>& schedule, int level) {
+    auto above = schedule.upper_bound(level);
+    if (above == schedule.begin()) return {};
+    return std::prev(above)->second;
+}
+
 } // namespace
 
-ConfigManager::ConfigManager()
-    : CFG_MagicGemLvList(MagicGemSchedule()) {}
+ConfigManager::ConfigManager(Eu_TestVer group, engine::Random& draws)
+    : AttackConfigList(CrossbowLevels())
+    , HpDiff_Change(HpStepOf(group))
+    , CFG_MagicGemLvList(MagicGemSchedule())
+    , CFG_SkillUnlock(SkillSchedule())
+    , CFG_EnemyUnlock(EnemySchedule())
+    , EnemySpawnPointArray(SpawnLanes())
+    , randomSource(draws)
+    , testGroup(group) {}
+
+SaveData& ConfigManager::Save() {
+    return *SaveData::Instance();
+}
+
+int ConfigManager::StoredLevel() const {
+    return Save().GetInt(Eu_FX::Level);
+}
+
+int ConfigManager::GetTeachSkillID() const {
+    const int level = StoredLevel();
+    if (level == 1) return static_cast<int>(Eu_SkillName::Arrow);
+    const auto unlocks = CFG_SkillUnlock.find(level);
+    if (unlocks == CFG_SkillUnlock.end() || unlocks->second.empty()) return -1;
+    return static_cast<int>(unlocks->second.back());
+}
+
+std::vector<Eu_SkillName> ConfigManager::GetUnlockedMagicArray() const {
+    return UnlockedAt(CFG_SkillUnlock, StoredLevel());
+}
+
+int ConfigManager::GetGemNum() const {
+    return GetUnlockedMagicArray().empty() ? 0 : 1;
+}
+
+int ConfigManager::GetNextUnlockSkillLevel() const {
+    const auto next = CFG_SkillUnlock.upper_bound(StoredLevel());
+    return next == CFG_SkillUnlock.end() ? kNoUnlockLeft : next->first;
+}
+
+int ConfigManager::GetUnlockMagicUpgradeLevel() const {
+    // The first level that unlocks a skill is the one with the shortest non-empty list.
+    const auto first = std::ranges::find_if(
+        CFG_SkillUnlock, [](const auto& entry) { return !entry.second.empty(); });
+    return first->first + 1;
+}
+
+std::vector<Eu_EnemyType> ConfigManager::GetUnlockedEnemyArray() const {
+    return UnlockedAt(CFG_EnemyUnlock, StoredLevel());
+}
+
+std::optional<AttackConfig> ConfigManager::GetAttackConfig() const {
+    const int atkLv = Save().GetInt(Eu_FX::AtkLv);
+    std::optional<AttackConfig> inForce;
+    for (const AttackConfig& config : AttackConfigList) {
+        if (config.AtkLv <= atkLv) inForce = config;
+    }
+    return inForce;
+}
+
+std::optional<AttackConfig> ConfigManager::GetNextAtkLvAttackConfig() const {
+    const int atkLv = Save().GetInt(Eu_FX::AtkLv);
+    for (const AttackConfig& config : AttackConfigList) {
+        if (config.AtkLv > atkLv) return config;
+    }
+    return std::nullopt;
+}
+
+int ConfigManager::GemCoolDownTime() const {
+    if (IsTeachLevel()) return 1;
+    SaveData& save = Save();
+    const bool fastGem =
+        save.GetInt(Eu_FX::FastGem_VaildLevel) > 0 ||
+        save.GetInt(Eu_FX::UnlockMagicGemADWtachedTimes) >= FastGem_ForverUnlockTimes();
+    return fastGem ? gemCoolDownTimeEx : gemCoolDownTime;
+}
+
+float ConfigManager::GetSupportSkillCoolDownTime(bool isTeach) const {
+    return isTeach ? 1.0f : static_cast<float>(GemCoolDownTime()) * 1.5f;
+}
+
+float ConfigManager::GetEnemyMoveSpeedRate() const {
+    return static_cast<float>(Save().GetInt(Eu_FX::Diff_MoveSpeed)) / 1000.0f;
+}
+
+int ConfigManager::ShowRateStage() const {
+    using enum Eu_TestVer;
+    switch (testGroup) {
+    case ug_mm_0:
+        return MoreMoneyAD_ShowLevel;
+    case ug_mm_1:
+        return MoreMoneyAD_ShowLevel + 1;
+    case ug_mm_2:
+        return MoreMoneyAD_ShowLevel + 2;
+    case no_welfare:
+    case ug_mm_as_fg_0:
+    case ug_mm_as_fg_1:
+        return FastGem_VaildLevel + 1;
+    default:
+        return FastGem_VaildLevel + 2;
+    }
+}
+
+int ConfigManager::AutoShoot_ForverUnlockTimes() const {
+    const int group = static_cast<int>(testGroup);
+    return group >= 4 && group <= 6 ? 4 : 3;
+}
+
+int ConfigManager::FastGem_ForverUnlockTimes() const {
+    return AutoShoot_ForverUnlockTimes();
+}
+
+std::string ConfigManager::ExGemValue() const {
+    return Tool_RunTime::Percentage(static_cast<float>(gemCoolDownTime - gemCoolDownTimeEx) /
+                                    static_cast<float>(gemCoolDownTime));
+}
+
+int ConfigManager::GetMagicGemLv(Eu_SkillName skill) const {
+    const int stepsTaken = Save().GetInt(Eu_FX::MagicGemLv_Step);
+    const int steps = std::min<int>(stepsTaken, static_cast<int>(CFG_MagicGemLvList.size()));
+    int gemLv = 1;
+    for (int index = 0; index < steps; ++index) {
+        if (CFG_MagicGemLvList[index].skillName == skill) gemLv = CFG_MagicGemLvList[index].GemLv;
+    }
+    return gemLv;
+}
+
+std::optional<CFG_MagicGemLv> ConfigManager::GetCurMagicGemLvCFG() const {
+    const int step = Save().GetInt(Eu_FX::MagicGemLv_Step);
+    if (step < 0 || step >= static_cast<int>(CFG_MagicGemLvList.size())) return std::nullopt;
+    return CFG_MagicGemLvList[step];
+}
 
 int ConfigManager::GetDefaultMagicGemLv() const {
     return static_cast<int>(std::ceil((CFG_MagicGemLvList.front().ExpectGameLevel - 1) * 0.5));
+}
+
+int ConfigManager::GetMaxRound() const {
+    const std::size_t skills = GetUnlockedMagicArray().size();
+    if (skills < 2) return 1;
+    return skills == 2 ? 2 : 3;
+}
+
+int ConfigManager::GetNewEnemyID() const {
+    const int level = StoredLevel();
+    if (level <= 1) return -1;
+    const auto unlocks = CFG_EnemyUnlock.find(level);
+    if (unlocks == CFG_EnemyUnlock.end()) return -1;
+    return static_cast<int>(unlocks->second.back());
+}
+
+int ConfigManager::GetNotRepetRandomLayer() {
+    if (randomLayerList.empty()) randomLayerList = {0, 1, 2, 3, 4};
+    const int index = randomSource.Range(0, static_cast<int>(randomLayerList.size()));
+    const int lane = randomLayerList[index];
+    randomLayerList.erase(randomLayerList.begin() + index);
+    return lane;
+}
+
+int ConfigManager::GetAtkUpgradeCost() const {
+    return Save().GetInt(Eu_FX::AtkLv) * IncreaseUpgrade;
+}
+
+int ConfigManager::GetMagicUpgradeCost() const {
+    return Save().GetInt(Eu_FX::SkillLv) * IncreaseUpgrade;
+}
+
+int ConfigManager::ChcekUpgrade() const {
+    const int level = StoredLevel();
+    if (level < UnlockAtkUpgradeLevel) return 0;
+    const int atkCost = GetAtkUpgradeCost();
+    const int money = Save().GetInt(Eu_FX::Money);
+    if (level < GetUnlockMagicUpgradeLevel()) return money >= atkCost ? 1 : 0;
+    // Only the cheaper upgrade counts; on a tie, the crossbow's.
+    const int magicCost = GetMagicUpgradeCost();
+    if (atkCost <= magicCost) return money >= atkCost ? 1 : 0;
+    return money >= magicCost ? 2 : 0;
+}
+
+void ConfigManager::DrawReward() {
+    random = randomSource.Range(0, GetNormalReward() / 10);
+}
+
+void ConfigManager::OnTeachStart() {
+    DrawReward();
+}
+
+int ConfigManager::GetNormalReward() const {
+    return std::min(GetAtkUpgradeCost(), GetMagicUpgradeCost());
+}
+
+int ConfigManager::GetNormalRewardWithRandom() const {
+    return random + GetNormalReward();
+}
+
+int ConfigManager::GetADRewardMaxBonus() const {
+    int atkCost = GetAtkUpgradeCost();
+    int magicCost = GetMagicUpgradeCost();
+    long long fourUpgrades = 0;
+    for (int purchase = 0; purchase < WatchADUpgradeTimes; ++purchase) {
+        int& cheaper = atkCost <= magicCost ? atkCost : magicCost;
+        fourUpgrades += cheaper;
+        cheaper += IncreaseUpgrade;
+    }
+    const int reward = GetNormalRewardWithRandom();
+    // Only a hand-edited save has levels below 1, and so no reward to measure by.
+    if (reward <= 0) return 0;
+    const float rewards = static_cast<float>(fourUpgrades) / static_cast<float>(reward);
+    const float whole = std::trunc(rewards);
+    return static_cast<int>(whole) + (rewards - whole >= 0.5f ? 1 : 0);
 }
 
 } // namespace td

@@ -4,6 +4,7 @@ namespace td {
 
 SavedState::SavedState(engine::PreferenceStore& store, engine::Random& random)
     : testVer(store, random)
+    , configManager(testVer.Version, random)
     , saveData(store, testVer.Version, configManager) {}
 
 } // namespace td

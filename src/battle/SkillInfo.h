@@ -1,0 +1,27 @@
+#pragma once
+
+#include "battle/Eu_SkillFireType.h"
+
+#include <optional>
+#include <string>
+
+namespace td {
+
+// One skill ready for battle: the table's row with its damage scaled by the player's upgrades
+// and its parameters for the skill's current gem level.
+struct SkillInfo {
+    Eu_SkillFireType eu_SkillFireType = Eu_SkillFireType::Immediate;
+    int damage = 0;
+    // The gem level's parameter text ("60,0.6"); nothing for a gem level outside 1 to 3.
+    std::optional<std::string> param;
+    // The gem level, 1 to 3; 0 when it is outside them.
+    int level = 0;
+    float beatBackDis = 0;
+    float beatBackTime = 0;
+    bool canBeatBackBoss = false;
+    bool antiSplit = false;
+    std::string hitEff;
+    float flashRate = 0;
+};
+
+} // namespace td
