@@ -2,6 +2,7 @@
 
 #include "app/BadInput.h"
 #include "app/CodecCommand.h"
+#include "app/PlanCommand.h"
 #include "app/SaveCommand.h"
 #include "app/SimCommand.h"
 #include "engine/DataError.h"
@@ -32,7 +33,8 @@ int CommandLine::Run(int argc, char** argv) {
     const SimCommand sim(app);
     const CodecCommand codec(app);
     const SaveCommand save(app);
-    const std::array<const Command*, 3> commands = {&sim, &codec, &save};
+    const PlanCommand plan(app);
+    const std::array<const Command*, 4> commands = {&sim, &codec, &save, &plan};
 
     try {
         app.parse(argc, argv);

@@ -30,15 +30,23 @@ engine::Engine::Setup GameOptions::HeadlessSetup(const std::filesystem::path& ex
     setup.seed = seed.value_or(engine::Random::FreshSeed());
     setup.dataFolder = DataFolder(executable);
     setup.application = std::make_unique<engine::HeadlessApplication>();
-    if (saveFolder) {
-        setup.store = engine::SqlitePreferenceStore::OpenInFolder(*saveFolder);
-    } else if (defaultSave == DefaultSave::Players) {
-        setup.store = engine::SqlitePreferenceStore::OpenInFolder(
-            engine::SqlitePreferenceStore::DefaultFolder());
-    } else {
-        setup.store = std::make_unique<engine::MemoryPreferenceStore>();
-    }
+    setup.store = OpenStore();
     return setup;
+}
+
+std::unique_ptr<engine::PreferenceStore> GameOptions::OpenStore() const {
+    std::optional<std::filesystem::path> folder = saveFolder;
+    if (!folder && defaultSave == DefaultSave::Players) {
+        folder = engine::SqlitePreferenceStore::DefaultFolder();
+    }
+    if (!folder) return std::make_unique<engine::MemoryPreferenceStore>();
+    if (access == SaveAccess::ReadWrite)
+        return engine::SqlitePreferenceStore::OpenInFolder(*folder);
+    if (!std::filesystem::exists(*folder / engine::SqlitePreferenceStore::FileName)) {
+        return std::make_unique<engine::MemoryPreferenceStore>();
+    }
+    return std::make_unique<engine::MemoryPreferenceStore>(
+        *engine::SqlitePreferenceStore::OpenInFolder(*folder));
 }
 
 } // namespace td

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace td {
@@ -22,8 +23,17 @@ public:
         Players,
     };
 
-    explicit GameOptions(DefaultSave whenNoSaveDir = DefaultSave::Scratch)
-        : defaultSave(whenNoSaveDir) {}
+    // Whether the run may change the save it opens.
+    enum class SaveAccess {
+        ReadWrite,
+        // The run works on a copy in memory; a save that does not exist yet is not made.
+        Copy,
+    };
+
+    explicit GameOptions(DefaultSave whenNoSaveDir = DefaultSave::Scratch,
+                         SaveAccess saveAccess = SaveAccess::ReadWrite)
+        : defaultSave(whenNoSaveDir)
+        , access(saveAccess) {}
 
     std::optional<std::filesystem::path> dataFolder;
     std::optional<std::filesystem::path> saveFolder;
@@ -39,7 +49,10 @@ public:
     std::filesystem::path DataFolder(const std::filesystem::path& executable) const;
 
 private:
+    std::unique_ptr<engine::PreferenceStore> OpenStore() const;
+
     DefaultSave defaultSave;
+    SaveAccess access;
 };
 
 } // namespace td

@@ -1,8 +1,13 @@
 #include "balance/ConfigManager.h"
 
+#include "balance/SpawnPlanner.h"
+#include "battle/EnemyManager.h"
+#include "battle/SkillManager.h"
 #include "engine/Random.h"
 #include "persistence/SaveData.h"
 #include "persistence/Tool_RunTime.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -99,7 +104,8 @@ std::vector<T> UnlockedAt(const std::map<int, std::vector<T>>& schedule, int lev
 } // namespace
 
 ConfigManager::ConfigManager(Eu_TestVer group, engine::Random& draws)
-    : AttackConfigList(CrossbowLevels())
+    : enemySquadManager(draws)
+    , AttackConfigList(CrossbowLevels())
     , HpDiff_Change(HpStepOf(group))
     , CFG_MagicGemLvList(MagicGemSchedule())
     , CFG_SkillUnlock(SkillSchedule())
@@ -163,6 +169,13 @@ std::optional<AttackConfig> ConfigManager::GetNextAtkLvAttackConfig() const {
         if (config.AtkLv > atkLv) return config;
     }
     return std::nullopt;
+}
+
+int ConfigManager::GetOneShootDamage() const {
+    const SkillInfo* arrow = SkillManager::Instance()->GetSkillInfo(Eu_SkillName::Arrow);
+    const std::optional<AttackConfig> attack = GetAttackConfig();
+    if (!arrow || !attack) return 0;
+    return static_cast<int>(attack->AtkRate * static_cast<float>(attack->ShootNum * arrow->damage));
 }
 
 int ConfigManager::GemCoolDownTime() const {
@@ -234,6 +247,44 @@ int ConfigManager::GetDefaultMagicGemLv() const {
     return static_cast<int>(std::ceil((CFG_MagicGemLvList.front().ExpectGameLevel - 1) * 0.5));
 }
 
+GemLevelEffect ConfigManager::GetSkillGemLevelEffect(Eu_SkillName skill, int level) {
+    struct Effects {
+        Eu_SkillName skill;
+        GemLevelEffect second;
+        GemLevelEffect third;
+    };
+    const auto shown = [](Eu_TextID label, const char* value) {
+        return GemLevelEffect{label, fmt::format("<color=#229944>{}</color>", value)};
+    };
+    const std::array<Effects, 10> table{{
+        {Eu_SkillName::Fire, shown(Eu_TextID::range, "+20%"), shown(Eu_TextID::duration, "+15%")},
+        {Eu_SkillName::Laser, shown(Eu_TextID::range, "+20%"), shown(Eu_TextID::duration, "+25%")},
+        {Eu_SkillName::Lightning, shown(Eu_TextID::lightingNum, "5"),
+         shown(Eu_TextID::lightingNum, "6")},
+        {Eu_SkillName::Tracer, shown(Eu_TextID::bulletNum, "+25%"),
+         shown(Eu_TextID::bulletNum, "+20%")},
+        {Eu_SkillName::FingerSlash, shown(Eu_TextID::range, "+12%"),
+         shown(Eu_TextID::useTimes, "4")},
+        {Eu_SkillName::RockSpear, shown(Eu_TextID::range, "+10%"), shown(Eu_TextID::range, "+10%")},
+        {Eu_SkillName::EnergyWave, shown(Eu_TextID::range, "+10%"),
+         shown(Eu_TextID::range, "+10%")},
+        {Eu_SkillName::BladeStome, shown(Eu_TextID::range, "+10%"),
+         shown(Eu_TextID::duration, "+25%")},
+        {Eu_SkillName::SlowDown, shown(Eu_TextID::range, "+25%"), shown(Eu_TextID::range, "+45%")},
+        {Eu_SkillName::ArcaneWall, shown(Eu_TextID::range, "+15%"),
+         shown(Eu_TextID::range, "+25%")},
+    }};
+    const auto effects = std::ranges::find(table, skill, &Effects::skill);
+    if (effects == table.end() || (level != 2 && level != 3)) return {};
+    return level == 2 ? effects->second : effects->third;
+}
+
+void ConfigManager::GenSpawnInfoList() {
+    SpawnInfoList.clear();
+    randomEnemyIDList.clear();
+    SpawnInfoList = SpawnPlanner(*this, *EnemyManager::Instance(), Save(), randomSource).Build();
+}
+
 int ConfigManager::GetMaxRound() const {
     const std::size_t skills = GetUnlockedMagicArray().size();
     if (skills < 2) return 1;
@@ -246,6 +297,21 @@ int ConfigManager::GetNewEnemyID() const {
     const auto unlocks = CFG_EnemyUnlock.find(level);
     if (unlocks == CFG_EnemyUnlock.end()) return -1;
     return static_cast<int>(unlocks->second.back());
+}
+
+int ConfigManager::GetNotRepetRandomEnemyID() {
+    if (randomEnemyIDList.empty()) randomEnemyIDList = Save().GetLevelSpawnEnemyIDList();
+    if (randomEnemyIDList.empty()) return -1;
+    const int index = randomSource.Range(0, static_cast<int>(randomEnemyIDList.size()));
+    const int kind = randomEnemyIDList[index];
+    randomEnemyIDList.erase(randomEnemyIDList.begin() + index);
+    if (randomEnemyIDList.empty()) {
+        // The next cycle starts now, without the kind just drawn, so no kind comes twice in a row.
+        randomEnemyIDList = Save().GetLevelSpawnEnemyIDList();
+        const auto repeat = std::ranges::find(randomEnemyIDList, kind);
+        if (repeat != randomEnemyIDList.end()) randomEnemyIDList.erase(repeat);
+    }
+    return kind;
 }
 
 int ConfigManager::GetNotRepetRandomLayer() {
@@ -267,13 +333,12 @@ int ConfigManager::GetMagicUpgradeCost() const {
 int ConfigManager::ChcekUpgrade() const {
     const int level = StoredLevel();
     if (level < UnlockAtkUpgradeLevel) return 0;
-    const int atkCost = GetAtkUpgradeCost();
+    const UpgradePrices prices = GetUpgradePrices();
     const int money = Save().GetInt(Eu_FX::Money);
-    if (level < GetUnlockMagicUpgradeLevel()) return money >= atkCost ? 1 : 0;
-    // Only the cheaper upgrade counts; on a tie, the crossbow's.
-    const int magicCost = GetMagicUpgradeCost();
-    if (atkCost <= magicCost) return money >= atkCost ? 1 : 0;
-    return money >= magicCost ? 2 : 0;
+    if (level < GetUnlockMagicUpgradeLevel()) return money >= prices.atk ? 1 : 0;
+    // Only the cheaper upgrade counts.
+    if (money < prices.Cheaper()) return 0;
+    return prices.MagicIsCheaper() ? 2 : 1;
 }
 
 void ConfigManager::DrawReward() {
@@ -284,8 +349,13 @@ void ConfigManager::OnTeachStart() {
     DrawReward();
 }
 
+void ConfigManager::OnStageStart() {
+    DrawReward();
+    GenSpawnInfoList();
+}
+
 int ConfigManager::GetNormalReward() const {
-    return std::min(GetAtkUpgradeCost(), GetMagicUpgradeCost());
+    return GetUpgradePrices().Cheaper();
 }
 
 int ConfigManager::GetNormalRewardWithRandom() const {
@@ -293,18 +363,16 @@ int ConfigManager::GetNormalRewardWithRandom() const {
 }
 
 int ConfigManager::GetADRewardMaxBonus() const {
-    int atkCost = GetAtkUpgradeCost();
-    int magicCost = GetMagicUpgradeCost();
-    long long fourUpgrades = 0;
+    UpgradePrices prices = GetUpgradePrices();
+    long long upgradesCost = 0;
     for (int purchase = 0; purchase < WatchADUpgradeTimes; ++purchase) {
-        int& cheaper = atkCost <= magicCost ? atkCost : magicCost;
-        fourUpgrades += cheaper;
-        cheaper += IncreaseUpgrade;
+        upgradesCost += prices.Cheaper();
+        prices.BuyCheaper(IncreaseUpgrade);
     }
     const int reward = GetNormalRewardWithRandom();
     // Only a hand-edited save has levels below 1, and so no reward to measure by.
     if (reward <= 0) return 0;
-    const float rewards = static_cast<float>(fourUpgrades) / static_cast<float>(reward);
+    const float rewards = static_cast<float>(upgradesCost) / static_cast<float>(reward);
     const float whole = std::trunc(rewards);
     return static_cast<int>(whole) + (rewards - whole >= 0.5f ? 1 : 0);
 }

@@ -2,8 +2,10 @@
 
 #include "balance/AttackConfig.h"
 #include "balance/CFG_MagicGemLv.h"
+#include "balance/EnemySquadManager.h"
 #include "balance/GemLevelEffect.h"
 #include "balance/SpawnInfo.h"
+#include "balance/UpgradePrices.h"
 #include "battle/Eu_EnemyType.h"
 #include "battle/Eu_SkillName.h"
 #include "engine/Singleton.h"
@@ -78,6 +80,7 @@ public:
 
     ConfigManager(Eu_TestVer testGroup, engine::Random& random);
 
+    const EnemySquadManager enemySquadManager;
     const std::vector<AttackConfig> AttackConfigList;
     // The step of the stage's hit points after an easy win, by test group.
     const int HpDiff_Change;
@@ -142,6 +145,7 @@ public:
     // -- Prices and rewards --
     int GetAtkUpgradeCost() const;
     int GetMagicUpgradeCost() const;
+    UpgradePrices GetUpgradePrices() const { return {GetAtkUpgradeCost(), GetMagicUpgradeCost()}; }
     // The upgrade the player can afford now: 0 none, 1 the crossbow, 2 magic.
     int ChcekUpgrade() const;
     void OnTeachStart();

@@ -31,6 +31,10 @@ public:
     // The hit points of the formation filled with `enemyID`: the first kind's for every
     // 1-cell and, in a two-kind formation, the second kind's for every 2-cell.
     int GetHP(const std::vector<int>& enemyID) const;
+
+private:
+    // Counts both kinds from the cells; any other value is reported and counts toward neither.
+    void CountEnemies();
 };
 
 } // namespace td

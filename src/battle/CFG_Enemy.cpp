@@ -3,7 +3,7 @@
 #include "battle/Eu_EnemyType.h"
 #include "engine/DataError.h"
 #include "engine/JsonFieldReader.h"
-#include "engine/Resources.h"
+#include "engine/TableFile.h"
 
 #include <fmt/format.h>
 
@@ -43,7 +43,6 @@ void CheckValues(const CFG_Enemy_Data& data, const Pointer& where) {
 }
 
 CFG_Enemy_Data ReadRow(const nlohmann::json& row, const Pointer& where) {
-    if (!row.is_object()) Fail(where, "expected a row");
     CFG_Enemy_Data data;
     ReadFields(row, where, data);
     CheckValues(data, where);
@@ -57,25 +56,19 @@ bool HasRow(const std::vector<CFG_Enemy_Data>& rows, int id) {
 } // namespace
 
 CFG_Enemy CFG_Enemy::Load(const engine::Resources& resources) {
-    const nlohmann::json table = resources.LoadJson(kFile);
-    const Pointer listPlace("/dataList");
-    if (!table.is_object() || !table.contains("dataList") || !table["dataList"].is_array()) {
-        Fail(listPlace, "expected a list of rows");
-    }
     CFG_Enemy cfg;
-    const nlohmann::json& rows = table["dataList"];
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        const Pointer where = listPlace / index;
-        CFG_Enemy_Data row = ReadRow(rows[index], where);
-        if (HasRow(cfg.dataList, row.id)) {
-            Fail(where / "id", fmt::format("the kind {} already has a row", row.id));
-        }
-        cfg.dataList.push_back(std::move(row));
-    }
+    engine::TableFile::ForEachRow(
+        resources, kFile, "dataList", [&](const nlohmann::json& json, const Pointer& where) {
+            CFG_Enemy_Data row = ReadRow(json, where);
+            if (HasRow(cfg.dataList, row.id)) {
+                Fail(where / "id", fmt::format("the kind {} already has a row", row.id));
+            }
+            cfg.dataList.push_back(std::move(row));
+        });
     for (const Eu_EnemyType kind : AllEnemyTypes()) {
         if (!HasRow(cfg.dataList, static_cast<int>(kind))) {
-            Fail(listPlace, fmt::format("no row for the kind {} ({})", static_cast<int>(kind),
-                                        EnemyTypeName(kind)));
+            Fail(Pointer("/dataList"), fmt::format("no row for the kind {} ({})",
+                                                   static_cast<int>(kind), EnemyTypeName(kind)));
         }
     }
     return cfg;

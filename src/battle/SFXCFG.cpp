@@ -2,7 +2,7 @@
 
 #include "engine/DataError.h"
 #include "engine/JsonFieldReader.h"
-#include "engine/Resources.h"
+#include "engine/TableFile.h"
 
 #include <algorithm>
 
@@ -15,7 +15,6 @@ using Pointer = nlohmann::json::json_pointer;
 const std::string kFileName = std::string(SFXCFG::kFile) + ".json";
 
 SFXCFG_Data ReadRow(const nlohmann::json& row, const Pointer& where) {
-    if (!row.is_object()) throw engine::DataError::AtField(kFileName, where, "expected a row");
     SFXCFG_Data data;
     engine::JsonFieldReader fields(row, kFileName, where);
     fields("SFXName", data.SFXName)("Volume", data.Volume);
@@ -41,19 +40,13 @@ void RejectRepeat(const std::vector<SFXCFG_Data>& rows, const SFXCFG_Data& row,
 } // namespace
 
 SFXCFG SFXCFG::Load(const engine::Resources& resources) {
-    const nlohmann::json table = resources.LoadJson(kFile);
-    const Pointer listPlace("/DataList");
-    if (!table.is_object() || !table.contains("DataList") || !table["DataList"].is_array()) {
-        throw engine::DataError::AtField(kFileName, listPlace, "expected a list of rows");
-    }
     SFXCFG cfg;
-    const nlohmann::json& rows = table["DataList"];
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        const Pointer where = listPlace / index;
-        SFXCFG_Data row = ReadRow(rows[index], where);
-        RejectRepeat(cfg.DataList, row, where);
-        cfg.DataList.push_back(std::move(row));
-    }
+    engine::TableFile::ForEachRow(resources, kFile, "DataList",
+                                  [&](const nlohmann::json& row, const Pointer& where) {
+                                      SFXCFG_Data data = ReadRow(row, where);
+                                      RejectRepeat(cfg.DataList, data, where);
+                                      cfg.DataList.push_back(std::move(data));
+                                  });
     return cfg;
 }
 

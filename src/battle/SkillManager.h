@@ -16,16 +16,22 @@ namespace td {
 // and never keep it across a rebuild.
 class SkillManager final : public engine::Singleton<SkillManager> {
 public:
-    // The skill, gem level and skill level of the next gem-level step.
+    // The next gem-level step, for the upgrade button.
     struct NextUpgradeSkillInfo {
+        // The Eu_SkillName value of the skill whose gem grows.
         int skillID = 0;
+        // The skill level (SkillLv) at which the step is taken.
         int magicLevel = 0;
+        // The gem level the skill reaches.
         int skillLevel = 0;
     };
 
-    // Builds the records for a normal stage at once.
+    // Builds the records for a normal stage at once, so the balance tables and the save must
+    // exist before it.
     explicit SkillManager(td::CFG_Skill table);
 
+    // Rebuilds every record from the table and the save as they are now. A tutorial stage
+    // (`isTeach`) plays with the table's own damage, whatever the player's levels.
     void LoadSkillInfo(bool isTeach);
     void OnStageStart() { LoadSkillInfo(false); }
     void OnStageStart_Teach() { LoadSkillInfo(true); }
@@ -41,6 +47,7 @@ public:
 
 private:
     void CalculateFactor();
+    SkillInfo MakeInfo(Eu_SkillName skill, const CFG_Skill_Data& row) const;
 
     std::map<Eu_SkillName, SkillInfo> skillInfoDict;
     td::CFG_Skill cFG_Skill;

@@ -1,5 +1,6 @@
 #include "core/GameLoader.h"
 
+#include "battle/BattleTables.h"
 #include "battle/SFXManager.h"
 #include "engine/Application.h"
 #include "engine/DateTime.h"
@@ -31,6 +32,7 @@ void GameLoader::Awake() {
     ClaimInstance();
     engine::Engine& engine = *engine::Engine::Instance();
     savedState = std::make_unique<SavedState>(engine.Store(), engine.GetRandom());
+    battleTables = std::make_unique<BattleTables>(engine.GetResources());
     // Read before this run's first beat overwrites it.
     previousHeartBeat = SaveData::Instance()->GetString(Eu_FX::HeartBeat);
     StartCoroutine(HeartBeat());

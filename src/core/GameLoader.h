@@ -13,6 +13,7 @@ struct DateTime;
 
 namespace td {
 
+class BattleTables;
 class GUIDManager;
 class SavedState;
 
@@ -62,6 +63,7 @@ private:
     engine::Routine HeartBeat();
 
     std::unique_ptr<SavedState> savedState;
+    std::unique_ptr<BattleTables> battleTables;
     std::unique_ptr<GUIDManager> guidManager;
     std::string previousHeartBeat;
     bool isOnPrivacyPolicyPassExecuted = false;

@@ -5,6 +5,10 @@
 
 namespace engine {
 
+MemoryPreferenceStore::MemoryPreferenceStore(const PreferenceStore& original) {
+    for (const std::string& key : original.Keys()) SetString(key, original.GetString(key));
+}
+
 void MemoryPreferenceStore::SetString(const std::string& key, const std::string& value) {
     const auto [slot, added] = slots.try_emplace(key, Slot{value, nextOrder});
     if (added) {

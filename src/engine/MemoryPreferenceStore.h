@@ -12,6 +12,11 @@ namespace engine {
 // the store on disk, so a test sees the same order the player's save would have.
 class MemoryPreferenceStore final : public PreferenceStore {
 public:
+    MemoryPreferenceStore() = default;
+    // Every entry of `original`, in its order, so that a run can change the copy freely and
+    // leave the original as it was.
+    explicit MemoryPreferenceStore(const PreferenceStore& original);
+
     void SetString(const std::string& key, const std::string& value) override;
     std::string GetString(const std::string& key) const override;
     bool HasKey(const std::string& key) const override;

@@ -1,10 +1,13 @@
 #include "persistence/SaveData.h"
 
 #include "balance/ConfigManager.h"
+#include "balance/UpgradePrices.h"
+#include "battle/Eu_EnemyType.h"
 #include "core/EventManager.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "engine/PreferenceStore.h"
+#include "engine/Random.h"
 #include "persistence/CodecError.h"
 #include "persistence/Tool_RunTime.h"
 
@@ -74,12 +77,14 @@ std::optional<Eu_Event> AnnouncementOf(Eu_FX key) {
 } // namespace
 
 SaveData::SaveData(engine::PreferenceStore& preferenceStore, Eu_TestVer testGroup,
-                   const ConfigManager& config)
-    : store(preferenceStore) {
-    GenDefaultData(testGroup, config);
+                   const ConfigManager& balance, engine::Random& draws)
+    : store(preferenceStore)
+    , config(balance)
+    , random(draws) {
+    GenDefaultData(testGroup);
 }
 
-void SaveData::GenDefaultData(Eu_TestVer testGroup, const ConfigManager& config) {
+void SaveData::GenDefaultData(Eu_TestVer testGroup) {
     using enum Eu_FX;
     const std::string one = "1";
     const std::string hundred = "100";
@@ -125,7 +130,9 @@ std::string SaveData::GetString(Eu_FX key) {
 
 void SaveData::SetString(Eu_FX key, const std::string& value, bool doNotBroadcast) {
     WriteEntry(NameOf(key), value);
-    if (!doNotBroadcast) Announce(key);
+    if (doNotBroadcast) return;
+    if (key == Eu_FX::SkillLv) TakeGemLevelStep();
+    Announce(key);
 }
 
 void SaveData::Announce(Eu_FX key) {
@@ -251,6 +258,136 @@ int SaveData::DefaultInt(Eu_FX key) const {
     const auto fallback = defaultValue.find(key);
     if (fallback == defaultValue.end()) return 0;
     return engine::NumberText::ParseInt(fallback->second).value_or(0);
+}
+
+bool SaveData::TryUpgradeAtkLv() {
+    return TryUpgrade(Eu_FX::AtkLv, config.GetAtkUpgradeCost());
+}
+
+bool SaveData::TryUpgradeSkillLv() {
+    return TryUpgrade(Eu_FX::SkillLv, config.GetMagicUpgradeCost());
+}
+
+bool SaveData::TryUpgrade(Eu_FX level, int cost) {
+    if (GetInt(Eu_FX::Money) < cost) return false;
+    OperateInt(Eu_FX::Money, -cost);
+    OperateInt(level, 1);
+    return true;
+}
+
+void SaveData::UpgradeAtkLv(int lv) {
+    OperateInt(Eu_FX::AtkLv, lv);
+}
+
+void SaveData::UpgradeSkillLv(int lv) {
+    OperateInt(Eu_FX::SkillLv, lv);
+}
+
+void SaveData::OnStageWin(float wallHPPercent) {
+    if (!config.IsTeachLevel()) {
+        if (GetInt(Eu_FX::BuffAutoShootTime) > 0) OperateInt(Eu_FX::BuffAutoShootTime, -1);
+        if (GetInt(Eu_FX::FastGem_VaildLevel) > 0) OperateInt(Eu_FX::FastGem_VaildLevel, -1);
+        if (wallHPPercent >= kEasyWinWallShare) RaiseDifficulty();
+    }
+    OperateInt(Eu_FX::Level, 1);
+    OperateInt(Eu_FX::ExpectMaxLevel, 1);
+    GenerateStageSpawnEnemyIDList();
+}
+
+void SaveData::RaiseDifficulty() {
+    StepToward(Eu_FX::LevelExpectHP, config.HpDiff_Change, ConfigManager::HpDiff_Max);
+    StepToward(Eu_FX::Diff_MoveSpeed, ConfigManager::SpeedDiff_Change,
+               ConfigManager::SpeedDiff_Max);
+    StepToward(Eu_FX::Diff_RoundInterval, ConfigManager::RoundDiff_Change,
+               ConfigManager::RoundDiff_Min);
+}
+
+void SaveData::StepToward(Eu_FX key, int change, int bound) {
+    const int value = OperateInt(key, change);
+    const bool passed = change >= 0 ? value > bound : value < bound;
+    if (passed) SetInt(key, bound);
+}
+
+bool SaveData::IsAutoShootEnable() {
+    return GetInt(Eu_FX::AutoShootEnableTimes) >= config.AutoShoot_ForverUnlockTimes() ||
+           GetInt(Eu_FX::BuffAutoShootTime) > 0;
+}
+
+void SaveData::TakeGemLevelStep() {
+    if (GetInt(Eu_FX::SkillLv) < GetInt(Eu_FX::MagicGemLv_NextUpgradeMagicLv)) return;
+    if (!config.GetCurMagicGemLvCFG()) return;
+    OperateInt(Eu_FX::MagicGemLv_Step, 1);
+    SetInt(Eu_FX::MagicGemLv_NextUpgradeMagicLv, GetNextGemLvUpgradeMagicLv());
+}
+
+int SaveData::GetNextGemLvUpgradeMagicLv() {
+    const int skillLv = GetInt(Eu_FX::SkillLv);
+    const std::optional<CFG_MagicGemLv> step = config.GetCurMagicGemLvCFG();
+    if (!step) return skillLv;
+    UpgradePrices prices = config.GetUpgradePrices();
+    // The coins in hand buy upgrades now, cheaper first; a fortune that never runs out is
+    // counted as three skill levels.
+    constexpr int kPurchaseLimit = 99;
+    long long coins = GetInt(Eu_FX::Money);
+    int boughtNow = 0;
+    for (int purchases = 0; coins >= prices.Cheaper();) {
+        if (prices.MagicIsCheaper()) ++boughtNow;
+        coins -= prices.Cheaper();
+        prices.BuyCheaper(ConfigManager::IncreaseUpgrade);
+        if (++purchases == kPurchaseLimit) {
+            boughtNow = 3;
+            break;
+        }
+    }
+    // Then every stage still to come before the step's stage pays for one more upgrade.
+    const int level = GetInt(Eu_FX::Level);
+    if (level >= step->ExpectGameLevel) return skillLv + boughtNow + 2;
+    int boughtLater = 0;
+    for (int stage = level; stage < step->ExpectGameLevel; ++stage) {
+        if (prices.MagicIsCheaper()) ++boughtLater;
+        prices.BuyCheaper(ConfigManager::IncreaseUpgrade);
+    }
+    return skillLv + boughtNow + boughtLater;
+}
+
+std::vector<int> SaveData::GetLevelSpawnEnemyIDList() {
+    std::vector<int> kinds = GetIntList(Eu_FX::StageSpawnEnemyID);
+    if (!kinds.empty() && !NamesEnemyKinds(kinds)) {
+        ReportDamage(NameOf(Eu_FX::StageSpawnEnemyID), "names an enemy kind that does not exist");
+    }
+    if (kinds.empty() || !NamesEnemyKinds(kinds)) {
+        GenerateStageSpawnEnemyIDList();
+        kinds = GetIntList(Eu_FX::StageSpawnEnemyID);
+    }
+    return kinds;
+}
+
+bool SaveData::NamesEnemyKinds(const std::vector<int>& kinds) {
+    return std::ranges::all_of(kinds,
+                               [](int kind) { return kind >= 1 && kind <= kEnemyTypeCount; });
+}
+
+void SaveData::GenerateStageSpawnEnemyIDList() {
+    const std::vector<Eu_EnemyType> unlocked = config.GetUnlockedEnemyArray();
+    std::vector<Eu_EnemyType> left = unlocked;
+    std::set<Eu_EnemyType> chosen;
+    int draws = ConfigManager::MaxSpawnNumber;
+    if (const int newKind = config.GetNewEnemyID(); newKind != -1) {
+        const auto kind = static_cast<Eu_EnemyType>(newKind);
+        std::erase(left, kind);
+        chosen.insert(kind);
+        --draws;
+    }
+    for (; draws > 0 && !left.empty(); --draws) {
+        const auto index = static_cast<std::size_t>(random.Range(0, static_cast<int>(left.size())));
+        chosen.insert(left[index]);
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    std::vector<int> stored;
+    for (const Eu_EnemyType kind : unlocked) {
+        if (chosen.contains(kind)) stored.push_back(static_cast<int>(kind));
+    }
+    SetIntList(Eu_FX::StageSpawnEnemyID, stored);
 }
 
 void SaveData::ReportDamage(const std::string& name, std::string_view problem) {

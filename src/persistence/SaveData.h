@@ -13,7 +13,8 @@
 
 namespace engine {
 class PreferenceStore;
-}
+class Random;
+} // namespace engine
 
 namespace td {
 
@@ -32,8 +33,10 @@ class ConfigManager;
 // until the key is written again, and the log hears of it once.
 class SaveData final : public engine::Singleton<SaveData> {
 public:
-    // Made at boot after the test group and the balance tables, which decide the defaults.
-    SaveData(engine::PreferenceStore& store, Eu_TestVer testGroup, const ConfigManager& config);
+    // Made at boot after the test group and the balance tables, which decide the defaults and
+    // the rules of progress.
+    SaveData(engine::PreferenceStore& store, Eu_TestVer testGroup, const ConfigManager& balance,
+             engine::Random& random);
 
     std::string GetString(Eu_FX key);
     void SetString(Eu_FX key, const std::string& value, bool doNotBroadcast = false);
@@ -73,13 +76,49 @@ public:
     // entry for it, and the empty text for an empty or damaged one.
     std::optional<std::string> StoredText(Eu_FX key);
 
+    // -- The rules that move progress forward --
+    // Buys one level with coins; false, changing nothing, when the coins do not reach its price.
+    // The coins are written before the level, so their announcement comes first.
+    bool TryUpgradeAtkLv();
+    bool TryUpgradeSkillLv();
+    // Adds levels without paying.
+    void UpgradeAtkLv(int lv);
+    void UpgradeSkillLv(int lv);
+    // Records a won stage. A normal stage counts down the stages left of automatic shooting and
+    // of the faster gem, and one won with at least 90 % of the wall standing makes the stages to
+    // come harder. Every stage raises the level and draws the next level's enemy kinds.
+    void OnStageWin(float wallHPPercent);
+    // Automatic shooting is on for the coming stage.
+    bool IsAutoShootEnable();
+    // The skill level at which the next gem-level step is taken: the level the player is
+    // expected to have when the step's stage comes, buying the cheaper upgrade every time.
+    int GetNextGemLvUpgradeMagicLv();
+    // The current level's enemy kinds, drawn and stored first when none (or a damaged list) is
+    // stored.
+    std::vector<int> GetLevelSpawnEnemyIDList();
+
+    // A win with at least this share of the wall standing raises the difficulty.
+    static constexpr float kEasyWinWallShare = 0.9f;
+
 private:
-    void GenDefaultData(Eu_TestVer testGroup, const ConfigManager& config);
+    void GenDefaultData(Eu_TestVer testGroup);
 
     // The decoded entry; nothing when it is damaged.
     std::optional<std::string> ReadEntry(const std::string& name);
     void WriteEntry(const std::string& name, const std::string& value);
     void Announce(Eu_FX key);
+
+    bool TryUpgrade(Eu_FX level, int cost);
+    void RaiseDifficulty();
+    // Adds `change` and stores the sum, then stores `bound` instead if the sum passed it.
+    void StepToward(Eu_FX key, int change, int bound);
+    // Run when the skill level was written: takes the next gem-level step once the level has
+    // reached its threshold, one step per write.
+    void TakeGemLevelStep();
+    // Draws three of the unlocked kinds, always with the one new at this level, and stores them
+    // in unlock order.
+    void GenerateStageSpawnEnemyIDList();
+    static bool NamesEnemyKinds(const std::vector<int>& kinds);
 
     // `text` as a number; empty is 0, and a damaged number is `fallback`.
     int IntOf(const std::string& name, const std::string& text, int fallback);
@@ -87,6 +126,8 @@ private:
     void ReportDamage(const std::string& name, std::string_view problem);
 
     engine::PreferenceStore& store;
+    const ConfigManager& config;
+    engine::Random& random;
     std::map<Eu_FX, std::string> defaultValue;
     // The entries already reported as damaged in this run.
     std::set<std::string> reportedDamage;

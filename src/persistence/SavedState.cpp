@@ -5,6 +5,6 @@ namespace td {
 SavedState::SavedState(engine::PreferenceStore& store, engine::Random& random)
     : testVer(store, random)
     , configManager(testVer.Version, random)
-    , saveData(store, testVer.Version, configManager) {}
+    , saveData(store, testVer.Version, configManager, random) {}
 
 } // namespace td

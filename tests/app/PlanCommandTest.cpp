@@ -1,0 +1,114 @@
+#include "engine/Random.h"
+#include "engine/SqlitePreferenceStore.h"
+#include "persistence/SaveData.h"
+#include "persistence/SavedState.h"
+#include "support/CodecSettings.h"
+#include "support/ProgramRun.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using support::ProgramRun;
+using testing::HasSubstr;
+
+nlohmann::json PlanOf(const std::string& arguments) {
+    const ProgramRun run = ProgramRun::Of("plan --json --seed 5 " + arguments);
+    EXPECT_EQ(run.exitCode, 0) << arguments << ": " << run.err;
+    return nlohmann::json::parse(run.out);
+}
+
+TEST(PlanCommand, PrintsTheStagesPlanAsOneJsonObject) {
+    support::TempFolder save;
+    const nlohmann::json plan = PlanOf("--level 12 --save-dir " + save.Path().string());
+    EXPECT_EQ(plan["level"], 12);
+    EXPECT_EQ(plan["tutorial"], false);
+    EXPECT_EQ(plan["rounds"], 2);
+    ASSERT_EQ(plan["kinds"].size(), 3u);
+    EXPECT_EQ(plan["kinds"].back(), 7) << "the bomber is new at 12";
+    const nlohmann::json& last = plan["entries"].back();
+    EXPECT_EQ(last["EnemyIDList"], nlohmann::json::array({7}));
+    EXPECT_NE(last["SquadID"], "");
+    for (const nlohmann::json& entry : plan["entries"]) {
+        EXPECT_TRUE(entry["CoolDownTime"].is_number() && entry["MoveSpeed"].is_number());
+        EXPECT_TRUE(entry["Layer"].is_number_integer());
+    }
+}
+
+TEST(PlanCommand, ATutorialStageSaysSoAndHasNoEntries) {
+    const nlohmann::json plan =
+        PlanOf("--level 4 --save-dir " + support::TempFolder().Path().string());
+    EXPECT_EQ(plan["tutorial"], true);
+    EXPECT_TRUE(plan["entries"].empty());
+    const ProgramRun table = ProgramRun::Of("plan --level 1");
+    EXPECT_EQ(table.exitCode, 0);
+    EXPECT_THAT(table.out, HasSubstr("stage 1: a tutorial stage"));
+}
+
+TEST(PlanCommand, GivenValuesShapeThePlan) {
+    const support::TempFolder save;
+    const std::string where = " --save-dir " + save.Path().string();
+    const nlohmann::json plan =
+        PlanOf("--level 30 --kinds wolf,slm,7 --round-interval 0 --move-speed 2000" + where);
+    EXPECT_EQ(plan["kinds"], nlohmann::json::array({3, 1, 7}));
+    // The table's speeds, doubled.
+    const std::map<int, float> speeds = {{1, 1.6f}, {3, 3.0f}, {7, 1.8f}};
+    for (const nlohmann::json& entry : plan["entries"]) {
+        const int first = entry["EnemyIDList"][0];
+        ASSERT_TRUE(speeds.contains(first)) << first;
+        EXPECT_FLOAT_EQ(entry["MoveSpeed"].get<float>(), speeds.at(first));
+        if (entry["SquadID"] != "") {
+            EXPECT_EQ(entry["CoolDownTime"], 0);
+        }
+    }
+}
+
+TEST(PlanCommand, NeverWritesTheSave) {
+    const support::TempFolder save;
+    const std::string where = " --save-dir " + save.Path().string();
+    PlanOf("--level 40 --atk-lv 30 --expect-hp 50000" + where);
+    EXPECT_FALSE(std::filesystem::exists(save.Path() / engine::SqlitePreferenceStore::FileName))
+        << "no save is made where there was none";
+
+    ASSERT_EQ(ProgramRun::Of("save set Level 9" + where).exitCode, 0);
+    PlanOf("--level 40 --atk-lv 30" + where);
+    EXPECT_EQ(ProgramRun::Of("save get Level" + where).out, "9\n");
+    EXPECT_EQ(ProgramRun::Of("save get AtkLv" + where).out, "1\n");
+    EXPECT_EQ(PlanOf(where)["level"], 9) << "the save's own level when none is given";
+}
+
+TEST(PlanCommand, RejectsValuesNoStageCanHave) {
+    const char* const bad[] = {"--level 0",        "--atk-lv -1", "--move-speed 0",
+                               "--kinds wolf,dog", "--kinds 11",  "--expect-hp -5"};
+    for (const char* arguments : bad) {
+        const ProgramRun run = ProgramRun::Of(std::string("plan ") + arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_FALSE(run.err.empty()) << arguments;
+    }
+}
+
+// A won stage goes through the save store like any other change, so the save command shows it.
+TEST(PlanCommand, ASimulatedWinShowsInTheSave) {
+    const support::TempFolder folder;
+    {
+        const support::CodecSettings settings;
+        engine::Random random(3);
+        const auto store = engine::SqlitePreferenceStore::OpenInFolder(folder.Path());
+        const td::SavedState state(*store, random);
+        td::SaveData::Instance()->SetInt(td::Eu_FX::Level, 7);
+        td::SaveData::Instance()->OnStageWin(1);
+    }
+    const std::string where = " --save-dir " + folder.Path().string();
+    EXPECT_EQ(ProgramRun::Of("save get Level" + where).out, "8\n");
+    EXPECT_EQ(ProgramRun::Of("save get ExpectMaxLevel" + where).out, "2\n");
+    EXPECT_EQ(ProgramRun::Of("save get Diff_MoveSpeed" + where).out, "1008\n");
+    EXPECT_EQ(ProgramRun::Of("save get Diff_RoundInterval" + where).out, "870\n");
+    EXPECT_THAT(ProgramRun::Of("save get StageSpawnEnemyID" + where).out,
+                testing::MatchesRegex("[0-9]+,[0-9]+,[0-9]+\n"));
+    EXPECT_EQ(PlanOf(where)["level"], 8);
+}
+
+} // namespace
