@@ -2,9 +2,10 @@
 
 #include "engine/Resources.h"
 
+#include <cctype>
 #include <charconv>
 #include <fstream>
-#include <regex>
+#include <vector>
 
 namespace engine {
 
@@ -34,33 +35,63 @@ Vector3 PngSize(const std::filesystem::path& path) {
             static_cast<float>(BigEndian32(std::string_view(head).substr(20, 4)))};
 }
 
-std::optional<float> Number(const std::string& text) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc()) return std::nullopt;
-    return value;
+// The value of the attribute `name` in an SVG's opening tag, without its quotes; a plain scan,
+// because every sprite's size is read at start-up and a regular expression costs more than the
+// file.
+std::optional<std::string_view> AttributeText(std::string_view tag, std::string_view name) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos;
+         at = tag.find(name, at + 1)) {
+        const bool starts = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+        std::size_t next = tag.find_first_not_of(" \t\r\n", at + name.size());
+        if (!starts || next == std::string_view::npos || tag[next] != '=') continue;
+        next = tag.find_first_not_of(" \t\r\n", next + 1);
+        if (next == std::string_view::npos || (tag[next] != '"' && tag[next] != '\'')) continue;
+        const std::size_t end = tag.find(tag[next], next + 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        return tag.substr(next + 1, end - next - 1);
+    }
+    return std::nullopt;
 }
 
-std::optional<float> Attribute(const std::string& tag, const char* name) {
-    const std::regex pattern(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)");
-    std::smatch match;
-    if (!std::regex_search(tag, match, pattern)) return std::nullopt;
-    return Number(match[1].str());
+// The numbers of a text in order, separated by spaces or commas, up to the first that is not one.
+std::vector<float> Numbers(std::string_view text) {
+    std::vector<float> numbers;
+    const char* cursor = text.data();
+    const char* const end = text.data() + text.size();
+    while (true) {
+        while (cursor < end && (*cursor == ' ' || *cursor == ',')) ++cursor;
+        float value = 0;
+        const auto [stop, error] = std::from_chars(cursor, end, value);
+        if (error != std::errc()) return numbers;
+        numbers.push_back(value);
+        cursor = stop;
+    }
+}
+
+// A length such as "120" or "120px"; nothing for one in other units, which a sprite has no
+// pixel size for.
+std::optional<float> Length(std::string_view tag, std::string_view name) {
+    const std::optional<std::string_view> text = AttributeText(tag, name);
+    if (!text) return std::nullopt;
+    float value = 0;
+    const auto [stop, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    const std::string_view unit(stop, static_cast<std::size_t>(text->data() + text->size() - stop));
+    if (error != std::errc() || (!unit.empty() && unit != "px")) return std::nullopt;
+    return value;
 }
 
 Vector3 SvgSize(const std::filesystem::path& path) {
     const std::string head = Head(path, 4096);
     const std::size_t start = head.find("<svg");
     if (start == std::string::npos) return {};
-    const std::string tag = head.substr(start, head.find('>', start) - start);
-    const std::optional<float> width = Attribute(tag, "width");
-    const std::optional<float> height = Attribute(tag, "height");
+    const std::string_view tag =
+        std::string_view(head).substr(start, head.find('>', start) - start);
+    const std::optional<float> width = Length(tag, "width");
+    const std::optional<float> height = Length(tag, "height");
     if (width && height) return {*width, *height};
-    std::smatch box;
-    const std::regex viewBox(
-        "viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)");
-    if (!std::regex_search(tag, box, viewBox)) return {};
-    return {Number(box[1].str()).value_or(0), Number(box[2].str()).value_or(0)};
+    const std::vector<float> box = Numbers(AttributeText(tag, "viewBox").value_or(""));
+    if (box.size() < 4) return {};
+    return {box[2], box[3]};
 }
 
 } // namespace

@@ -27,6 +27,10 @@ TEST(Sprite, ItsPixelSizeIsReadFromTheImage) {
          R"(<?xml version="1.0"?><svg xmlns="x" width="120" height="80px"></svg>)",
          {120, 80}},
         {"boxed.svg", R"(<svg viewBox="0 0 64 32" xmlns="x"><rect/></svg>)", {64, 32}},
+        // A size relative to the page is none of the sprite's own; its view box still is.
+        {"relative.svg", R"(<svg width='100%' height='100%' viewBox='0,0,48,24'></svg>)", {48, 24}},
+        // A stroke-width is no width.
+        {"stroked.svg", R"(<svg stroke-width="3" viewBox="0 0 10 20"></svg>)", {10, 20}},
         {"cut.png", "\x89PNG", {0, 0}},
         {"plain.svg", "<svg></svg>", {0, 0}},
     };
