@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlRenderDevice.h"
 
 #include "engine/ObjectBuilder.h"
+#include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
 #include "support/LogCapture.h"
 #include "support/OffscreenScreen.h"
@@ -113,6 +114,23 @@ TEST_F(SdlRenderDeviceTest, ATiledSpriteRepeatsItsImageInsteadOfStretching) {
                     "left of tile " + std::to_string(tile));
         ExpectPixel(capture, left + 37, 375, {0, 0, 0}, "right of tile " + std::to_string(tile));
     }
+}
+
+// A trail is a band of its width along where its object went.
+TEST_F(SdlRenderDeviceTest, ATrailIsABandAlongItsPoints) {
+    engine::GameObject& arrow = Create(
+        Node("arrow",
+             {{{"type", "TrailRenderer"}, {"width", 0.2}, {"time", 10}, {"color", "#00FFFF"}}}));
+    for (const engine::Vector3 at :
+         {engine::Vector3(-2, 0), engine::Vector3(0, 0), engine::Vector3(0, 2)}) {
+        arrow.GetTransform().SetLocalPosition(at);
+        engine::TrailRenderer::RecordAll(ui.World().GetScene());
+    }
+    const Capture capture = Draw();
+    ExpectPixel(capture, 567, 375, {0, 255, 255}, "along the first leg");
+    ExpectPixel(capture, 567, 375 - 15, {0, 0, 0}, "beside it, past half the width");
+    ExpectPixel(capture, 667, 275, {0, 255, 255}, "along the turn upwards");
+    ExpectPixel(capture, 767, 375, {0, 0, 0}, "where the object never went");
 }
 
 // A filled image shows only its fill; an image without a sprite is a plain quad of its colour.
