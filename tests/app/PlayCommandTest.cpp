@@ -1,43 +1,20 @@
 #include "support/ProgramRun.h"
+#include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <string>
 
 namespace {
 
 using support::ProgramRun;
+using support::ScopedVariable;
 using support::TempFolder;
 using testing::HasSubstr;
 using testing::MatchesRegex;
-
-// An environment variable set for the programs one test runs, and put back after it.
-class ScopedVariable final {
-public:
-    ScopedVariable(const char* variableName, const std::string& value)
-        : name(variableName) {
-        if (const char* before = std::getenv(name)) old = before;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable() {
-        if (old) {
-            setenv(name, old->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name;
-    std::optional<std::string> old;
-};
 
 unsigned BigEndian32(const std::string& bytes, std::size_t at) {
     unsigned value = 0;

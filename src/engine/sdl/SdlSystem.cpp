@@ -28,7 +28,7 @@ SdlSystem::SdlSystem(Video video) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         const std::string why = SDL_GetError();
         Shutdown();
-        throw SdlError("no video device: " + why);
+        throw SdlError("no display (" + why + ")");
     }
     if (video == Video::Display && IsInMemory(SDL_GetCurrentVideoDriver())) {
         Shutdown();
