@@ -24,6 +24,9 @@ SdlSystem::SdlSystem(Video video) {
     if (video == Video::Offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        // The window's pixels stay in memory; left to itself SDL would bring up OpenGL to hold
+        // them, a graphics stack a screenshot does not need.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         const std::string why = SDL_GetError();
