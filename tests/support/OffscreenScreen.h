@@ -17,6 +17,7 @@ class OffscreenScreen final {
 public:
     OffscreenScreen();
 
+    engine::SdlWindow& Window() { return window; }
     engine::SdlRenderDevice& Device() { return device; }
     // Presents what the scene shows now and reads it back.
     engine::Capture Draw(engine::Scene& scene);
