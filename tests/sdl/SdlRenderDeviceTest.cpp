@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,6 +101,17 @@ TEST_F(SdlRenderDeviceTest, SpritesAppearWhereTheCameraShowsThemTintedSizedAndTu
         {667 + 90, 575, {0, 0, 0}, "and no longer lies across"},
     };
     for (const Case& c : cases) ExpectPixel(capture, c.x, c.y, c.expected, c.what);
+}
+
+// A PNG is drawn at any size from its own pixels, stretched.
+TEST_F(SdlRenderDeviceTest, APngSpriteIsStretchedToItsSize) {
+    std::vector<std::uint8_t> blue;
+    for (int pixel = 0; pixel < 4 * 4; ++pixel) blue.insert(blue.end(), {0, 0, 255, 255});
+    Capture(4, 4, std::move(blue)).SavePng(ui.World().Root() / "Dynamic/Sprite/tile.png");
+    Sprite("tile", {-2, 0}, {{"sprite", "tile"}, {"size", {1, 1}}});
+    const Capture capture = Draw();
+    ExpectPixel(capture, 467 - 45, 375 + 45, {0, 0, 255}, "inside the unit square");
+    ExpectPixel(capture, 467 + 55, 375, {0, 0, 0}, "outside it");
 }
 
 TEST_F(SdlRenderDeviceTest, ATiledSpriteRepeatsItsImageInsteadOfStretching) {
