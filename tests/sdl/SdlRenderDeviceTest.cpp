@@ -197,6 +197,34 @@ TEST_F(SdlRenderDeviceTest, TextIsDrawnInItsRichTextColours) {
     ExpectPixel(capture, 667, 375, {0, 0, 0}, "outside the text's rectangle");
 }
 
+// Lines wider than the rectangle go on to the next: at spaces in English, anywhere in Chinese,
+// and inside a word only when it alone is too wide.
+TEST_F(SdlRenderDeviceTest, TextTooWideForItsRectangleGoesOnToTheNextLine) {
+    const char* texts[] = {
+        "Hold the wall against ten kinds of enemies",
+        "守住城墙，敌人从右边的五条路上走来",
+        "Supercalifragilisticexpialidocious",
+    };
+    // 300 x 200 units around the canvas's middle: pixels 517-817 by 275-475.
+    const auto inked = [](const Capture& capture, int left, int right, int top, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) count += capture.At(x, y).g > 100 ? 1 : 0;
+        }
+        return count;
+    };
+    for (const char* words : texts) {
+        engine::GameObject& label =
+            ui.Build(Node("label", {support::Rect({0, 0}, {300, 200}),
+                                    {{"type", "Text"}, {"text", words}, {"fontSize", 40}}}));
+        const Capture capture = Draw();
+        EXPECT_GT(inked(capture, 517, 817, 275, 320), 100) << words << ": the first line";
+        EXPECT_GT(inked(capture, 517, 817, 330, 475), 100) << words << ": the lines after it";
+        EXPECT_EQ(inked(capture, 819, 1334, 275, 475), 0) << words << ": past the right edge";
+        label.SetActive(false);
+    }
+}
+
 TEST_F(SdlRenderDeviceTest, ASpriteWithoutAnImageDrawsNothingAndIsReportedOnce) {
     support::LogCapture log;
     Sprite("ghost", {0, 0}, {{"sprite", "nowhere"}});

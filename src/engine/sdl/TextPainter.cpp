@@ -35,7 +35,8 @@ void TextPainter::Draw(const DrawItem& text, const ScreenMapping& mapping) {
         top = std::min(top, pixel.y);
         bottom = std::max(bottom, pixel.y);
     }
-    std::vector<Line> lines = LinesOf(text, mapping.PixelsPerUnit());
+    std::vector<Line> lines =
+        LinesOf(text, mapping.PixelsPerUnit(), static_cast<int>(std::lround(right - left)));
     const int lineHeight =
         TTF_FontLineSkip(font.At(PixelSize(text.fontSize, mapping.PixelsPerUnit())));
     float total = 0;
@@ -56,19 +57,27 @@ void TextPainter::EndFrame() {
     for (auto& entry : rendered) entry.second.drawnThisFrame = false;
 }
 
-std::vector<TextPainter::Line> TextPainter::LinesOf(const DrawItem& text, float pixelsPerUnit) {
-    std::vector<Line> lines(1);
+std::vector<TextPainter::Line> TextPainter::LinesOf(const DrawItem& text, float pixelsPerUnit,
+                                                    int width) {
+    std::vector<LineBreaker::Line> written(1);
     for (const RichText::Run& run : text.runs) {
         const int pixelSize = PixelSize(run.size, pixelsPerUnit);
         std::size_t start = 0;
         for (std::size_t end = run.text.find('\n'); end != std::string::npos;
              end = run.text.find('\n', start)) {
-            lines.back().pieces.push_back(
-                {run.text.substr(start, end - start), run.color, pixelSize});
-            lines.emplace_back();
+            written.back().push_back({run.text.substr(start, end - start), run.color, pixelSize});
+            written.emplace_back();
             start = end + 1;
         }
-        lines.back().pieces.push_back({run.text.substr(start), run.color, pixelSize});
+        written.back().push_back({run.text.substr(start), run.color, pixelSize});
+    }
+    LineBreaker breaker(font, width);
+    std::vector<Line> lines;
+    for (const LineBreaker::Line& line : written) {
+        for (LineBreaker::Line& broken : breaker.Break(line)) {
+            Line& placed = lines.emplace_back();
+            for (LineBreaker::Piece& words : broken) placed.pieces.push_back({std::move(words)});
+        }
     }
     return lines;
 }
@@ -76,10 +85,10 @@ std::vector<TextPainter::Line> TextPainter::LinesOf(const DrawItem& text, float 
 void TextPainter::Measure(Line& line, int lineHeight) {
     int descent = 0;
     for (Piece& piece : line.pieces) {
-        if (piece.text.empty()) continue;
-        piece.rendered = RenderedOf(piece.text, piece.pixelSize);
+        if (piece.words.text.empty()) continue;
+        piece.rendered = RenderedOf(piece.words.text, piece.words.pixelSize);
         if (!piece.rendered) continue;
-        TTF_Font* face = font.At(piece.pixelSize);
+        TTF_Font* face = font.At(piece.words.pixelSize);
         line.width += piece.rendered->width;
         line.ascent = std::max(line.ascent, TTF_FontAscent(face));
         descent = std::max(descent, piece.rendered->height - TTF_FontAscent(face));
@@ -112,12 +121,12 @@ void TextPainter::DrawLine(const Line& line, float left, float top) {
     for (const Piece& piece : line.pieces) {
         if (!piece.rendered) continue;
         SDL_Texture* texture = piece.rendered->texture.get();
-        const SDL_Color color = ToSdlColor(piece.color);
+        const SDL_Color color = ToSdlColor(piece.words.color);
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
         const float baseline = top + static_cast<float>(line.ascent);
         const SDL_FRect place{
-            x, baseline - static_cast<float>(TTF_FontAscent(font.At(piece.pixelSize))),
+            x, baseline - static_cast<float>(TTF_FontAscent(font.At(piece.words.pixelSize))),
             static_cast<float>(piece.rendered->width), static_cast<float>(piece.rendered->height)};
         SDL_RenderCopyF(renderer, texture, nullptr, &place);
         x += static_cast<float>(piece.rendered->width);

@@ -2,6 +2,7 @@
 
 #include "engine/Color.h"
 #include "engine/DrawItem.h"
+#include "engine/sdl/LineBreaker.h"
 
 #include <map>
 #include <memory>
@@ -18,7 +19,8 @@ class ScreenMapping;
 class SdlFont;
 
 // Draws texts: each run of a line in its own colour and size, on one baseline, the lines
-// placed in the text's rectangle by its alignment, one line height (the text's own size) apart.
+// placed in the text's rectangle by its alignment, one line height (the text's own size) apart;
+// a line wider than the rectangle goes on to the next.
 // A stretch of text is rendered once and kept while frames go on drawing it, so a still
 // interface costs no font work; stretches no frame drew are let go at the end of the frame.
 class TextPainter final {
@@ -38,11 +40,8 @@ private:
         bool drawnThisFrame = true;
     };
 
-    // One run's share of one line, at its size in pixels.
     struct Piece {
-        std::string text;
-        Color color;
-        int pixelSize;
+        LineBreaker::Piece words;
         Rendered* rendered = nullptr;
     };
 
@@ -53,7 +52,8 @@ private:
         int height = 0;
     };
 
-    std::vector<Line> LinesOf(const DrawItem& text, float pixelsPerUnit);
+    // The text's lines as written, then broken to `width` pixels.
+    std::vector<Line> LinesOf(const DrawItem& text, float pixelsPerUnit, int width);
     void Measure(Line& line, int lineHeight);
     Rendered* RenderedOf(const std::string& text, int pixelSize);
     void DrawLine(const Line& line, float left, float top);
