@@ -103,6 +103,34 @@ TEST_F(SdlRenderDeviceTest, SpritesAppearWhereTheCameraShowsThemTintedSizedAndTu
     for (const Case& c : cases) ExpectPixel(capture, c.x, c.y, c.expected, c.what);
 }
 
+// A backdrop as large as the window, as the battlefield's ground is; and the same mirrored, as
+// an enemy turned to face the other way is.
+TEST_F(SdlRenderDeviceTest, AWindowSizedSpriteCoversTheWholeWindow) {
+    ui.World().Write("Dynamic/Sprite/ground.svg",
+                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="1334" height="750">)"
+                     R"(<rect width="667" height="750" fill="#00FF00"/>)"
+                     R"(<rect x="667" width="667" height="750" fill="#0000FF"/></svg>)");
+    struct Case {
+        float scaleX;
+        Rgb left, right;
+    };
+    const Case cases[] = {{1, {0, 255, 0}, {0, 0, 255}}, {-1, {0, 0, 255}, {0, 255, 0}}};
+    for (const Case& c : cases) {
+        engine::GameObject& ground =
+            Create(Node("ground", {{{"type", "SpriteRenderer"}, {"sprite", "ground"}}}));
+        ground.GetTransform().SetLocalScale({c.scaleX, 1, 1});
+        const Capture capture = Draw();
+        const std::string what = "x scale " + std::to_string(c.scaleX);
+        for (const int y : {0, 375, 749}) {
+            ExpectPixel(capture, 0, y, c.left, what);
+            ExpectPixel(capture, 600, y, c.left, what);
+            ExpectPixel(capture, 733, y, c.right, what);
+            ExpectPixel(capture, 1333, y, c.right, what);
+        }
+        ground.SetActive(false);
+    }
+}
+
 // A PNG is drawn at any size from its own pixels, stretched.
 TEST_F(SdlRenderDeviceTest, APngSpriteIsStretchedToItsSize) {
     std::vector<std::uint8_t> blue;

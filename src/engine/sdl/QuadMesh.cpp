@@ -87,12 +87,12 @@ void QuadMesh::AddWedge(const Corners& corners, const DrawItem::Fill& fill) {
     const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
     const float start = kWedgeStart[static_cast<std::size_t>(std::clamp(fill.origin, 0, 3))];
     const float sweep = (fill.clockwise ? -360.0f : 360.0f) * amount;
-    const int centre = AddVertex(corners, {0.5f, 0.5f, 0.5f, 0.5f});
+    const int centre = AddVertex(wedges, corners, {0.5f, 0.5f, 0.5f, 0.5f});
     int previous = -1;
     for (const float angle : WedgeAngles(start, sweep)) {
         const auto [s, t] = SquareEdgeAt(angle);
-        const int next = AddVertex(corners, {s, t, s, t});
-        if (previous >= 0) AddTriangle(centre, previous, next);
+        const int next = AddVertex(wedges, corners, {s, t, s, t});
+        if (previous >= 0) wedges.Add(centre, previous, next);
         previous = next;
     }
 }
@@ -101,41 +101,91 @@ void QuadMesh::AddBand(const std::vector<Vector3>& points, float width) {
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Vector3 along = points[i] - points[i - 1];
         const Vector3 side = Vector3(-along.y, along.x).Normalized() * (width / 2);
-        const int a = AddVertex(points[i - 1] - side, 0, 0);
-        const int b = AddVertex(points[i] - side, 0, 0);
-        const int c = AddVertex(points[i] + side, 0, 0);
-        const int d = AddVertex(points[i - 1] + side, 0, 0);
-        AddTriangle(a, b, c);
-        AddTriangle(a, c, d);
+        AddQuad({points[i - 1] - side, points[i] - side, points[i] + side, points[i - 1] + side});
     }
 }
 
-void QuadMesh::Draw(SDL_Renderer* renderer, SDL_Texture* texture) const {
-    if (indices.empty()) return;
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+void QuadMesh::Draw(SDL_Renderer* renderer, const SpriteTexture& image) const {
+    Triangles triangles = wedges;
+    if (image) {
+        SDL_SetTextureColorMod(image.texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(image.texture, color.a);
+        for (const Patch& patch : patches) Copy(renderer, image, patch);
+        FitToCovered(triangles, image);
+    } else {
+        for (const Patch& patch : patches) {
+            const int a = AddVertex(triangles, patch.corners, patch.low);
+            const int b = AddVertex(triangles, patch.corners, {patch.high.s, patch.low.t, 0, 0});
+            const int c = AddVertex(triangles, patch.corners, patch.high);
+            const int d = AddVertex(triangles, patch.corners, {patch.low.s, patch.high.t, 0, 0});
+            triangles.Add(a, b, c);
+            triangles.Add(a, c, d);
+        }
+    }
+    if (triangles.indices.empty()) return;
+    SDL_RenderGeometry(renderer, image.texture, triangles.vertices.data(),
+                       static_cast<int>(triangles.vertices.size()), triangles.indices.data(),
+                       static_cast<int>(triangles.indices.size()));
 }
 
 void QuadMesh::AddPatch(const Corners& corners, Place low, Place high) {
-    const int a = AddVertex(corners, low);
-    const int b = AddVertex(corners, {high.s, low.t, high.u, low.v});
-    const int c = AddVertex(corners, high);
-    const int d = AddVertex(corners, {low.s, high.t, low.u, high.v});
-    AddTriangle(a, b, c);
-    AddTriangle(a, c, d);
+    patches.push_back({corners, low, high});
 }
 
-int QuadMesh::AddVertex(const Corners& corners, Place place) {
+// The patch's own corners make a rectangle SDL copies turned about its centre; a quad whose
+// corners go round the other way is mirrored.
+void QuadMesh::Copy(SDL_Renderer* renderer, const SpriteTexture& image, const Patch& patch) const {
+    const Vector3 bottomLeft = Bilinear(patch.corners, patch.low.s, patch.low.t);
+    const Vector3 bottomRight = Bilinear(patch.corners, patch.high.s, patch.low.t);
+    const Vector3 topRight = Bilinear(patch.corners, patch.high.s, patch.high.t);
+    const Vector3 topLeft = Bilinear(patch.corners, patch.low.s, patch.high.t);
+    const Vector3 along = bottomRight - bottomLeft;
+    const Vector3 up = topLeft - bottomLeft;
+    // Pixels count down the window, so an upright quad turns clockwise from along to up.
+    const bool mirrored = along.x * up.y - along.y * up.x > 0;
+    const Vector3 heading = mirrored ? -along : along;
+    const float width = along.Magnitude();
+    const float height = up.Magnitude();
+    const Vector3 centre = (bottomLeft + topRight) / 2;
+    const SDL_FRect target{centre.x - width / 2, centre.y - height / 2, width, height};
+
+    const auto columns = static_cast<float>(image.width);
+    const auto rows = static_cast<float>(image.height);
+    // Image rows count from the top.
+    const SDL_Rect source{static_cast<int>(std::lround(patch.low.u * columns)),
+                          static_cast<int>(std::lround((1 - patch.high.v) * rows)),
+                          static_cast<int>(std::lround((patch.high.u - patch.low.u) * columns)),
+                          static_cast<int>(std::lround((patch.high.v - patch.low.v) * rows))};
+    if (source.w <= 0 || source.h <= 0) return;
+    const double degrees = std::atan2(heading.y, heading.x) * 180 / std::numbers::pi;
+    SDL_RenderCopyExF(renderer, image.texture, &source, &target, degrees, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void QuadMesh::FitToCovered(Triangles& triangles, const SpriteTexture& image) {
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(image.texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    if (textureWidth <= 0 || textureHeight <= 0) return;
+    const float across = static_cast<float>(image.width) / static_cast<float>(textureWidth);
+    const float down = static_cast<float>(image.height) / static_cast<float>(textureHeight);
+    for (SDL_Vertex& vertex : triangles.vertices) {
+        vertex.tex_coord.x *= across;
+        vertex.tex_coord.y *= down;
+    }
+}
+
+int QuadMesh::AddVertex(Triangles& into, const Corners& corners, Place place) const {
     // Images store their top row first.
-    return AddVertex(Bilinear(corners, place.s, place.t), place.u, 1 - place.v);
+    return into.Add(Bilinear(corners, place.s, place.t), place.u, 1 - place.v, color);
 }
 
-int QuadMesh::AddVertex(Vector3 pixel, float u, float v) {
-    vertices.push_back({{pixel.x, pixel.y}, color, {u, v}});
+int QuadMesh::Triangles::Add(Vector3 pixel, float u, float v, SDL_Color tint) {
+    vertices.push_back({{pixel.x, pixel.y}, tint, {u, v}});
     return static_cast<int>(vertices.size()) - 1;
 }
 
-void QuadMesh::AddTriangle(int a, int b, int c) {
+void QuadMesh::Triangles::Add(int a, int b, int c) {
     indices.insert(indices.end(), {a, b, c});
 }
 

@@ -91,7 +91,8 @@ void SdlRenderDevice::DrawAll(const DrawList& list, int width, int height) {
 
 void SdlRenderDevice::DrawSprite(const DrawItem& item, const ScreenMapping& mapping) {
     const QuadMesh::Corners corners = InPixels(item, mapping);
-    SDL_Texture* texture = textures->Find(item.sprite, Vector3::Distance(corners[0], corners[3]));
+    const SpriteTexture texture =
+        textures->Find(item.sprite, Vector3::Distance(corners[0], corners[3]));
     if (!texture) return;
     QuadMesh mesh(item.color);
     if (item.tiled) {
@@ -111,12 +112,12 @@ void SdlRenderDevice::DrawTrail(const DrawItem& item, const ScreenMapping& mappi
     for (const Vector3& point : item.points) points.push_back(mapping.ToPixels(point));
     QuadMesh mesh(item.color);
     mesh.AddBand(points, item.width * mapping.PixelsPerUnit());
-    mesh.Draw(renderer, nullptr);
+    mesh.Draw(renderer, {});
 }
 
 void SdlRenderDevice::DrawImage(const DrawItem& item, const ScreenMapping& mapping) {
     const QuadMesh::Corners corners = InPixels(item, mapping);
-    SDL_Texture* texture = nullptr;
+    SpriteTexture texture;
     if (!item.sprite.empty()) {
         texture = textures->Find(item.sprite, Vector3::Distance(corners[0], corners[3]));
         if (!texture) return;

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace engine {
 
@@ -33,14 +35,23 @@ SDL_Surface* LoadSurface(const Sprite& sprite, int rasterHeight) {
     return surface;
 }
 
+// The texels the drawing covers whole: it is scaled to the raster's height, and the width
+// rounds up to take in the rest of its last column.
+std::pair<int, int> Covered(const Sprite& sprite, const SDL_Surface& surface) {
+    const Vector3 own = sprite.PixelSize();
+    if (!IsSvg(sprite) || own.x <= 0 || own.y <= 0) return {surface.w, surface.h};
+    const float scale = static_cast<float>(surface.h) / own.y;
+    return {std::clamp(static_cast<int>(own.x * scale), 1, surface.w), surface.h};
+}
+
 } // namespace
 
-SDL_Texture* TextureCache::Find(std::string_view name, float screenHeight) {
+SpriteTexture TextureCache::Find(std::string_view name, float screenHeight) {
     const Sprite* sprite = SpriteLibrary::Instance().Find(name);
     if (!sprite) {
         ReportOnce(name,
                    "there is no image of that name in data/" + std::string(SpriteLibrary::kFolder));
-        return nullptr;
+        return {};
     }
     const int rasterHeight = RasterHeight(*sprite, screenHeight);
     Key key(sprite->Path(), rasterHeight);
@@ -48,7 +59,8 @@ SDL_Texture* TextureCache::Find(std::string_view name, float screenHeight) {
     if (found == textures.end()) {
         found = textures.emplace(std::move(key), Load(*sprite, rasterHeight)).first;
     }
-    return found->second.get();
+    const Loaded& loaded = found->second;
+    return {loaded.texture.get(), loaded.width, loaded.height};
 }
 
 int TextureCache::RasterHeight(const Sprite& sprite, float screenHeight) {
@@ -58,20 +70,21 @@ int TextureCache::RasterHeight(const Sprite& sprite, float screenHeight) {
     return static_cast<int>(std::bit_ceil(wanted));
 }
 
-TextureCache::TexturePtr TextureCache::Load(const Sprite& sprite, int rasterHeight) {
-    TexturePtr texture(nullptr, SDL_DestroyTexture);
+TextureCache::Loaded TextureCache::Load(const Sprite& sprite, int rasterHeight) {
+    Loaded loaded{TexturePtr(nullptr, SDL_DestroyTexture)};
     SDL_Surface* surface = LoadSurface(sprite, rasterHeight);
     if (surface) {
-        texture.reset(SDL_CreateTextureFromSurface(renderer, surface));
+        loaded.texture.reset(SDL_CreateTextureFromSurface(renderer, surface));
+        std::tie(loaded.width, loaded.height) = Covered(sprite, *surface);
         SDL_FreeSurface(surface);
     }
-    if (!texture) {
+    if (!loaded.texture) {
         ReportOnce(sprite.Name(), sprite.Path().string() + " does not load: " + IMG_GetError());
-        return texture;
+        return loaded;
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
+    SDL_SetTextureBlendMode(loaded.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(loaded.texture.get(), SDL_ScaleModeLinear);
+    return loaded;
 }
 
 void TextureCache::ReportOnce(std::string_view name, const std::string& why) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/sdl/SpriteTexture.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -25,21 +27,26 @@ public:
     explicit TextureCache(SDL_Renderer* target)
         : renderer(target) {}
 
-    // The texture for the sprite called `name` drawn `screenHeight` pixels tall; null when
+    // The texture for the sprite called `name` drawn `screenHeight` pixels tall; none when
     // there is none to draw.
-    SDL_Texture* Find(std::string_view name, float screenHeight);
+    SpriteTexture Find(std::string_view name, float screenHeight);
 
 private:
     using TexturePtr = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+    struct Loaded {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+    };
     // The file, and the height an SVG was rasterised at (0 for a PNG).
     using Key = std::pair<std::filesystem::path, int>;
 
     static int RasterHeight(const Sprite& sprite, float screenHeight);
-    TexturePtr Load(const Sprite& sprite, int rasterHeight);
+    Loaded Load(const Sprite& sprite, int rasterHeight);
     void ReportOnce(std::string_view name, const std::string& why);
 
     SDL_Renderer* renderer;
-    std::map<Key, TexturePtr> textures;
+    std::map<Key, Loaded> textures;
     std::set<std::string, std::less<>> reported;
 };
 
