@@ -3,10 +3,12 @@
 #include "app/BadInput.h"
 #include "app/CodecCommand.h"
 #include "app/PlanCommand.h"
+#include "app/PlayCommand.h"
 #include "app/SaveCommand.h"
 #include "app/SimCommand.h"
 #include "engine/DataError.h"
 #include "engine/Resources.h"
+#include "engine/sdl/SdlError.h"
 
 #include <CLI/CLI.hpp>
 
@@ -23,6 +25,12 @@ int ReportBadArguments(const CLI::App& app, const std::string& why) {
     return CommandLine::kBadArguments;
 }
 
+// Missing data, display, window or font: nothing the player can play without.
+int ReportCannotStart(const CLI::App& app, const std::exception& error) {
+    std::cerr << app.get_name() << ": " << error.what() << '\n';
+    return CommandLine::kCannotStart;
+}
+
 } // namespace
 
 int CommandLine::Run(int argc, char** argv) {
@@ -34,7 +42,8 @@ int CommandLine::Run(int argc, char** argv) {
     const CodecCommand codec(app);
     const SaveCommand save(app);
     const PlanCommand plan(app);
-    const std::array<const Command*, 4> commands = {&sim, &codec, &save, &plan};
+    const PlayCommand play(app);
+    const std::array<const Command*, 5> commands = {&play, &sim, &codec, &save, &plan};
 
     try {
         app.parse(argc, argv);
@@ -50,20 +59,22 @@ int CommandLine::Run(int argc, char** argv) {
 
     const auto chosen = std::find_if(commands.begin(), commands.end(),
                                      [](const Command* command) { return command->Chosen(); });
-    if (chosen == commands.end()) return ReportBadArguments(app, "no command given");
+    // Started with no command, as from a desktop icon, the game is played.
+    const Command& command = chosen == commands.end() ? play : **chosen;
     const Command::Context context{
         .executable = engine::Resources::ExecutablePath(argc > 0 ? argv[0] : ""),
         .in = std::cin,
         .out = std::cout,
     };
     try {
-        return (*chosen)->Run(context);
+        return command.Run(context);
     } catch (const BadInput& error) {
         std::cerr << app.get_name() << ": " << error.what() << '\n';
         return kBadArguments;
     } catch (const engine::DataError& error) {
-        std::cerr << app.get_name() << ": " << error.what() << '\n';
-        return kCannotStart;
+        return ReportCannotStart(app, error);
+    } catch (const engine::SdlError& error) {
+        return ReportCannotStart(app, error);
     }
 }
 

@@ -25,18 +25,23 @@ std::filesystem::path GameOptions::DataFolder(const std::filesystem::path& execu
 }
 
 engine::Engine::Setup GameOptions::HeadlessSetup(const std::filesystem::path& executable) const {
+    return HeadlessSetup(executable, defaultSave);
+}
+
+engine::Engine::Setup GameOptions::HeadlessSetup(const std::filesystem::path& executable,
+                                                 DefaultSave whenNoSaveDir) const {
     engine::Engine::Setup setup;
     setup.clock = engine::Clock::Kind::Simulated;
     setup.seed = seed.value_or(engine::Random::FreshSeed());
     setup.dataFolder = DataFolder(executable);
     setup.application = std::make_unique<engine::HeadlessApplication>();
-    setup.store = OpenStore();
+    setup.store = OpenStore(whenNoSaveDir);
     return setup;
 }
 
-std::unique_ptr<engine::PreferenceStore> GameOptions::OpenStore() const {
+std::unique_ptr<engine::PreferenceStore> GameOptions::OpenStore(DefaultSave whenNoSaveDir) const {
     std::optional<std::filesystem::path> folder = saveFolder;
-    if (!folder && defaultSave == DefaultSave::Players) {
+    if (!folder && whenNoSaveDir == DefaultSave::Players) {
         folder = engine::SqlitePreferenceStore::DefaultFolder();
     }
     if (!folder) return std::make_unique<engine::MemoryPreferenceStore>();

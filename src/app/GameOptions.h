@@ -46,10 +46,14 @@ public:
 
     // The engine setup for a headless run.
     engine::Engine::Setup HeadlessSetup(const std::filesystem::path& executable) const;
+    // The same for a command whose runs do not all open the same save when --save-dir is left
+    // out.
+    engine::Engine::Setup HeadlessSetup(const std::filesystem::path& executable,
+                                        DefaultSave whenNoSaveDir) const;
     std::filesystem::path DataFolder(const std::filesystem::path& executable) const;
 
 private:
-    std::unique_ptr<engine::PreferenceStore> OpenStore() const;
+    std::unique_ptr<engine::PreferenceStore> OpenStore(DefaultSave whenNoSaveDir) const;
 
     DefaultSave defaultSave;
     SaveAccess access;

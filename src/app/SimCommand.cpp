@@ -1,13 +1,7 @@
 #include "app/SimCommand.h"
 
-#include "core/Game.h"
+#include "app/HeadlessRun.h"
 #include "core/GameLoader.h"
-#include "engine/HeadlessRenderDevice.h"
-
-#include <fmt/format.h>
-
-#include <chrono>
-#include <ostream>
 
 namespace td {
 
@@ -22,25 +16,12 @@ SimCommand::SimCommand(CLI::App& parent)
 }
 
 int SimCommand::Run(const Context& context) const {
-    const auto wallStart = std::chrono::steady_clock::now();
-    engine::Engine::Setup setup = options.HeadlessSetup(context.executable);
-    auto device = std::make_unique<engine::HeadlessRenderDevice>();
-    const engine::HeadlessRenderDevice& screen = *device;
-    setup.render = std::move(device);
-    Game game(std::move(setup));
-    if (acceptPrivacy) GameLoader::StorePrivacyConsent();
-    for (long long frame = 0; frame < frames; ++frame) game.StepFrame();
-    const std::chrono::duration<double, std::milli> wall =
-        std::chrono::steady_clock::now() - wallStart;
-
-    const engine::Clock& clock = game.GetEngine().GetClock();
-    const bool consented =
-        GameLoader::Instance() && GameLoader::Instance()->HasPassedPrivacyPolicy();
-    // What the last frame would have put on the screen, so a headless run shows it drew.
-    context.out << fmt::format(
-        "sim: frames={} game_seconds={:.3f} wall_ms={:.1f} consent={} drawn=world:{},ui:{}\n",
-        clock.FrameCount(), clock.TimeSinceStart(), wall.count(), consented ? "given" : "waiting",
-        screen.LastWorldItems(), screen.LastInterfaceItems());
+    HeadlessRun::Run(
+        options.HeadlessSetup(context.executable), frames,
+        [this] {
+            if (acceptPrivacy) GameLoader::StorePrivacyConsent();
+        },
+        context.out);
     return 0;
 }
 

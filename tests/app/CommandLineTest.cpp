@@ -43,7 +43,7 @@ TEST(CommandLine, SimWithAcceptedPrivacyPassesTheConsentGate) {
 
 TEST(CommandLine, BadArgumentsExitTwoWithOneLineSayingWhy) {
     const char* cases[] = {
-        "--bogus", "", "sim", "sim --frames many", "sim --frames -1", "sim --frames 10 --seed x",
+        "--bogus", "sim", "sim --frames many", "sim --frames -1", "sim --frames 10 --seed x",
     };
     for (const char* arguments : cases) {
         const ProgramRun run = ProgramRun::Of(arguments);

@@ -1,0 +1,129 @@
+#include "app/PlayCommand.h"
+
+#include "app/HeadlessRun.h"
+#include "app/SimCommand.h"
+#include "core/Game.h"
+#include "core/GameLoader.h"
+#include "engine/sdl/FramePacer.h"
+#include "engine/sdl/SdlApplication.h"
+#include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlError.h"
+#include "engine/sdl/SdlFont.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlRenderDevice.h"
+#include "engine/sdl/SdlSystem.h"
+#include "engine/sdl/SdlWindow.h"
+#include "persistence/SaveData.h"
+
+#include <fmt/format.h>
+
+#include <ostream>
+
+namespace td {
+
+PlayCommand::PlayCommand(CLI::App& parent)
+    : command(parent.add_subcommand("play", "Play the game in its window (the default)")) {
+    command->add_flag("--accept-privacy", acceptPrivacy,
+                      "Store the privacy consent first, as a player who agreed would");
+    options.AddTo(*command);
+    command->add_option("--level", level, "Play this stage level, on a scratch save in memory")
+        ->check(CLI::PositiveNumber)
+        ->excludes("--save-dir");
+    CLI::Option* shot = command->add_option(
+        "--screenshot", screenshot,
+        "Run --frames frames without a display and write the last one to this PNG file");
+    command->add_option("--frames", frames, "Frames to run for --screenshot, at 1/60 s each")
+        ->check(CLI::Range(1LL, SimCommand::kMaxFrames, "1 or more"))
+        ->needs(shot);
+    shot->needs("--frames");
+    command->add_option("--font", font,
+                        "Font file for the texts (default: WenQuanYi Micro Hei, by fontconfig)");
+}
+
+int PlayCommand::Run(const Context& context) const {
+    const engine::SdlSystem::Video video =
+        screenshot ? engine::SdlSystem::Video::Offscreen : engine::SdlSystem::Video::Display;
+    std::optional<engine::SdlSystem> system;
+    try {
+        system.emplace(video);
+    } catch (const engine::SdlError& error) {
+        if (screenshot) throw;
+        return RunHeadless(context, error.what());
+    }
+    return RunOnScreen(context);
+}
+
+engine::Engine::Setup PlayCommand::SetupFor(const std::filesystem::path& executable,
+                                            bool watched) const {
+    // --level never comes with --save-dir.
+    return options.HeadlessSetup(executable, watched && !level ? GameOptions::DefaultSave::Players
+                                                               : GameOptions::DefaultSave::Scratch);
+}
+
+void PlayCommand::PrepareSave() const {
+    if (acceptPrivacy) GameLoader::StorePrivacyConsent();
+    if (!level) return;
+    SaveData& save = *SaveData::Instance();
+    save.SetInt(Eu_FX::Level, *level);
+    // Kinds drawn for another level do not belong to this one; the level draws its own.
+    save.DeleteByKey(Eu_FX::StageSpawnEnemyID);
+}
+
+int PlayCommand::RunHeadless(const Context& context, const std::string& why) const {
+    context.out << fmt::format("play: {}; running {} frames headless instead\n", why,
+                               kHeadlessFrames);
+    HeadlessRun::Run(
+        SetupFor(context.executable, false), kHeadlessFrames, [this] { PrepareSave(); },
+        context.out);
+    return 0;
+}
+
+int PlayCommand::RunOnScreen(const Context& context) const {
+    engine::SdlWindow window("tdgame");
+    engine::Engine::Setup setup = SetupFor(context.executable, !screenshot);
+    // A screenshot is a replay: the same frames, the same picture, whatever the machine's speed.
+    setup.clock = screenshot ? engine::Clock::Kind::Simulated : engine::Clock::Kind::Real;
+    setup.application = std::make_unique<engine::SdlApplication>(
+        engine::Application::Facts{.screenWidth = window.Width(), .screenHeight = window.Height()});
+    auto device = std::make_unique<engine::SdlRenderDevice>(
+        window, engine::SdlFont::Locate(font),
+        screenshot ? engine::SdlRenderDevice::Kind::Software
+                   : engine::SdlRenderDevice::Kind::Accelerated);
+    engine::SdlRenderDevice& screen = *device;
+    setup.render = std::move(device);
+    setup.audio = std::make_unique<engine::SdlAudioDevice>();
+    Game game(std::move(setup));
+    PrepareSave();
+    if (screenshot) {
+        Shoot(game, screen, context);
+    } else {
+        engine::SdlInput input(window);
+        PlayUntilQuit(game, input);
+    }
+    return 0;
+}
+
+void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input) const {
+    engine::Engine& engine = game.GetEngine();
+    const engine::Application& application = engine.GetApplication();
+    engine::FramePacer pacer(Game::kFrameTime);
+    while (!application.IsQuitRequested()) {
+        if (application.IsPaused()) {
+            input.Wait(engine);
+            continue;
+        }
+        input.Poll(engine);
+        game.StepFrame();
+        pacer.WaitForNextFrame();
+    }
+}
+
+void PlayCommand::Shoot(Game& game, engine::SdlRenderDevice& screen, const Context& context) const {
+    for (long long frame = 1; frame < frames; ++frame) game.StepFrame();
+    screen.CaptureNextFrame();
+    game.StepFrame();
+    screen.LastCapture()->SavePng(*screenshot);
+    context.out << fmt::format("play: frames={} screenshot={}\n", frames, screenshot->string());
+}
+
+} // namespace td

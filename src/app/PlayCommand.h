@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/Command.h"
+#include "app/GameOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+class SdlRenderDevice;
+class SdlInput;
+} // namespace engine
+
+namespace td {
+
+class Game;
+
+// `tdgame play`, and what `tdgame` does when given no command: the game in its window, a frame
+// of 1/60 s each time the display shows one, on the player's own save. With --screenshot it
+// runs a number of frames through the real renderer on SDL's screen in memory and writes the
+// last one as a PNG, which works without a display. On a machine without a display it says so
+// and runs a short headless game instead, as `sim` would.
+class PlayCommand final : public Command {
+public:
+    static constexpr long long kHeadlessFrames = 600;
+
+    explicit PlayCommand(CLI::App& parent);
+
+    bool Chosen() const override { return command->parsed(); }
+    int Run(const Context& context) const override;
+
+private:
+    // Only a game the player watches in its window plays on their own save: a level to try, a
+    // screenshot and the headless stand-in play on a save in memory unless --save-dir names one.
+    engine::Engine::Setup SetupFor(const std::filesystem::path& executable, bool watched) const;
+    void PrepareSave() const;
+    int RunHeadless(const Context& context, const std::string& why) const;
+    int RunOnScreen(const Context& context) const;
+    void PlayUntilQuit(Game& game, engine::SdlInput& input) const;
+    void Shoot(Game& game, engine::SdlRenderDevice& screen, const Context& context) const;
+
+    CLI::App* command;
+    GameOptions options{GameOptions::DefaultSave::Players};
+    bool acceptPrivacy = false;
+    std::optional<int> level;
+    std::optional<std::filesystem::path> screenshot;
+    long long frames = 0;
+    std::optional<std::filesystem::path> font;
+};
+
+} // namespace td

@@ -1,0 +1,69 @@
+#include "engine/sdl/SdlAudioDevice.h"
+
+#include "engine/AudioClip.h"
+#include "engine/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kBufferFrames = 1024;
+
+} // namespace
+
+SdlAudioDevice::SdlAudioDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(fmt::format("no sound: {}", SDL_GetError()));
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+        Log::Warning(fmt::format("no sound: {}", Mix_GetError()));
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    open = true;
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    if (!open) return;
+    Mix_HaltChannel(-1);
+    chunks.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioDevice::PlayOneShot(const AudioClip& clip, float volume) {
+    if (!open) return;
+    Mix_Chunk* chunk = ChunkOf(clip);
+    if (!chunk) return;
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel < 0) return;
+    Mix_Volume(channel,
+               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+Mix_Chunk* SdlAudioDevice::ChunkOf(const AudioClip& clip) {
+    auto found = chunks.find(clip.Path());
+    if (found != chunks.end()) return found->second.get();
+    ChunkPtr chunk(Mix_LoadWAV(clip.Path().c_str()), Mix_FreeChunk);
+    if (!chunk) {
+        Log::Warning(fmt::format("sound \"{}\" is not played: {} does not load: {}", clip.Name(),
+                                 clip.Path().string(), Mix_GetError()));
+    }
+    return chunks.emplace(clip.Path(), std::move(chunk)).first->second.get();
+}
+
+} // namespace engine

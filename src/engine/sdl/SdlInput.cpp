@@ -1,0 +1,73 @@
+#include "engine/sdl/SdlInput.h"
+
+#include "engine/Engine.h"
+#include "engine/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+void SdlInput::Poll(Engine& engine) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event, engine);
+}
+
+void SdlInput::Wait(Engine& engine) {
+    SDL_Event event;
+    if (SDL_WaitEvent(&event)) Handle(event, engine);
+    Poll(engine);
+}
+
+void SdlInput::Handle(const SDL_Event& event, Engine& engine) {
+    switch (event.type) {
+    case SDL_QUIT:
+        engine.GetApplication().Quit();
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindow(event, engine);
+        break;
+    case SDL_MOUSEMOTION:
+        SetPointer(engine, event.motion.x, event.motion.y, held);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            SetPointer(engine, event.button.x, event.button.y, event.type == SDL_MOUSEBUTTONDOWN);
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.repeat) break;
+        if (event.key.keysym.sym == SDLK_ESCAPE) engine.GetInput().PressBack();
+        if (event.key.keysym.sym == SDLK_F11) window.ToggleFullscreen();
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlInput::HandleWindow(const SDL_Event& event, Engine& engine) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        engine.SetPaused(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+        engine.SetPaused(false);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        engine.GetApplication().SetScreenSize(event.window.data1, event.window.data2);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlInput::SetPointer(Engine& engine, int x, int y, bool isHeld) {
+    held = isHeld;
+    // The middle of the pixel, counted from the bottom.
+    const float fromBottom = static_cast<float>(window.Height() - y) - 0.5f;
+    engine.GetInput().SetPointer({static_cast<float>(x) + 0.5f, fromBottom}, held);
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+class SdlWindow;
+
+// Hands the window's events to the game between frames: the left mouse button is the finger,
+// at its pixel with the origin at the bottom left as the engine counts; Escape is the back key;
+// closing the window quits; losing the focus or being minimised pauses the game until the
+// window comes back. F11 toggles full screen, and a new window size is the new screen size.
+class SdlInput final {
+public:
+    explicit SdlInput(SdlWindow& gameWindow)
+        : window(gameWindow) {}
+
+    // Every event waiting since the last call.
+    void Poll(Engine& engine);
+    // Sleeps until at least one event comes, then takes every waiting one: for a paused game,
+    // which has no frames to step.
+    void Wait(Engine& engine);
+
+private:
+    void Handle(const SDL_Event& event, Engine& engine);
+    void HandleWindow(const SDL_Event& event, Engine& engine);
+    void SetPointer(Engine& engine, int x, int y, bool held);
+
+    SdlWindow& window;
+    bool held = false;
+};
+
+} // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/sdl/SdlRenderDevice.h"
+
+#include "engine/Frame.h"
+#include "engine/sdl/QuadMesh.h"
+#include "engine/sdl/ScreenMapping.h"
+#include "engine/sdl/SdlError.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/TextPainter.h"
+#include "engine/sdl/TextureCache.h"
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+SDL_Renderer* OpenRenderer(SdlWindow& window, SdlRenderDevice::Kind kind) {
+    SDL_Renderer* renderer = nullptr;
+    if (kind == SdlRenderDevice::Kind::Accelerated) {
+        // Vertical sync paces the frames to the display.
+        renderer = SDL_CreateRenderer(window.Handle(), -1,
+                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) throw SdlError(std::string("cannot open a renderer: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return renderer;
+}
+
+QuadMesh::Corners InPixels(const DrawItem& item, const ScreenMapping& mapping) {
+    QuadMesh::Corners corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = mapping.ToPixels(item.corners[i]);
+    return corners;
+}
+
+} // namespace
+
+SdlRenderDevice::SdlRenderDevice(SdlWindow& window, const std::filesystem::path& fontFile,
+                                 Kind kind)
+    : font(fontFile)
+    , renderer(OpenRenderer(window, kind))
+    , textures(std::make_unique<TextureCache>(renderer))
+    , texts(std::make_unique<TextPainter>(renderer, font)) {}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    // Textures belong to the renderer and must go before it.
+    texts.reset();
+    textures.reset();
+    SDL_DestroyRenderer(renderer);
+}
+
+void SdlRenderDevice::Present(const Frame& frame) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    DrawAll(frame.World(), width, height);
+    for (const DrawList& canvas : frame.Canvases()) DrawAll(canvas, width, height);
+    texts->EndFrame();
+    if (captureNext) {
+        captureNext = false;
+        lastCapture = ReadBack(width, height);
+    }
+    SDL_RenderPresent(renderer);
+}
+
+void SdlRenderDevice::DrawAll(const DrawList& list, int width, int height) {
+    if (!list.HasView()) return;
+    const ScreenMapping mapping(list.GetView(), width, height);
+    for (const DrawItem& item : list.Items()) {
+        switch (item.kind) {
+        case DrawItem::Kind::Sprite:
+            DrawSprite(item, mapping);
+            break;
+        case DrawItem::Kind::Trail:
+            DrawTrail(item, mapping);
+            break;
+        case DrawItem::Kind::Image:
+            DrawImage(item, mapping);
+            break;
+        case DrawItem::Kind::Text:
+            texts->Draw(item, mapping);
+            break;
+        }
+    }
+}
+
+void SdlRenderDevice::DrawSprite(const DrawItem& item, const ScreenMapping& mapping) {
+    const QuadMesh::Corners corners = InPixels(item, mapping);
+    const SpriteTexture texture =
+        textures->Find(item.sprite, Vector3::Distance(corners[0], corners[3]));
+    if (!texture) return;
+    QuadMesh mesh(item.color);
+    if (item.tiled) {
+        const Vector3 repeats(Vector3::Distance(item.corners[0], item.corners[1]) / item.tileSize.x,
+                              Vector3::Distance(item.corners[0], item.corners[3]) /
+                                  item.tileSize.y);
+        mesh.AddTiled(corners, repeats);
+    } else {
+        mesh.AddQuad(corners);
+    }
+    mesh.Draw(renderer, texture);
+}
+
+void SdlRenderDevice::DrawTrail(const DrawItem& item, const ScreenMapping& mapping) {
+    std::vector<Vector3> points;
+    points.reserve(item.points.size());
+    for (const Vector3& point : item.points) points.push_back(mapping.ToPixels(point));
+    QuadMesh mesh(item.color);
+    mesh.AddBand(points, item.width * mapping.PixelsPerUnit());
+    mesh.Draw(renderer, {});
+}
+
+void SdlRenderDevice::DrawImage(const DrawItem& item, const ScreenMapping& mapping) {
+    const QuadMesh::Corners corners = InPixels(item, mapping);
+    SpriteTexture texture;
+    if (!item.sprite.empty()) {
+        texture = textures->Find(item.sprite, Vector3::Distance(corners[0], corners[3]));
+        if (!texture) return;
+    }
+    QuadMesh mesh(item.color);
+    mesh.AddFilled(corners, item.fill);
+    mesh.Draw(renderer, texture);
+}
+
+Capture SdlRenderDevice::ReadBack(int width, int height) const {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) !=
+        0) {
+        throw SdlError(std::string("cannot read the frame back: ") + SDL_GetError());
+    }
+    return Capture(width, height, std::move(rgba));
+}
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/DrawItem.h"
+#include "engine/sdl/LineBreaker.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class ScreenMapping;
+class SdlFont;
+
+// Draws texts: each run of a line in its own colour and size, on one baseline, the lines
+// placed in the text's rectangle by its alignment, one line height (the text's own size) apart;
+// a line wider than the rectangle goes on to the next.
+// A stretch of text is rendered once and kept while frames go on drawing it, so a still
+// interface costs no font work; stretches no frame drew are let go at the end of the frame.
+class TextPainter final {
+public:
+    TextPainter(SDL_Renderer* target, SdlFont& face);
+
+    void Draw(const DrawItem& text, const ScreenMapping& mapping);
+    void EndFrame();
+
+private:
+    using TexturePtr = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+
+    struct Rendered {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+        bool drawnThisFrame = true;
+    };
+
+    struct Piece {
+        LineBreaker::Piece words;
+        Rendered* rendered = nullptr;
+    };
+
+    struct Line {
+        std::vector<Piece> pieces;
+        int width = 0;
+        int ascent = 0;
+        int height = 0;
+    };
+
+    // The text's lines as written, then broken to `width` pixels.
+    std::vector<Line> LinesOf(const DrawItem& text, float pixelsPerUnit, int width);
+    void Measure(Line& line, int lineHeight);
+    Rendered* RenderedOf(const std::string& text, int pixelSize);
+    void DrawLine(const Line& line, float left, float top);
+
+    SDL_Renderer* renderer;
+    SdlFont& font;
+    std::map<std::pair<std::string, int>, Rendered> rendered;
+};
+
+} // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/sdl/TextureCache.h"
+
+#include "engine/Log.h"
+#include "engine/SpriteLibrary.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// Beyond what any screen shows; keeps a runaway scale from asking for a giant texture.
+constexpr int kMaxRasterHeight = 4096;
+constexpr int kMinRasterHeight = 8;
+
+bool IsSvg(const Sprite& sprite) {
+    return sprite.Path().extension() == ".svg";
+}
+
+SDL_Surface* LoadSurface(const Sprite& sprite, int rasterHeight) {
+    if (!IsSvg(sprite)) return IMG_Load(sprite.Path().c_str());
+    SDL_RWops* file = SDL_RWFromFile(sprite.Path().c_str(), "rb");
+    if (!file) return nullptr;
+    // A width of 0 keeps the drawing's own proportions.
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, 0, rasterHeight);
+    SDL_RWclose(file);
+    return surface;
+}
+
+// The texels the drawing covers whole: it is scaled to the raster's height, and the width
+// rounds up to take in the rest of its last column.
+std::pair<int, int> Covered(const Sprite& sprite, const SDL_Surface& surface) {
+    const Vector3 own = sprite.PixelSize();
+    if (!IsSvg(sprite) || own.x <= 0 || own.y <= 0) return {surface.w, surface.h};
+    const float scale = static_cast<float>(surface.h) / own.y;
+    return {std::clamp(static_cast<int>(own.x * scale), 1, surface.w), surface.h};
+}
+
+} // namespace
+
+SpriteTexture TextureCache::Find(std::string_view name, float screenHeight) {
+    const Sprite* sprite = SpriteLibrary::Instance().Find(name);
+    if (!sprite) {
+        ReportOnce(name,
+                   "there is no image of that name in data/" + std::string(SpriteLibrary::kFolder));
+        return {};
+    }
+    const int rasterHeight = RasterHeight(*sprite, screenHeight);
+    Key key(sprite->Path(), rasterHeight);
+    auto found = textures.find(key);
+    if (found == textures.end()) {
+        found = textures.emplace(std::move(key), Load(*sprite, rasterHeight)).first;
+    }
+    const Loaded& loaded = found->second;
+    return {loaded.texture.get(), loaded.width, loaded.height};
+}
+
+int TextureCache::RasterHeight(const Sprite& sprite, float screenHeight) {
+    if (!IsSvg(sprite)) return 0;
+    const auto wanted = static_cast<unsigned>(
+        std::clamp(static_cast<int>(std::ceil(screenHeight)), kMinRasterHeight, kMaxRasterHeight));
+    return static_cast<int>(std::bit_ceil(wanted));
+}
+
+TextureCache::Loaded TextureCache::Load(const Sprite& sprite, int rasterHeight) {
+    Loaded loaded{TexturePtr(nullptr, SDL_DestroyTexture)};
+    SDL_Surface* surface = LoadSurface(sprite, rasterHeight);
+    if (surface) {
+        loaded.texture.reset(SDL_CreateTextureFromSurface(renderer, surface));
+        std::tie(loaded.width, loaded.height) = Covered(sprite, *surface);
+        SDL_FreeSurface(surface);
+    }
+    if (!loaded.texture) {
+        ReportOnce(sprite.Name(), sprite.Path().string() + " does not load: " + IMG_GetError());
+        return loaded;
+    }
+    SDL_SetTextureBlendMode(loaded.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(loaded.texture.get(), SDL_ScaleModeLinear);
+    return loaded;
+}
+
+void TextureCache::ReportOnce(std::string_view name, const std::string& why) {
+    if (!reported.emplace(name).second) return;
+    Log::Warning(fmt::format("sprite \"{}\" is not drawn: {}", name, why));
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/sdl/SpriteTexture.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Sprite;
+
+// The sprites' images as textures, read from their files once: a PNG at its own size, an SVG
+// rasterised once for each size it is drawn at (rounded up to a power of two, so that a sprite
+// growing in an animation makes a handful of textures, not one a frame). Frames only draw what
+// is here. A sprite the library does not have, or whose file does not load, draws nothing and
+// is reported once.
+class TextureCache final {
+public:
+    explicit TextureCache(SDL_Renderer* target)
+        : renderer(target) {}
+
+    // The texture for the sprite called `name` drawn `screenHeight` pixels tall; none when
+    // there is none to draw.
+    SpriteTexture Find(std::string_view name, float screenHeight);
+
+private:
+    using TexturePtr = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+    struct Loaded {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+    };
+    // The file, and the height an SVG was rasterised at (0 for a PNG).
+    using Key = std::pair<std::filesystem::path, int>;
+
+    static int RasterHeight(const Sprite& sprite, float screenHeight);
+    Loaded Load(const Sprite& sprite, int rasterHeight);
+    void ReportOnce(std::string_view name, const std::string& why);
+
+    SDL_Renderer* renderer;
+    std::map<Key, Loaded> textures;
+    std::set<std::string, std::less<>> reported;
+};
+
+} // namespace engine

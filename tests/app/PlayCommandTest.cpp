@@ -1,0 +1,92 @@
+#include "support/ProgramRun.h"
+#include "support/ScopedVariable.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+using support::ProgramRun;
+using support::ScopedVariable;
+using support::TempFolder;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+unsigned BigEndian32(const std::string& bytes, std::size_t at) {
+    unsigned value = 0;
+    for (std::size_t i = at; i < at + 4; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
+
+TEST(PlayCommand, AScreenshotIsAPngOfTheWindowAtTheDesignSize) {
+    TempFolder folder;
+    const std::string file = (folder.Path() / "shot.png").string();
+    const ProgramRun run = ProgramRun::Of("play --screenshot " + file + " --frames 30");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "play: frames=30 screenshot=" + file + "\n");
+
+    std::ifstream png(file, std::ios::binary);
+    std::string head(24, '\0');
+    png.read(head.data(), 24);
+    ASSERT_EQ(png.gcount(), 24);
+    EXPECT_EQ(head.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(head.substr(12, 4), "IHDR");
+    EXPECT_EQ(BigEndian32(head, 16), 1334u);
+    EXPECT_EQ(BigEndian32(head, 20), 750u);
+}
+
+// SDL falls back to a screen in memory where there is no display; the player would see nothing,
+// so the game says so and runs the headless stand-in, started with a command or without one.
+TEST(PlayCommand, WithoutADisplayItSaysSoAndRunsHeadless) {
+    const ScopedVariable noDisplay("SDL_VIDEODRIVER", "offscreen");
+    struct Case {
+        const char* arguments;
+        const char* consent;
+    };
+    const Case cases[] = {{"", "waiting"},
+                          {"play", "waiting"},
+                          {"play --accept-privacy", "given"},
+                          {"play --level 4 --seed 3", "waiting"}};
+    for (const Case& c : cases) {
+        const ProgramRun run = ProgramRun::Of(c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << c.arguments << ": " << run.err;
+        EXPECT_THAT(run.out,
+                    MatchesRegex(std::string("play: no display[^\n]*; running 600 frames headless "
+                                             "instead\nsim: frames=600 [^\n]* consent=") +
+                                 c.consent + " [^\n]*\n"))
+            << c.arguments;
+    }
+}
+
+TEST(PlayCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
+    const char* cases[] = {
+        "play --screenshot shot.png",         "play --frames 30",
+        "play --screenshot s.png --frames 0", "play --level 0",
+        "play --level 2 --save-dir /tmp",
+    };
+    for (const char* arguments : cases) {
+        const ProgramRun run = ProgramRun::Of(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_THAT(run.err, MatchesRegex("tdgame: [^\n]+\n")) << arguments;
+    }
+}
+
+TEST(PlayCommand, AMissingFontStopsStartUpNamingThePackage) {
+    TempFolder folder;
+    const std::filesystem::path noFonts = folder.Path() / "fonts.conf";
+    std::ofstream(noFonts) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    const ScopedVariable fontconfig("FONTCONFIG_FILE", noFonts.string());
+    const ProgramRun run = ProgramRun::Of("play --screenshot " +
+                                          (folder.Path() / "shot.png").string() + " --frames 1");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("tdgame: the WenQuanYi Micro Hei font is not installed; install "
+                                   "the package fonts-wqy-microhei"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "shot.png"));
+}
+
+} // namespace

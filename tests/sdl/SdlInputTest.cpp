@@ -1,0 +1,111 @@
+#include "engine/sdl/SdlInput.h"
+
+#include "engine/Engine.h"
+#include "support/OffscreenScreen.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = button;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event Key(SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    return event;
+}
+
+SDL_Event WindowEvent(SDL_WindowEventID what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    return event;
+}
+
+SDL_Event Quit() {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    return event;
+}
+
+// The window's events, as the game reads them in the frame that follows.
+class SdlInputTest : public testing::Test {
+protected:
+    void Deliver(const std::vector<SDL_Event>& events) {
+        for (SDL_Event event : events) SDL_PushEvent(&event);
+        input.Poll(engine);
+        engine.GetInput().BeginFrame();
+    }
+
+    support::OffscreenScreen screen;
+    engine::Engine engine{engine::Engine::Setup{}};
+    engine::SdlInput input{screen.Window()};
+};
+
+// SDL counts pixels from the top; the game from the bottom, at the pixel's middle.
+TEST_F(SdlInputTest, TheLeftButtonIsTheFingerCountedFromTheBottom) {
+    Deliver({MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50)});
+    const engine::Input& finger = engine.GetInput();
+    EXPECT_TRUE(finger.PointerPressedThisFrame());
+    EXPECT_TRUE(finger.PointerHeld());
+    EXPECT_EQ(finger.PointerPosition(), engine::Vector3(100.5f, 699.5f));
+
+    Deliver({MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 300, 300),
+             MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 300, 300)});
+    EXPECT_TRUE(finger.PointerHeld()) << "other buttons are no finger";
+    EXPECT_EQ(finger.PointerPosition(), engine::Vector3(100.5f, 699.5f));
+
+    Deliver({MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1333, 749)});
+    EXPECT_TRUE(finger.PointerReleasedThisFrame());
+    EXPECT_FALSE(finger.PointerHeld());
+    EXPECT_EQ(finger.PointerPosition(), engine::Vector3(1333.5f, 0.5f));
+}
+
+TEST_F(SdlInputTest, EscapeIsTheBackKeyAndClosingTheWindowQuits) {
+    Deliver({Key(SDLK_SPACE)});
+    EXPECT_FALSE(engine.GetInput().BackPressedThisFrame());
+    Deliver({Key(SDLK_ESCAPE)});
+    EXPECT_TRUE(engine.GetInput().BackPressedThisFrame());
+    EXPECT_FALSE(engine.GetApplication().IsQuitRequested());
+    Deliver({Quit()});
+    EXPECT_TRUE(engine.GetApplication().IsQuitRequested());
+}
+
+TEST_F(SdlInputTest, LosingTheFocusOrBeingMinimisedPausesUntilTheWindowComesBack) {
+    struct Case {
+        SDL_WindowEventID event;
+        bool paused;
+    };
+    const Case cases[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, true}, {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+        {SDL_WINDOWEVENT_MINIMIZED, true},  {SDL_WINDOWEVENT_RESTORED, false},
+        {SDL_WINDOWEVENT_MOVED, false},
+    };
+    for (const Case& c : cases) {
+        Deliver({WindowEvent(c.event)});
+        EXPECT_EQ(engine.GetApplication().IsPaused(), c.paused) << "window event " << c.event;
+    }
+}
+
+TEST_F(SdlInputTest, ANewWindowSizeIsTheNewScreenSize) {
+    SDL_Event resized = WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+    resized.window.data1 = 1920;
+    resized.window.data2 = 1080;
+    Deliver({resized});
+    EXPECT_EQ(engine.GetApplication().ScreenWidth(), 1920);
+    EXPECT_EQ(engine.GetApplication().ScreenHeight(), 1080);
+}
+
+} // namespace
