@@ -20,6 +20,7 @@ namespace {
 // Beyond what any screen shows; keeps a runaway scale from asking for a giant texture.
 constexpr int kMaxRasterHeight = 4096;
 constexpr int kMinRasterHeight = 8;
+constexpr std::size_t kExactHeightsPerSprite = 8;
 
 bool IsSvg(const Sprite& sprite) {
     return sprite.Path().extension() == ".svg";
@@ -65,9 +66,18 @@ SpriteTexture TextureCache::Find(std::string_view name, float screenHeight) {
 
 int TextureCache::RasterHeight(const Sprite& sprite, float screenHeight) {
     if (!IsSvg(sprite)) return 0;
-    const auto wanted = static_cast<unsigned>(
-        std::clamp(static_cast<int>(std::ceil(screenHeight)), kMinRasterHeight, kMaxRasterHeight));
-    return static_cast<int>(std::bit_ceil(wanted));
+    const int wanted =
+        std::clamp(static_cast<int>(std::lround(screenHeight)), kMinRasterHeight, kMaxRasterHeight);
+    // Drawn at its own pixel size, a texture is copied texel for texel, which costs the software
+    // renderer a fraction of a scaled copy. A sprite drawn at many sizes is surely growing in an
+    // animation; from then on its sizes go by powers of two, so it makes a handful of textures
+    // and not one a frame.
+    std::set<int>& sizes = exactHeights[sprite.Path()];
+    if (sizes.contains(wanted) || sizes.size() < kExactHeightsPerSprite) {
+        sizes.insert(wanted);
+        return wanted;
+    }
+    return static_cast<int>(std::bit_ceil(static_cast<unsigned>(wanted)));
 }
 
 TextureCache::Loaded TextureCache::Load(const Sprite& sprite, int rasterHeight) {

@@ -18,8 +18,9 @@ namespace engine {
 class Sprite;
 
 // The sprites' images as textures, read from their files once: a PNG at its own size, an SVG
-// rasterised once for each size it is drawn at (rounded up to a power of two, so that a sprite
-// growing in an animation makes a handful of textures, not one a frame). Frames only draw what
+// rasterised once for each size it is drawn at (its first few sizes exactly, any more rounded up
+// to a power of two, so that a sprite growing in an animation makes a handful of textures, not
+// one a frame). Frames only draw what
 // is here. A sprite the library does not have, or whose file does not load, draws nothing and
 // is reported once.
 class TextureCache final {
@@ -41,12 +42,14 @@ private:
     // The file, and the height an SVG was rasterised at (0 for a PNG).
     using Key = std::pair<std::filesystem::path, int>;
 
-    static int RasterHeight(const Sprite& sprite, float screenHeight);
+    int RasterHeight(const Sprite& sprite, float screenHeight);
     Loaded Load(const Sprite& sprite, int rasterHeight);
     void ReportOnce(std::string_view name, const std::string& why);
 
     SDL_Renderer* renderer;
     std::map<Key, Loaded> textures;
+    // The heights each SVG was rasterised at exactly.
+    std::map<std::filesystem::path, std::set<int>> exactHeights;
     std::set<std::string, std::less<>> reported;
 };
 

@@ -1,0 +1,289 @@
+// What drawing the busiest battle frame costs through our render device, next to raw SDL
+// drawing the same sprites and trails with the same renderer in the same run: what the frame's
+// draw list and its triangles add on top of SDL must stay small. Runs on SDL's offscreen video
+// driver, so it needs no display; where a graphics driver exists, the accelerated renderer is
+// timed too.
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Frame.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessApplication.h"
+#include "engine/MemoryPreferenceStore.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteLibrary.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TrailRenderer.h"
+#include "engine/sdl/ScreenMapping.h"
+#include "engine/sdl/SdlFont.h"
+#include "engine/sdl/SdlRenderDevice.h"
+#include "engine/sdl/SdlSystem.h"
+#include "engine/sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::SdlRenderDevice;
+
+constexpr int kEnemies = 60;
+constexpr int kArrows = 40;
+constexpr float kLanes[] = {1.6f, 0.6f, -0.4f, -1.4f, -2.4f};
+const char* const kEnemySprites[] = {"enemy01", "enemy02", "enemy03", "enemy04", "enemy05",
+                                     "enemy06", "enemy07", "enemy08", "enemy09", "enemy10"};
+
+engine::Engine::Setup BenchSetup() {
+    engine::Engine::Setup setup;
+    setup.seed = 1;
+    setup.dataFolder = engine::Resources::LocateDataFolder(std::nullopt);
+    setup.store = std::make_unique<engine::MemoryPreferenceStore>();
+    setup.application = std::make_unique<engine::HeadlessApplication>();
+    return setup;
+}
+
+// A battle at its busiest: the field, sixty enemies of every kind with shadows and hit-point
+// bars over the five lanes, and forty arrows in flight, turned, with their trails.
+class BusyField final {
+public:
+    BusyField()
+        : engine(BenchSetup()) {
+        AddCamera();
+        AddField();
+        for (int i = 0; i < kEnemies; ++i) AddEnemy(i);
+        for (int i = 0; i < kArrows; ++i) arrows.push_back(&AddArrow(i));
+        // A few frames of flight, so that every trail has its points.
+        for (int frame = 0; frame < 12; ++frame) {
+            for (engine::GameObject* arrow : arrows) {
+                engine::Transform& at = arrow->GetTransform();
+                at.SetLocalPosition(at.LocalPosition() + engine::Vector3(0.12f, 0.02f, 0));
+            }
+            engine.StepFrame(1.0 / 60);
+        }
+    }
+
+    engine::Scene& Scene() { return engine.GetScene(); }
+
+private:
+    engine::GameObject& Sprite(const std::string& sprite, const std::string& layer, int order,
+                               engine::Vector3 position, float angle = 0) {
+        engine::GameObject& object = engine.GetScene().CreateObject(sprite);
+        object.GetTransform().SetLocalPosition(position);
+        object.GetTransform().SetLocalEulerZ(angle);
+        auto& renderer = *object.AddComponent<engine::SpriteRenderer>();
+        renderer.sprite = sprite;
+        renderer.sortingLayerName = layer;
+        renderer.sortingOrder = order;
+        return object;
+    }
+
+    void AddCamera() {
+        engine::GameObject& object = engine.GetScene().CreateObject("Main Camera");
+        object.GetTransform().SetLocalPosition({0, 0, -10});
+        auto& camera = *object.AddComponent<engine::Camera>();
+        camera.orthographicSize = 3.75f;
+        camera.main = true;
+    }
+
+    void AddField() {
+        Sprite("field_ground", "Background", 0, {0, 0, 0});
+        Sprite("field_wall_1", "Wall", 0, {-4.95f, 0, 0});
+        Sprite("tower_base", "Wall", 10, {-5.3f, -0.4f, 0});
+        Sprite("tower_crossbow", "Wall", 20, {-5.25f, 0.15f, 0}, 12);
+    }
+
+    void AddEnemy(int index) {
+        const int lane = index % 5;
+        const std::string layer = fmt::format("Enemy{}", lane);
+        const engine::Vector3 feet(-3 + 0.17f * static_cast<float>(index), kLanes[lane], 0);
+        Sprite("shadow", layer, 0, feet);
+        Sprite(kEnemySprites[index % 10], layer, 10 + index, feet + engine::Vector3(0, 0.5f, 0));
+        Sprite("hp_bar_back", "Foreground", 0, feet + engine::Vector3(0, 1.3f, 0));
+        Sprite("hp_bar_fill", "Foreground", 1, feet + engine::Vector3(0, 1.3f, 0));
+    }
+
+    engine::GameObject& AddArrow(int index) {
+        const float y = kLanes[index % 5] + 0.4f;
+        engine::GameObject& arrow = Sprite("bullet_arrow", "Bullet", index,
+                                           {-4.5f + 0.2f * static_cast<float>(index), y, 0},
+                                           static_cast<float>(index % 7) * 3 - 9);
+        auto& trail = *arrow.AddComponent<engine::TrailRenderer>();
+        trail.time = 0.15f;
+        trail.width = 0.05f;
+        return arrow;
+    }
+
+    engine::Engine engine;
+    std::vector<engine::GameObject*> arrows;
+};
+
+// SDL on its offscreen screen, a window and the busy field, made afresh for each benchmark.
+struct Stage {
+    engine::SdlSystem system{engine::SdlSystem::Video::Offscreen};
+    engine::SdlWindow window{"bench"};
+    BusyField field;
+    engine::Frame frame = engine::Frame::Of(field.Scene());
+};
+
+class RenderBench : public benchmark::Fixture {
+public:
+    void SetUp(const benchmark::State&) override { stage.emplace(); }
+    void TearDown(const benchmark::State&) override { stage.reset(); }
+
+protected:
+    static SdlRenderDevice::Kind KindOf(const benchmark::State& state) {
+        return state.range(0) == 1 ? SdlRenderDevice::Kind::Accelerated
+                                   : SdlRenderDevice::Kind::Software;
+    }
+
+    std::optional<Stage> stage;
+};
+
+// The same frame drawn with SDL's own calls: every texture made beforehand at the size it is
+// drawn, every place and angle worked out beforehand, each sprite one copy and each trail one
+// strip of triangles.
+class RawDrawing final {
+public:
+    RawDrawing(SDL_Renderer* target, const engine::Frame& frame, int width, int height)
+        : renderer(target) {
+        const engine::ScreenMapping mapping(frame.World().GetView(), width, height);
+        for (const engine::DrawItem& item : frame.World().Items()) {
+            if (item.kind == engine::DrawItem::Kind::Sprite) AddSprite(item, mapping);
+            if (item.kind == engine::DrawItem::Kind::Trail) AddTrail(item, mapping);
+        }
+    }
+    ~RawDrawing() {
+        for (auto& [path, texture] : textures) SDL_DestroyTexture(texture);
+    }
+    RawDrawing(const RawDrawing&) = delete;
+    RawDrawing& operator=(const RawDrawing&) = delete;
+
+    void Draw() const {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (const Copy& copy : copies) {
+            SDL_RenderCopyExF(renderer, copy.texture, nullptr, &copy.place, copy.angle, nullptr,
+                              SDL_FLIP_NONE);
+        }
+        for (const std::vector<SDL_Vertex>& strip : strips) {
+            SDL_RenderGeometry(renderer, nullptr, strip.data(), static_cast<int>(strip.size()),
+                               nullptr, 0);
+        }
+        SDL_RenderPresent(renderer);
+    }
+
+private:
+    struct Copy {
+        SDL_Texture* texture;
+        SDL_FRect place;
+        double angle;
+    };
+
+    void AddSprite(const engine::DrawItem& item, const engine::ScreenMapping& mapping) {
+        const engine::Vector3 bottomLeft = mapping.ToPixels(item.corners[0]);
+        const engine::Vector3 bottomRight = mapping.ToPixels(item.corners[1]);
+        const engine::Vector3 topLeft = mapping.ToPixels(item.corners[3]);
+        const float width = engine::Vector3::Distance(bottomLeft, bottomRight);
+        const float height = engine::Vector3::Distance(bottomLeft, topLeft);
+        const engine::Vector3 centre = (topLeft + bottomRight) * 0.5f;
+        const engine::Sprite* sprite = engine::SpriteLibrary::Instance().Find(item.sprite);
+        if (!sprite) return;
+        // Window pixels run downwards, so this angle turns clockwise, as SDL's does.
+        const double angle = std::atan2(bottomRight.y - bottomLeft.y, bottomRight.x - bottomLeft.x);
+        copies.push_back({TextureOf(*sprite, static_cast<int>(width), static_cast<int>(height)),
+                          {centre.x - width / 2, centre.y - height / 2, width, height},
+                          angle * 180 / std::numbers::pi});
+    }
+
+    void AddTrail(const engine::DrawItem& item, const engine::ScreenMapping& mapping) {
+        std::vector<SDL_Vertex> strip;
+        const float half = item.width * mapping.PixelsPerUnit() / 2;
+        for (std::size_t i = 1; i < item.points.size(); ++i) {
+            const engine::Vector3 from = mapping.ToPixels(item.points[i - 1]);
+            const engine::Vector3 to = mapping.ToPixels(item.points[i]);
+            const SDL_Color white{255, 255, 255, 255};
+            const SDL_Vertex corners[] = {{{from.x, from.y - half}, white, {}},
+                                          {{to.x, to.y - half}, white, {}},
+                                          {{to.x, to.y + half}, white, {}},
+                                          {{from.x, from.y + half}, white, {}}};
+            for (const int corner : {0, 1, 2, 0, 2, 3}) strip.push_back(corners[corner]);
+        }
+        if (!strip.empty()) strips.push_back(std::move(strip));
+    }
+
+    SDL_Texture* TextureOf(const engine::Sprite& sprite, int width, int height) {
+        const std::string key = fmt::format("{}@{}x{}", sprite.Path().string(), width, height);
+        if (const auto found = textures.find(key); found != textures.end()) return found->second;
+        SDL_RWops* file = SDL_RWFromFile(sprite.Path().c_str(), "rb");
+        SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, width, height);
+        SDL_RWclose(file);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+        SDL_FreeSurface(surface);
+        // Filtered as the game's own are, so that both draw the same picture.
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        return textures[key] = texture;
+    }
+
+    SDL_Renderer* renderer;
+    std::vector<Copy> copies;
+    std::vector<std::vector<SDL_Vertex>> strips;
+    std::map<std::string, SDL_Texture*> textures;
+};
+
+SDL_Renderer* OpenRenderer(SDL_Window* window, SdlRenderDevice::Kind kind) {
+    if (kind == SdlRenderDevice::Kind::Accelerated) {
+        if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
+            return accelerated;
+        }
+    }
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+std::string RendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer, &info);
+    return info.name;
+}
+
+BENCHMARK_DEFINE_F(RenderBench, OurRenderDevice)(benchmark::State& state) {
+    SdlRenderDevice device(stage->window, engine::SdlFont::Locate(std::nullopt), KindOf(state));
+    device.Present(stage->frame); // every texture made before the clock runs
+    for (auto _ : state) device.Present(engine::Frame::Of(stage->field.Scene()));
+    state.counters["items"] = static_cast<double>(stage->frame.World().Items().size());
+}
+BENCHMARK_REGISTER_F(RenderBench, OurRenderDevice)
+    ->ArgName("accelerated")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_DEFINE_F(RenderBench, RawSdl)(benchmark::State& state) {
+    SDL_Renderer* renderer = OpenRenderer(stage->window.Handle(), KindOf(state));
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    state.SetLabel(RendererName(renderer));
+    {
+        const RawDrawing raw(renderer, stage->frame, stage->window.Width(), stage->window.Height());
+        for (auto _ : state) raw.Draw();
+    }
+    SDL_DestroyRenderer(renderer);
+}
+BENCHMARK_REGISTER_F(RenderBench, RawSdl)
+    ->ArgName("accelerated")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
