@@ -113,17 +113,25 @@ void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input) const {
             continue;
         }
         input.Poll(engine);
-        game.StepFrame();
+        StepFrame(game);
         pacer.WaitForNextFrame();
     }
 }
 
 void PlayCommand::Shoot(Game& game, engine::SdlRenderDevice& screen, const Context& context) const {
-    for (long long frame = 1; frame < frames; ++frame) game.StepFrame();
+    for (long long frame = 1; frame < frames; ++frame) StepFrame(game);
     screen.CaptureNextFrame();
-    game.StepFrame();
+    StepFrame(game);
     screen.LastCapture()->SavePng(*screenshot);
     context.out << fmt::format("play: frames={} screenshot={}\n", frames, screenshot->string());
+}
+
+void PlayCommand::StepFrame(Game& game) {
+    game.StepFrame();
+    // There is no channel login to answer yet: a player who has agreed to the privacy policy is
+    // logged in at once, so the screen adapts and the field shows.
+    GameLoader& loader = *GameLoader::Instance();
+    if (loader.HasPassedPrivacyPolicy() && !loader.HasLoggedIn()) loader.OnLoginSucess();
 }
 
 } // namespace td

@@ -2,6 +2,8 @@
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -38,6 +40,25 @@ TEST(PlayCommand, AScreenshotIsAPngOfTheWindowAtTheDesignSize) {
     EXPECT_EQ(head.substr(12, 4), "IHDR");
     EXPECT_EQ(BigEndian32(head, 16), 1334u);
     EXPECT_EQ(BigEndian32(head, 20), 750u);
+}
+
+// Until a login service answers, consent is enough: the resolution window adapts the screen and
+// goes, and the field shows instead of its black backdrop.
+TEST(PlayCommand, AfterConsentTheScreenshotShowsTheField) {
+    TempFolder folder;
+    const std::string file = (folder.Path() / "shot.png").string();
+    const ProgramRun run =
+        ProgramRun::Of("play --accept-privacy --screenshot " + file + " --frames 120");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    SDL_Surface* shot = IMG_Load(file.c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(shot);
+    // The middle of the window is grass.
+    const auto* middle = static_cast<const Uint8*>(pixels->pixels) + pixels->pitch * 375 + 4 * 667;
+    EXPECT_GT(middle[1], middle[0] + 40) << "green above red";
+    EXPECT_GT(middle[1], middle[2] + 40) << "green above blue";
+    SDL_FreeSurface(pixels);
 }
 
 // SDL falls back to a screen in memory where there is no display; the player would see nothing,
