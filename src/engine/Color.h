@@ -24,6 +24,12 @@ struct Color {
     constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
 
     static Color Lerp(const Color& from, const Color& to, float t);
+    // The grey of the same brightness to the eye, alpha kept: green looks brightest, blue
+    // darkest.
+    constexpr Color Grayscale() const {
+        const float level = 0.299f * r + 0.587f * g + 0.114f * b;
+        return {level, level, level, a};
+    }
 
     // A channel by its letter, "r", "g", "b" or "a", as animated properties name them ("color.a"
     // is channel "a" of a setting called "color"); null for any other text.

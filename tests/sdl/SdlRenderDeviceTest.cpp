@@ -204,6 +204,27 @@ TEST_F(SdlRenderDeviceTest, AFilledImageShowsOnlyItsFill) {
     }
 }
 
+// The renderer has no shaders; a material that says so greys the image and its colour instead.
+TEST_F(SdlRenderDeviceTest, AGreyMaterialDrawsInShadesOfGrey) {
+    ui.World().Write("Dynamic/Material/UI-Default-Gray.json", R"({"grayscale": true})");
+    ui.World().Write("Dynamic/Material/Glow.json", R"({"additive": true})");
+    ui.World().Write("Dynamic/Sprite/red.svg",
+                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50">)"
+                     R"(<rect width="50" height="50" fill="#FF0000"/></svg>)");
+    ui.Build(Node("grey icon",
+                  {support::Rect({-300, 0}, {100, 100}),
+                   {{"type", "Image"}, {"sprite", "red"}, {"material", "UI-Default-Gray"}}}));
+    ui.Build(Node("grey tint",
+                  {support::Rect({0, 0}, {100, 100}),
+                   {{"type", "Image"}, {"color", "#00FF00"}, {"material", "UI-Default-Gray"}}}));
+    ui.Build(Node("red icon", {support::Rect({300, 0}, {100, 100}),
+                               {{"type", "Image"}, {"sprite", "red"}, {"material", "Glow"}}}));
+    const Capture capture = Draw();
+    ExpectPixel(capture, 367, 375, {76, 76, 76}, "red by its brightness");
+    ExpectPixel(capture, 667, 375, {150, 150, 150}, "green by its brightness");
+    ExpectPixel(capture, 967, 375, {255, 0, 0}, "a material without grey draws as it is");
+}
+
 TEST_F(SdlRenderDeviceTest, TextIsDrawnInItsRichTextColours) {
     ui.Build(Node("label", {support::Rect({0, 200}, {600, 100}),
                             {{"type", "Text"},

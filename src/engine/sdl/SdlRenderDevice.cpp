@@ -91,10 +91,11 @@ void SdlRenderDevice::DrawAll(const DrawList& list, int width, int height) {
 
 void SdlRenderDevice::DrawSprite(const DrawItem& item, const ScreenMapping& mapping) {
     const QuadMesh::Corners corners = InPixels(item, mapping);
+    const bool gray = materials.IsGray(item.material);
     const SpriteTexture texture =
-        textures->Find(item.sprite, Vector3::Distance(corners[0], corners[3]));
+        textures->Find(item.sprite, Vector3::Distance(corners[0], corners[3]), gray);
     if (!texture) return;
-    QuadMesh mesh(item.color);
+    QuadMesh mesh(gray ? item.color.Grayscale() : item.color);
     if (item.tiled) {
         const Vector3 repeats(Vector3::Distance(item.corners[0], item.corners[1]) / item.tileSize.x,
                               Vector3::Distance(item.corners[0], item.corners[3]) /
@@ -117,12 +118,13 @@ void SdlRenderDevice::DrawTrail(const DrawItem& item, const ScreenMapping& mappi
 
 void SdlRenderDevice::DrawImage(const DrawItem& item, const ScreenMapping& mapping) {
     const QuadMesh::Corners corners = InPixels(item, mapping);
+    const bool gray = materials.IsGray(item.material);
     SpriteTexture texture;
     if (!item.sprite.empty()) {
-        texture = textures->Find(item.sprite, Vector3::Distance(corners[0], corners[3]));
+        texture = textures->Find(item.sprite, Vector3::Distance(corners[0], corners[3]), gray);
         if (!texture) return;
     }
-    QuadMesh mesh(item.color);
+    QuadMesh mesh(gray ? item.color.Grayscale() : item.color);
     mesh.AddFilled(corners, item.fill);
     mesh.Draw(renderer, texture);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/RenderDevice.h"
 #include "engine/sdl/Capture.h"
+#include "engine/sdl/MaterialLooks.h"
 #include "engine/sdl/SdlFont.h"
 
 #include <filesystem>
@@ -21,7 +22,8 @@ struct DrawItem;
 
 // Draws each frame into the window: the world through the battle camera, then every canvas
 // through its own camera, each item in the order the frame gives: sprites tinted, sized, turned
-// and tiled, trails as bands, images (filled ones cut to their fill), texts in the game's font.
+// and tiled, trails as bands, images (filled ones cut to their fill), texts in the game's font;
+// a grey material greys what it draws.
 // The window's current size is the screen the cameras fill.
 class SdlRenderDevice final : public RenderDevice {
 public:
@@ -55,6 +57,7 @@ private:
     SDL_Renderer* renderer;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextPainter> texts;
+    MaterialLooks materials;
     bool captureNext = false;
     std::optional<Capture> lastCapture;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/SpriteLibrary.h"
+#include "engine/sdl/SdlColor.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -45,9 +46,26 @@ std::pair<int, int> Covered(const Sprite& sprite, const SDL_Surface& surface) {
     return {std::clamp(static_cast<int>(own.x * scale), 1, surface.w), surface.h};
 }
 
+// The image in shades of grey by each texel's brightness, alpha kept; takes the surface over.
+SDL_Surface* Grayed(SDL_Surface* surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) return nullptr;
+    for (int y = 0; y < rgba->h; ++y) {
+        auto* texel =
+            static_cast<Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x, texel += 4) {
+            const Color grey =
+                Color{texel[0] / 255.0f, texel[1] / 255.0f, texel[2] / 255.0f}.Grayscale();
+            texel[0] = texel[1] = texel[2] = ToSdlColor(grey).r;
+        }
+    }
+    return rgba;
+}
+
 } // namespace
 
-SpriteTexture TextureCache::Find(std::string_view name, float screenHeight) {
+SpriteTexture TextureCache::Find(std::string_view name, float screenHeight, bool gray) {
     const Sprite* sprite = SpriteLibrary::Instance().Find(name);
     if (!sprite) {
         ReportOnce(name,
@@ -55,10 +73,10 @@ SpriteTexture TextureCache::Find(std::string_view name, float screenHeight) {
         return {};
     }
     const int rasterHeight = RasterHeight(*sprite, screenHeight);
-    Key key(sprite->Path(), rasterHeight);
+    Key key(sprite->Path(), rasterHeight, gray);
     auto found = textures.find(key);
     if (found == textures.end()) {
-        found = textures.emplace(std::move(key), Load(*sprite, rasterHeight)).first;
+        found = textures.emplace(std::move(key), Load(*sprite, rasterHeight, gray)).first;
     }
     const Loaded& loaded = found->second;
     return {loaded.texture.get(), loaded.width, loaded.height};
@@ -80,9 +98,10 @@ int TextureCache::RasterHeight(const Sprite& sprite, float screenHeight) {
     return static_cast<int>(std::bit_ceil(static_cast<unsigned>(wanted)));
 }
 
-TextureCache::Loaded TextureCache::Load(const Sprite& sprite, int rasterHeight) {
+TextureCache::Loaded TextureCache::Load(const Sprite& sprite, int rasterHeight, bool gray) {
     Loaded loaded{TexturePtr(nullptr, SDL_DestroyTexture)};
     SDL_Surface* surface = LoadSurface(sprite, rasterHeight);
+    if (surface && gray) surface = Grayed(surface);
     if (surface) {
         loaded.texture.reset(SDL_CreateTextureFromSurface(renderer, surface));
         std::tie(loaded.width, loaded.height) = Covered(sprite, *surface);

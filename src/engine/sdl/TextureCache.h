@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 struct SDL_Renderer;
@@ -28,9 +29,9 @@ public:
     explicit TextureCache(SDL_Renderer* target)
         : renderer(target) {}
 
-    // The texture for the sprite called `name` drawn `screenHeight` pixels tall; none when
-    // there is none to draw.
-    SpriteTexture Find(std::string_view name, float screenHeight);
+    // The texture for the sprite called `name` drawn `screenHeight` pixels tall, in shades of
+    // grey when `gray`; none when there is none to draw.
+    SpriteTexture Find(std::string_view name, float screenHeight, bool gray = false);
 
 private:
     using TexturePtr = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
@@ -39,11 +40,11 @@ private:
         int width = 0;
         int height = 0;
     };
-    // The file, and the height an SVG was rasterised at (0 for a PNG).
-    using Key = std::pair<std::filesystem::path, int>;
+    // The file, the height an SVG was rasterised at (0 for a PNG), and whether it is greyed.
+    using Key = std::tuple<std::filesystem::path, int, bool>;
 
     int RasterHeight(const Sprite& sprite, float screenHeight);
-    Loaded Load(const Sprite& sprite, int rasterHeight);
+    Loaded Load(const Sprite& sprite, int rasterHeight, bool gray);
     void ReportOnce(std::string_view name, const std::string& why);
 
     SDL_Renderer* renderer;
