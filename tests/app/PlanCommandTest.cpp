@@ -6,9 +6,12 @@
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +38,26 @@ TEST(PlanCommand, PrintsTheStagesPlanAsOneJsonObject) {
     for (const nlohmann::json& entry : plan["entries"]) {
         EXPECT_TRUE(entry["CoolDownTime"].is_number() && entry["MoveSpeed"].is_number());
         EXPECT_TRUE(entry["Layer"].is_number_integer());
+    }
+}
+
+// The command builds what a stage start builds, from the first normal stage to the five
+// hundredth, with the weakest and the strongest crossbow: rounds of singles each closed by a
+// squad. (Every level at every attack level is walked in process by the stage plans' test.)
+TEST(PlanCommand, PlansAreWholeFromTheFirstStageToTheLast) {
+    const support::TempFolder save;
+    for (const int level : {2, 3, 14, 54, 250, 500}) {
+        for (const int atkLv : {1, 40}) {
+            const std::string arguments = fmt::format("--level {} --atk-lv {} --save-dir {}", level,
+                                                      atkLv, save.Path().string());
+            const nlohmann::json plan = PlanOf(arguments);
+            const nlohmann::json& entries = plan["entries"];
+            ASSERT_FALSE(entries.empty()) << arguments;
+            EXPECT_NE(entries.back()["SquadID"], "") << arguments;
+            const auto squads = std::ranges::count_if(
+                entries, [](const nlohmann::json& entry) { return entry["SquadID"] != ""; });
+            EXPECT_EQ(squads, plan["rounds"].get<int>()) << arguments;
+        }
     }
 }
 
