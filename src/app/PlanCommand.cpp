@@ -52,11 +52,7 @@ std::vector<int> PlanCommand::KindsGiven() const {
 }
 
 void PlanCommand::PutOver(SaveData& save) const {
-    if (level) {
-        save.SetInt(Eu_FX::Level, *level);
-        // The saved kinds were drawn for the saved level; this level draws its own.
-        save.DeleteByKey(Eu_FX::StageSpawnEnemyID);
-    }
+    if (level) save.PutLevel(*level);
     if (atkLv) save.SetInt(Eu_FX::AtkLv, *atkLv);
     if (expectHP) save.SetInt(Eu_FX::LevelExpectHP, *expectHP);
     if (moveSpeed) save.SetInt(Eu_FX::Diff_MoveSpeed, *moveSpeed);

@@ -62,11 +62,7 @@ engine::Engine::Setup PlayCommand::SetupFor(const std::filesystem::path& executa
 
 void PlayCommand::PrepareSave() const {
     if (acceptPrivacy) GameLoader::StorePrivacyConsent();
-    if (!level) return;
-    SaveData& save = *SaveData::Instance();
-    save.SetInt(Eu_FX::Level, *level);
-    // Kinds drawn for another level do not belong to this one; the level draws its own.
-    save.DeleteByKey(Eu_FX::StageSpawnEnemyID);
+    if (level) SaveData::Instance()->PutLevel(*level);
 }
 
 int PlayCommand::RunHeadless(const Context& context, const std::string& why) const {

@@ -248,35 +248,32 @@ int ConfigManager::GetDefaultMagicGemLv() const {
 }
 
 GemLevelEffect ConfigManager::GetSkillGemLevelEffect(Eu_SkillName skill, int level) {
+    struct Shown {
+        Eu_TextID label;
+        std::string_view value;
+    };
     struct Effects {
         Eu_SkillName skill;
-        GemLevelEffect second;
-        GemLevelEffect third;
+        Shown second;
+        Shown third;
     };
-    const auto shown = [](Eu_TextID label, const char* value) {
-        return GemLevelEffect{label, fmt::format("<color=#229944>{}</color>", value)};
+    using enum Eu_SkillName;
+    static constexpr Effects kTable[] = {
+        {Fire, {Eu_TextID::range, "+20%"}, {Eu_TextID::duration, "+15%"}},
+        {Laser, {Eu_TextID::range, "+20%"}, {Eu_TextID::duration, "+25%"}},
+        {Lightning, {Eu_TextID::lightingNum, "5"}, {Eu_TextID::lightingNum, "6"}},
+        {Tracer, {Eu_TextID::bulletNum, "+25%"}, {Eu_TextID::bulletNum, "+20%"}},
+        {FingerSlash, {Eu_TextID::range, "+12%"}, {Eu_TextID::useTimes, "4"}},
+        {RockSpear, {Eu_TextID::range, "+10%"}, {Eu_TextID::range, "+10%"}},
+        {EnergyWave, {Eu_TextID::range, "+10%"}, {Eu_TextID::range, "+10%"}},
+        {BladeStome, {Eu_TextID::range, "+10%"}, {Eu_TextID::duration, "+25%"}},
+        {SlowDown, {Eu_TextID::range, "+25%"}, {Eu_TextID::range, "+45%"}},
+        {ArcaneWall, {Eu_TextID::range, "+15%"}, {Eu_TextID::range, "+25%"}},
     };
-    const std::array<Effects, 10> table{{
-        {Eu_SkillName::Fire, shown(Eu_TextID::range, "+20%"), shown(Eu_TextID::duration, "+15%")},
-        {Eu_SkillName::Laser, shown(Eu_TextID::range, "+20%"), shown(Eu_TextID::duration, "+25%")},
-        {Eu_SkillName::Lightning, shown(Eu_TextID::lightingNum, "5"),
-         shown(Eu_TextID::lightingNum, "6")},
-        {Eu_SkillName::Tracer, shown(Eu_TextID::bulletNum, "+25%"),
-         shown(Eu_TextID::bulletNum, "+20%")},
-        {Eu_SkillName::FingerSlash, shown(Eu_TextID::range, "+12%"),
-         shown(Eu_TextID::useTimes, "4")},
-        {Eu_SkillName::RockSpear, shown(Eu_TextID::range, "+10%"), shown(Eu_TextID::range, "+10%")},
-        {Eu_SkillName::EnergyWave, shown(Eu_TextID::range, "+10%"),
-         shown(Eu_TextID::range, "+10%")},
-        {Eu_SkillName::BladeStome, shown(Eu_TextID::range, "+10%"),
-         shown(Eu_TextID::duration, "+25%")},
-        {Eu_SkillName::SlowDown, shown(Eu_TextID::range, "+25%"), shown(Eu_TextID::range, "+45%")},
-        {Eu_SkillName::ArcaneWall, shown(Eu_TextID::range, "+15%"),
-         shown(Eu_TextID::range, "+25%")},
-    }};
-    const auto effects = std::ranges::find(table, skill, &Effects::skill);
-    if (effects == table.end() || (level != 2 && level != 3)) return {};
-    return level == 2 ? effects->second : effects->third;
+    const auto effects = std::ranges::find(kTable, skill, &Effects::skill);
+    if (effects == std::end(kTable) || (level != 2 && level != 3)) return {};
+    const Shown& shown = level == 2 ? effects->second : effects->third;
+    return {shown.label, fmt::format("<color=#229944>{}</color>", shown.value)};
 }
 
 void ConfigManager::GenSpawnInfoList() {

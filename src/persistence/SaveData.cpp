@@ -350,16 +350,19 @@ int SaveData::GetNextGemLvUpgradeMagicLv() {
     return skillLv + boughtNow + boughtLater;
 }
 
+void SaveData::PutLevel(int level) {
+    SetInt(Eu_FX::Level, level);
+    DeleteByKey(Eu_FX::StageSpawnEnemyID);
+}
+
 std::vector<int> SaveData::GetLevelSpawnEnemyIDList() {
-    std::vector<int> kinds = GetIntList(Eu_FX::StageSpawnEnemyID);
-    if (!kinds.empty() && !NamesEnemyKinds(kinds)) {
+    const std::vector<int> kinds = GetIntList(Eu_FX::StageSpawnEnemyID);
+    if (!kinds.empty() && NamesEnemyKinds(kinds)) return kinds;
+    if (!kinds.empty()) {
         ReportDamage(NameOf(Eu_FX::StageSpawnEnemyID), "names an enemy kind that does not exist");
     }
-    if (kinds.empty() || !NamesEnemyKinds(kinds)) {
-        GenerateStageSpawnEnemyIDList();
-        kinds = GetIntList(Eu_FX::StageSpawnEnemyID);
-    }
-    return kinds;
+    GenerateStageSpawnEnemyIDList();
+    return GetIntList(Eu_FX::StageSpawnEnemyID);
 }
 
 bool SaveData::NamesEnemyKinds(const std::vector<int>& kinds) {

@@ -93,6 +93,9 @@ public:
     // The skill level at which the next gem-level step is taken: the level the player is
     // expected to have when the step's stage comes, buying the cheaper upgrade every time.
     int GetNextGemLvUpgradeMagicLv();
+    // A tester's jump to another stage level: the kinds drawn for the old level are dropped, so
+    // the new one draws its own, as reaching it would have.
+    void PutLevel(int level);
     // The current level's enemy kinds, drawn and stored first when none (or a damaged list) is
     // stored.
     std::vector<int> GetLevelSpawnEnemyIDList();

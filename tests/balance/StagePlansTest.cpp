@@ -45,9 +45,8 @@ TEST(StagePlans, EveryStageAtEveryAttackLevelGetsAWholePlan) {
     BalanceFixture fixture;
     td::ConfigManager& config = fixture.Config();
     for (int level = 2; level <= 500; ++level) {
-        fixture.Set({{Eu_FX::Level, level}});
+        fixture.Save().PutLevel(level);
         if (config.IsTeachLevel()) continue;
-        fixture.Save().DeleteByKey(Eu_FX::StageSpawnEnemyID);
         for (int atkLv = 1; atkLv <= 40; ++atkLv) {
             fixture.Set({{Eu_FX::AtkLv, atkLv}});
             const std::vector<SpawnInfo>& plan = fixture.StartStage();

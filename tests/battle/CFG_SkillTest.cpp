@@ -1,5 +1,6 @@
 #include "battle/CFG_Skill.h"
 
+#include "balance/ConfigManager.h"
 #include "engine/DataError.h"
 #include "engine/Resources.h"
 #include "support/TestWorld.h"
@@ -147,28 +148,48 @@ std::vector<float> Values(const CFG_Skill_Data& row, int level) {
     return Values(*texts[level - 1]);
 }
 
-// What the upgrade button and the skill cards promise a gem level adds: one number of the
-// layout grows by a percentage from the level before, or becomes a fixed count.
-struct Promise {
+// Which number of each skill's layout a gem level's shown effect speaks of; by how much is what
+// the game shows the player.
+struct Promised {
     Eu_SkillName skill;
     int level;
     std::size_t value;
-    float percent;
-    int count;
 };
 
-constexpr Promise kPromises[] = {
-    {Eu_SkillName::Fire, 2, 1, 20, 0},        {Eu_SkillName::Fire, 3, 0, 15, 0},
-    {Eu_SkillName::Laser, 2, 1, 20, 0},       {Eu_SkillName::Laser, 3, 0, 25, 0},
-    {Eu_SkillName::Lightning, 2, 0, 0, 5},    {Eu_SkillName::Lightning, 3, 0, 0, 6},
-    {Eu_SkillName::Tracer, 2, 0, 25, 0},      {Eu_SkillName::Tracer, 3, 0, 20, 0},
-    {Eu_SkillName::FingerSlash, 2, 1, 12, 0}, {Eu_SkillName::FingerSlash, 3, 0, 0, 4},
-    {Eu_SkillName::RockSpear, 2, 0, 10, 0},   {Eu_SkillName::RockSpear, 3, 0, 10, 0},
-    {Eu_SkillName::EnergyWave, 2, 0, 10, 0},  {Eu_SkillName::EnergyWave, 3, 0, 10, 0},
-    {Eu_SkillName::BladeStome, 2, 1, 10, 0},  {Eu_SkillName::BladeStome, 3, 0, 25, 0},
-    {Eu_SkillName::SlowDown, 2, 0, 25, 0},    {Eu_SkillName::SlowDown, 3, 0, 45, 0},
-    {Eu_SkillName::ArcaneWall, 2, 0, 15, 0},  {Eu_SkillName::ArcaneWall, 3, 0, 25, 0},
+constexpr Promised kPromised[] = {
+    {Eu_SkillName::Fire, 2, 1},        {Eu_SkillName::Fire, 3, 0},
+    {Eu_SkillName::Laser, 2, 1},       {Eu_SkillName::Laser, 3, 0},
+    {Eu_SkillName::Lightning, 2, 0},   {Eu_SkillName::Lightning, 3, 0},
+    {Eu_SkillName::Tracer, 2, 0},      {Eu_SkillName::Tracer, 3, 0},
+    {Eu_SkillName::FingerSlash, 2, 1}, {Eu_SkillName::FingerSlash, 3, 0},
+    {Eu_SkillName::RockSpear, 2, 0},   {Eu_SkillName::RockSpear, 3, 0},
+    {Eu_SkillName::EnergyWave, 2, 0},  {Eu_SkillName::EnergyWave, 3, 0},
+    {Eu_SkillName::BladeStome, 2, 1},  {Eu_SkillName::BladeStome, 3, 0},
+    {Eu_SkillName::SlowDown, 2, 0},    {Eu_SkillName::SlowDown, 3, 0},
+    {Eu_SkillName::ArcaneWall, 2, 0},  {Eu_SkillName::ArcaneWall, 3, 0},
 };
+
+// The shown effect read back: "+20%" is a growth from the level before, "5" a fixed count.
+struct Promise {
+    Eu_SkillName skill;
+    std::size_t value;
+    float percent = 0;
+    int count = 0;
+};
+
+Promise PromiseOf(const Promised& promised) {
+    std::string shown =
+        td::ConfigManager::GetSkillGemLevelEffect(promised.skill, promised.level).value;
+    shown = shown.substr(shown.find('>') + 1);
+    shown = shown.substr(0, shown.find('<'));
+    Promise promise{promised.skill, promised.value};
+    if (shown.starts_with('+') && shown.ends_with('%')) {
+        promise.percent = std::stof(shown.substr(1, shown.size() - 2));
+    } else {
+        promise.count = std::stoi(shown);
+    }
+    return promise;
+}
 
 // The energy bar marks every step of these skills' first value, their energy; energies come in
 // whole steps, so a step is as close as they may be able to keep to a percentage.
@@ -224,13 +245,14 @@ TEST_F(ShippedSkillTable, EnergiesComeInWholeStepsOfTheEnergyBar) {
 }
 
 TEST_F(ShippedSkillTable, EachGemLevelAddsWhatThePlayerIsToldAndNothingElse) {
-    for (const Promise& promise : kPromises) {
-        const std::vector<float> before = Values(RowOf(promise.skill), promise.level - 1);
-        const std::vector<float> after = Values(RowOf(promise.skill), promise.level);
+    for (const Promised& promised : kPromised) {
+        const Promise promise = PromiseOf(promised);
+        const std::vector<float> before = Values(RowOf(promise.skill), promised.level - 1);
+        const std::vector<float> after = Values(RowOf(promise.skill), promised.level);
         ASSERT_EQ(before.size(), after.size());
         for (std::size_t value = 0; value < after.size(); ++value) {
             const std::string where = std::string(td::SkillName(promise.skill)) + " level " +
-                                      std::to_string(promise.level) + " value " +
+                                      std::to_string(promised.level) + " value " +
                                       std::to_string(value);
             if (value == promise.value) {
                 EXPECT_TRUE(Keeps(promise, before[value], after[value]))
