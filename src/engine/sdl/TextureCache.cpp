@@ -73,10 +73,13 @@ SpriteTexture TextureCache::Find(std::string_view name, float screenHeight, bool
         return {};
     }
     const int rasterHeight = RasterHeight(*sprite, screenHeight);
-    Key key(sprite->Path(), rasterHeight, gray);
-    auto found = textures.find(key);
+    // Looked up by reference: every sprite of every frame comes through here.
+    auto found = textures.find(std::forward_as_tuple(sprite->Path(), rasterHeight, gray));
     if (found == textures.end()) {
-        found = textures.emplace(std::move(key), Load(*sprite, rasterHeight, gray)).first;
+        found =
+            textures
+                .emplace(Key(sprite->Path(), rasterHeight, gray), Load(*sprite, rasterHeight, gray))
+                .first;
     }
     const Loaded& loaded = found->second;
     return {loaded.texture.get(), loaded.width, loaded.height};

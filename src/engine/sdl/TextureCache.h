@@ -48,7 +48,7 @@ private:
     void ReportOnce(std::string_view name, const std::string& why);
 
     SDL_Renderer* renderer;
-    std::map<Key, Loaded> textures;
+    std::map<Key, Loaded, std::less<>> textures;
     // The heights each SVG was rasterised at exactly.
     std::map<std::filesystem::path, std::set<int>> exactHeights;
     std::set<std::string, std::less<>> reported;
