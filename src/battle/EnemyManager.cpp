@@ -53,7 +53,9 @@ void EnemyManager::AddEnemy(Enemy& enemy) {
 
 void EnemyManager::RemoveEnemy(Enemy& enemy) {
     const auto found = std::ranges::find(allEnemyList, &enemy);
-    if (found != allEnemyList.end()) allEnemyList.erase(found);
+    if (found == allEnemyList.end()) return;
+    allEnemyList.erase(found);
+    ++deadCount;
 }
 
 int EnemyManager::GetTotalHP() const {

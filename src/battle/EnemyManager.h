@@ -46,8 +46,11 @@ public:
     float GetEnemyMoveSpeed(int pID) const;
 
     void AddEnemy(Enemy& enemy);
+    // Only a death takes an enemy off the list one by one.
     void RemoveEnemy(Enemy& enemy);
     bool IsAllEnemyDie() const { return allEnemyList.empty(); }
+    // How many enemies have died since the game began; those that left at a loss did not.
+    int DeadCount() const { return deadCount; }
     const std::vector<Enemy*>& AllEnemies() const { return allEnemyList; }
 
     int GetTotalHP() const;
@@ -105,6 +108,7 @@ private:
                                            engine::Vector3 point);
 
     std::vector<Enemy*> allEnemyList;
+    int deadCount = 0;
 };
 
 } // namespace td
