@@ -17,6 +17,7 @@ namespace {
 
 GameFixture::Options GameOptionsFor(const BattleFixture::Options& options) {
     GameFixture::Options game;
+    game.savedBeforeBoot = options.saved;
     game.seed = options.seed;
     game.privacyAccepted = true;
     game.savedBeforeBoot[td::Eu_FX::Level] = std::to_string(options.level);

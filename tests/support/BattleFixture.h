@@ -6,6 +6,8 @@
 #include "support/GameFixture.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace td {
@@ -22,6 +24,8 @@ public:
     struct Options {
         int level = 2;
         std::uint64_t seed = 1;
+        // Further save values, as the player's progress would have left them.
+        std::map<td::Eu_FX, std::string> saved;
     };
 
     BattleFixture()
