@@ -59,9 +59,9 @@ public:
     Enemy* GetEnemy_Random() const;
     Enemy* GetEnemyByID(int id) const;
 
-    // Sort the registry itself by x, so later area hits visit the enemies in that order. An
-    // enemy still beyond x 7.0 is left out but uses up its place, so fewer than `number` can
-    // come back.
+    // Sort the registry itself by x, so later area hits visit the enemies in that order; enemies
+    // level with each other keep their order, so a replay picks the same ones. An enemy still
+    // beyond x 7.0 is left out but uses up its place, so fewer than `number` can come back.
     std::vector<Enemy*> GetEnemyList_NearestToGoal(int number);
     std::vector<Enemy*> GetEnemyList_FarthestFromGoal(int number);
     Enemy* GetEnemy_NearestFromGoal();
