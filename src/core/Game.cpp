@@ -5,12 +5,17 @@
 #include "battle/DBEff.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyBullet.h"
+#include "battle/EnergyWave.h"
+#include "battle/FireBullet.h"
 #include "battle/HPBar.h"
 #include "battle/InputManager.h"
+#include "battle/NormalArrow.h"
 #include "battle/ObjEff.h"
 #include "battle/SFXManager.h"
 #include "battle/SpawnManager.h"
 #include "battle/SpriteAlphaGroup.h"
+#include "battle/Tower.h"
+#include "battle/TracerBullet.h"
 #include "battle/Wall.h"
 #include "core/GameLoader.h"
 #include "core/GameObjectPool.h"
@@ -54,6 +59,11 @@ void Game::RegisterComponents() {
     registry.Register<Wall>("Wall");
     registry.Register<SpawnManager>("SpawnManager");
     registry.Register<InputManager>("InputManager");
+    registry.Register<Tower>("Tower");
+    registry.Register<NormalArrow>("NormalArrow");
+    registry.Register<FireBullet>("FireBullet");
+    registry.Register<TracerBullet>("TracerBullet");
+    registry.Register<EnergyWave>("EnergyWave");
     registry.Register<UILayer>("UILayer");
     registry.Register<UIFinger>("UIFinger");
     registry.Register<UI_Loading>("UI_Loading");

@@ -6,6 +6,7 @@
 #include "battle/SFXManager.h"
 #include "battle/SkillManager.h"
 #include "battle/SpawnManager.h"
+#include "battle/Tower.h"
 #include "battle/Wall.h"
 #include "engine/Application.h"
 #include "engine/DateTime.h"
@@ -106,12 +107,14 @@ void GameLoader::OnUIMenuClosed() {
 void GameLoader::StageWin() {
     EndStage(Eu_StageResult::Win);
     SaveData::Instance()->OnStageWin(Wall::Instance()->GetWallHPPercent());
+    Tower::Instance()->OnStageEnd();
 }
 
 void GameLoader::StageFail() {
     EndStage(Eu_StageResult::Lose);
     SpawnManager::Instance()->StopAllCoroutines();
     EnemyManager::Instance()->AllEnemy_Remove();
+    Tower::Instance()->OnStageEnd();
 }
 
 void GameLoader::EndStage(Eu_StageResult result) {
