@@ -98,9 +98,15 @@ void GameLoader::StageStart() {
 void GameLoader::OnUIMenuClosed() {
     const bool isTeach = ConfigManager::Instance()->IsTeachLevel();
     UILayer::Instance()->InputBlock_Enable(kStageOpening, false, 0, nullptr);
+    Tower::Instance()->LoadGemInfo(isTeach);
     stageStartSequence =
         engine::Sequence::Create().AppendInterval(kStageOpening).AppendCallback([isTeach] {
-            if (!isTeach) SpawnManager::Instance()->OnStageStart();
+            if (isTeach) {
+                Tower::Instance()->OnStageStart_Teach();
+            } else {
+                SpawnManager::Instance()->OnStageStart();
+                Tower::Instance()->OnStageStart();
+            }
         });
 }
 
