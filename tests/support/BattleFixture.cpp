@@ -31,7 +31,8 @@ BattleFixture::BattleFixture(Options options)
     game.StepFrames(1);
     td::GameLoader::Instance()->OnLoginSucess();
     td::Wall::Instance()->OnStageStart();
-    game.StepFrames(1);
+    // Long enough for the resolution window to adapt the screen and leave the field free.
+    game.StepSeconds(kSettleTime);
 }
 
 td::EnemyManager& BattleFixture::Registry() {

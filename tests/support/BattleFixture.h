@@ -18,9 +18,11 @@ class EnemyManager;
 namespace support {
 
 // A logged-in game on the field of a normal stage, with a full wall and nothing spawned, where
-// a test puts the enemies it needs. The first frames of the boot have run.
+// a test puts the enemies it needs. The boot has settled: no window is over the field.
 class BattleFixture {
 public:
+    static constexpr double kSettleTime = 1;
+
     struct Options {
         int level = 2;
         std::uint64_t seed = 1;
