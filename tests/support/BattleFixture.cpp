@@ -1,9 +1,11 @@
 #include "support/BattleFixture.h"
 
 #include "balance/ConfigManager.h"
+#include "battle/Bullet_Base.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyManager.h"
 #include "battle/SpawnManager.h"
+#include "battle/Tower.h"
 #include "battle/Wall.h"
 #include "core/GameLoader.h"
 #include "engine/GameObject.h"
@@ -44,6 +46,14 @@ td::Enemy& BattleFixture::Spawn(td::Eu_EnemyType kind, engine::Vector3 at, int l
         td::SpawnManager::Instance()->SpawnEnemy(static_cast<int>(kind), lane, 0, at.x);
     enemy->GetTransform().SetPosition(at);
     return *enemy;
+}
+
+td::Bullet_Base& BattleFixture::LaunchBullet(td::Eu_ResName resource, engine::Vector3 at,
+                                             float angle) {
+    td::Bullet_Base& bullet = *td::Tower::Instance()->SpawnBullet(resource);
+    bullet.GetTransform().SetPosition(at);
+    bullet.GetTransform().SetEulerZ(angle);
+    return bullet;
 }
 
 std::vector<td::Enemy*> BattleFixture::Alive() {

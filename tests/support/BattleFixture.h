@@ -2,6 +2,7 @@
 
 #include "balance/SpawnInfo.h"
 #include "battle/Eu_EnemyType.h"
+#include "core/Eu_ResName.h"
 #include "engine/Vector3.h"
 #include "support/GameFixture.h"
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 namespace td {
+class Bullet_Base;
 class Enemy;
 class EnemyManager;
 } // namespace td
@@ -39,6 +41,10 @@ public:
 
     // One enemy of `kind` in `lane` at `at`, through the spawn director (a slime comes alone).
     td::Enemy& Spawn(td::Eu_EnemyType kind, engine::Vector3 at, int lane = 2);
+    // A projectile from the tower, moved to `at` and turned to `angle` degrees.
+    template <class T> T& Launch(td::Eu_ResName resource, engine::Vector3 at, float angle = 0) {
+        return static_cast<T&>(LaunchBullet(resource, at, angle));
+    }
     // The enemies alive, in the registry's order.
     std::vector<td::Enemy*> Alive();
     // Plays `plan` as a normal stage's spawn plan, from now.
@@ -48,6 +54,8 @@ public:
     void StepSeconds(double seconds) { game.StepSeconds(seconds); }
 
 private:
+    td::Bullet_Base& LaunchBullet(td::Eu_ResName resource, engine::Vector3 at, float angle);
+
     GameFixture game;
 };
 
