@@ -3,10 +3,14 @@
 #include "battle/AniEvent.h"
 #include "battle/CameraManager.h"
 #include "battle/DBEff.h"
+#include "battle/Enemy.h"
+#include "battle/EnemyBullet.h"
 #include "battle/HPBar.h"
 #include "battle/ObjEff.h"
 #include "battle/SFXManager.h"
+#include "battle/SpawnManager.h"
 #include "battle/SpriteAlphaGroup.h"
+#include "battle/Wall.h"
 #include "core/GameLoader.h"
 #include "core/GameObjectPool.h"
 #include "engine/ComponentRegistry.h"
@@ -44,6 +48,10 @@ void Game::RegisterComponents() {
     registry.Register<SFXManager>("SFXManager");
     registry.Register<CameraManager>("CameraManager");
     registry.Register<HPBar>("HPBar");
+    registry.Register<Enemy>("Enemy");
+    registry.Register<EnemyBullet>("EnemyBullet");
+    registry.Register<Wall>("Wall");
+    registry.Register<SpawnManager>("SpawnManager");
     registry.Register<UILayer>("UILayer");
     registry.Register<UIFinger>("UIFinger");
     registry.Register<UI_Loading>("UI_Loading");

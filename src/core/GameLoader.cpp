@@ -1,7 +1,12 @@
 #include "core/GameLoader.h"
 
+#include "balance/ConfigManager.h"
 #include "battle/BattleTables.h"
+#include "battle/EnemyManager.h"
 #include "battle/SFXManager.h"
+#include "battle/SkillManager.h"
+#include "battle/SpawnManager.h"
+#include "battle/Wall.h"
 #include "engine/Application.h"
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
@@ -13,6 +18,7 @@
 #include "persistence/SaveData.h"
 #include "persistence/SavedState.h"
 #include "persistence/TestVer.h"
+#include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"
 
@@ -75,14 +81,43 @@ void GameLoader::StageStart() {
     if (IsStageRunning) return;
     IsStageRunning = true;
     IsThisLevelUseADUpgrade = false;
+    ConfigManager& config = *ConfigManager::Instance();
+    const bool isTeach = config.IsTeachLevel();
+    SkillManager::Instance()->LoadSkillInfo(isTeach);
+    if (isTeach) {
+        config.OnTeachStart();
+    } else {
+        config.OnStageStart();
+    }
+    Wall::Instance()->OnStageStart();
+    // There is no menu to close yet, so the stage opens at once.
+    OnUIMenuClosed();
+}
+
+void GameLoader::OnUIMenuClosed() {
+    const bool isTeach = ConfigManager::Instance()->IsTeachLevel();
+    UILayer::Instance()->InputBlock_Enable(kStageOpening, false, 0, nullptr);
+    stageStartSequence =
+        engine::Sequence::Create().AppendInterval(kStageOpening).AppendCallback([isTeach] {
+            if (!isTeach) SpawnManager::Instance()->OnStageStart();
+        });
 }
 
 void GameLoader::StageWin() {
-    IsStageRunning = false;
+    EndStage(Eu_StageResult::Win);
+    SaveData::Instance()->OnStageWin(Wall::Instance()->GetWallHPPercent());
 }
 
 void GameLoader::StageFail() {
+    EndStage(Eu_StageResult::Lose);
+    SpawnManager::Instance()->StopAllCoroutines();
+    EnemyManager::Instance()->AllEnemy_Remove();
+}
+
+void GameLoader::EndStage(Eu_StageResult result) {
     IsStageRunning = false;
+    lastStageResult = result;
+    UILayer::Instance()->SetUIFingerActive(false);
 }
 
 bool GameLoader::IsShortRestart(const std::string& previousHeartBeat, const engine::DateTime& now) {

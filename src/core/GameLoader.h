@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/Eu_StageResult.h"
 #include "engine/Behaviour.h"
+#include "engine/Sequence.h"
 #include "engine/Singleton.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -31,6 +34,8 @@ public:
     static constexpr long long kShortRestartSeconds = 300;
     static constexpr float kHeartBeatInterval = 10;
     static constexpr int kFrameRate = 60;
+    // Input stays blocked this long while a stage opens, and then the enemies come.
+    static constexpr float kStageOpening = 1;
 
     // Enemies and projectiles are placed under the scene object "Layer"; known after login.
     engine::Transform* Layer = nullptr;
@@ -41,6 +46,8 @@ public:
     void StageStart();
     void StageWin();
     void StageFail();
+    // How the last stage ended; nothing before the first one has.
+    std::optional<Eu_StageResult> LastStageResult() const { return lastStageResult; }
 
     // Whether the previous run's last heart-beat, read when this run began, was at most five
     // minutes from `now`. An empty or unreadable beat is no restart.
@@ -59,6 +66,8 @@ private:
     void Start() override;
 
     void OnPrivacyPolicyPass();
+    void OnUIMenuClosed();
+    void EndStage(Eu_StageResult result);
     void CloseLoadingWindow();
     engine::Routine HeartBeat();
 
@@ -66,6 +75,8 @@ private:
     std::unique_ptr<BattleTables> battleTables;
     std::unique_ptr<GUIDManager> guidManager;
     std::string previousHeartBeat;
+    engine::Sequence stageStartSequence;
+    std::optional<Eu_StageResult> lastStageResult;
     bool isOnPrivacyPolicyPassExecuted = false;
     bool isOnLoginSucessExecuted = false;
 };

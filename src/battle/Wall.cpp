@@ -1,0 +1,45 @@
+#include "battle/Wall.h"
+
+#include "balance/ConfigManager.h"
+#include "core/EventManager.h"
+#include "core/GameLoader.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+
+namespace td {
+
+namespace {
+constexpr const char* kHitTrigger = "hit";
+} // namespace
+
+void Wall::Awake() {
+    ClaimInstance();
+    animator = GetGameObject().GetComponent<engine::Animator>();
+}
+
+void Wall::OnStageStart() {
+    maxWallHp = wallHp = static_cast<float>(ConfigManager::WallHP);
+    halfHP = maxWallHp * 0.5f;
+    EventManager<float>::Instance()->Fire(Eu_Event::OnWallHPChange, 1.0f);
+}
+
+void Wall::WallGetDamage(int damage) {
+    if (ConfigManager::Instance()->IsTeachLevel()) return;
+    if (animator) animator->SetTrigger(kHitTrigger);
+    if (wallHp <= 0) return;
+    if (wallHp > halfHP) {
+        wallHp -= static_cast<float>(damage);
+        // Only what falls below half counts half.
+        if (wallHp < halfHP) wallHp += (halfHP - wallHp) * 0.5f;
+    } else {
+        wallHp -= static_cast<float>(damage) * 0.5f;
+    }
+    EventManager<float>::Instance()->Fire(Eu_Event::OnWallHPChange, GetWallHPPercent());
+    if (wallHp <= 0) GameLoader::Instance()->StageFail();
+}
+
+float Wall::GetWallHPPercent() const {
+    return maxWallHp > 0 ? wallHp / maxWallHp : 0;
+}
+
+} // namespace td
