@@ -11,6 +11,7 @@
 #include "battle/SpawnManager.h"
 #include "battle/SpriteAlphaGroup.h"
 #include "battle/Wall.h"
+#include "battle/WallLook.h"
 #include "core/GameLoader.h"
 #include "core/GameObjectPool.h"
 #include "engine/ComponentRegistry.h"
@@ -51,6 +52,7 @@ void Game::RegisterComponents() {
     registry.Register<Enemy>("Enemy");
     registry.Register<EnemyBullet>("EnemyBullet");
     registry.Register<Wall>("Wall");
+    registry.Register<WallLook>("WallLook");
     registry.Register<SpawnManager>("SpawnManager");
     registry.Register<UILayer>("UILayer");
     registry.Register<UIFinger>("UIFinger");
