@@ -6,7 +6,15 @@
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 
+#include <string>
+
 namespace td {
+
+namespace {
+constexpr const char* kWhole = "field_wall_0";
+constexpr const char* kCracked = "field_wall_1";
+constexpr const char* kBroken = "field_wall_2";
+} // namespace
 
 void WallLook::Fields(engine::FieldVisitor& fields) {
     fields("crackedAt", crackedAt)("brokenAt", brokenAt);

@@ -2,8 +2,6 @@
 
 #include "engine/Behaviour.h"
 
-#include <string>
-
 namespace engine {
 class SpriteRenderer;
 }
@@ -15,10 +13,6 @@ namespace td {
 // the hit-point fraction the wall announces (1 is full), so it needs no hold on the wall itself.
 class WallLook final : public engine::Behaviour {
 public:
-    static constexpr const char* kWhole = "field_wall_0";
-    static constexpr const char* kCracked = "field_wall_1";
-    static constexpr const char* kBroken = "field_wall_2";
-
     // Fractions of the wall's hit points: at or below `crackedAt` it shows cracks, at or below
     // `brokenAt` it shows the badly damaged wall. 0 <= brokenAt <= crackedAt <= 1.
     float crackedAt = 2.0f / 3.0f;
