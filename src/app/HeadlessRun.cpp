@@ -1,27 +1,85 @@
 #include "app/HeadlessRun.h"
 
+#include "app/StageLoop.h"
 #include "core/Game.h"
 #include "core/GameLoader.h"
 #include "engine/HeadlessRenderDevice.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <ostream>
+#include <string>
 
 namespace td {
 
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+double MillisecondsSince(WallClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+}
+
+const char* ResultName(Eu_StageResult result) {
+    return result == Eu_StageResult::Win ? "win" : "lose";
+}
+
+void PrintStage(const StageLoop::StageReport& stage, bool json, std::ostream& out) {
+    if (json) {
+        const nlohmann::ordered_json line = {
+            {"level", stage.level},     {"result", ResultName(stage.result)},
+            {"seconds", stage.seconds}, {"wall", stage.wall},
+            {"spawned", stage.spawned}, {"killed", stage.killed},
+            {"frames", stage.frames},
+        };
+        out << line.dump() << '\n';
+        return;
+    }
+    out << fmt::format("level={} result={} seconds={:.2f} wall={:.3f} spawned={} killed={} "
+                       "frames={}\n",
+                       stage.level, ResultName(stage.result), stage.seconds, stage.wall,
+                       stage.spawned, stage.killed, stage.frames);
+}
+
+struct Summary {
+    int stages = 0;
+    double gameSeconds = 0;
+    double wallMs = 0;
+    std::string stopped;
+
+    // How many seconds of play one second of the machine's time runs.
+    double Speed() const { return gameSeconds * 1000 / std::max(wallMs, 0.001); }
+};
+
+void PrintSummary(const Summary& summary, bool json, std::ostream& out) {
+    if (json) {
+        nlohmann::ordered_json line = {{"stages", summary.stages},
+                                       {"game_seconds", summary.gameSeconds},
+                                       {"wall_ms", summary.wallMs},
+                                       {"speed", summary.Speed()}};
+        if (!summary.stopped.empty()) line["stopped"] = summary.stopped;
+        out << line.dump() << '\n';
+        return;
+    }
+    if (!summary.stopped.empty()) out << "sim: stopped: " << summary.stopped << '\n';
+    out << fmt::format("sim: stages={} game_seconds={:.2f} wall_ms={:.1f} speed={:.1f}x\n",
+                       summary.stages, summary.gameSeconds, summary.wallMs, summary.Speed());
+}
+
+} // namespace
+
 void HeadlessRun::Run(engine::Engine::Setup setup, long long frames, const Prepare& prepare,
                       std::ostream& out) {
-    const auto wallStart = std::chrono::steady_clock::now();
+    const auto wallStart = WallClock::now();
     auto device = std::make_unique<engine::HeadlessRenderDevice>();
     const engine::HeadlessRenderDevice& screen = *device;
     setup.render = std::move(device);
     Game game(std::move(setup));
     prepare();
     for (long long frame = 0; frame < frames; ++frame) game.StepFrame();
-    const std::chrono::duration<double, std::milli> wall =
-        std::chrono::steady_clock::now() - wallStart;
 
     const engine::Clock& clock = game.GetEngine().GetClock();
     const bool consented =
@@ -29,8 +87,31 @@ void HeadlessRun::Run(engine::Engine::Setup setup, long long frames, const Prepa
     // What the last frame would have put on the screen, so a headless run shows it drew.
     out << fmt::format(
         "sim: frames={} game_seconds={:.3f} wall_ms={:.1f} consent={} drawn=world:{},ui:{}\n",
-        clock.FrameCount(), clock.TimeSinceStart(), wall.count(), consented ? "given" : "waiting",
-        screen.LastWorldItems(), screen.LastInterfaceItems());
+        clock.FrameCount(), clock.TimeSinceStart(), MillisecondsSince(wallStart),
+        consented ? "given" : "waiting", screen.LastWorldItems(), screen.LastInterfaceItems());
+}
+
+void HeadlessRun::RunStages(engine::Engine::Setup setup, const Stages& stages,
+                            const Prepare& prepare, std::ostream& out) {
+    const auto wallStart = WallClock::now();
+    setup.render = std::make_unique<engine::HeadlessRenderDevice>();
+    Game game(std::move(setup));
+    prepare();
+    StageLoop loop(game, [&stages, &out](const StageLoop::StageReport& stage) {
+        PrintStage(stage, stages.json, out);
+    });
+    std::string stopped;
+    while (loop.FinishedStages() < stages.count && stopped.empty()) {
+        loop.StepFrame();
+        stopped = loop.StopReason();
+        // Without consent the game waits for the privacy window, which nobody here will answer.
+        if (!GameLoader::Instance()->HasPassedPrivacyPolicy()) {
+            stopped = "the privacy policy is not agreed to (pass --accept-privacy)";
+        }
+    }
+    const Summary summary{loop.FinishedStages(), game.GetEngine().GetClock().TimeSinceStart(),
+                          MillisecondsSince(wallStart), stopped};
+    PrintSummary(summary, stages.json, out);
 }
 
 } // namespace td

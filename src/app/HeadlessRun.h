@@ -7,15 +7,23 @@
 
 namespace td {
 
-// The game booted without a window and run a number of frames at exactly 1/60 s, then summed
-// up in one line: what `sim` does, and what `play` falls back to on a machine without a display.
+// The game booted without a window and run at exactly 1/60 s a frame: for a number of frames,
+// summed up in one line, or for a number of stages, one line (or JSON object) each and a
+// summary. What `sim` does, and what `play` falls back to on a machine without a display.
 class HeadlessRun final {
 public:
     // What a command puts into the save once the game has booted, before the first frame.
     using Prepare = std::function<void()>;
 
+    struct Stages {
+        int count = 1;
+        bool json = false;
+    };
+
     static void Run(engine::Engine::Setup setup, long long frames, const Prepare& prepare,
                     std::ostream& out);
+    static void RunStages(engine::Engine::Setup setup, const Stages& stages, const Prepare& prepare,
+                          std::ostream& out);
 };
 
 } // namespace td

@@ -2,6 +2,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/SimCommand.h"
+#include "app/StageLoop.h"
 #include "core/Game.h"
 #include "core/GameLoader.h"
 #include "engine/sdl/FramePacer.h"
@@ -103,31 +104,25 @@ void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input) const {
     engine::Engine& engine = game.GetEngine();
     const engine::Application& application = engine.GetApplication();
     engine::FramePacer pacer(Game::kFrameTime);
+    StageLoop stages(game, nullptr);
     while (!application.IsQuitRequested()) {
         if (application.IsPaused()) {
             input.Wait(engine);
             continue;
         }
         input.Poll(engine);
-        StepFrame(game);
+        stages.StepFrame();
         pacer.WaitForNextFrame();
     }
 }
 
 void PlayCommand::Shoot(Game& game, engine::SdlRenderDevice& screen, const Context& context) const {
-    for (long long frame = 1; frame < frames; ++frame) StepFrame(game);
+    StageLoop stages(game, nullptr);
+    for (long long frame = 1; frame < frames; ++frame) stages.StepFrame();
     screen.CaptureNextFrame();
-    StepFrame(game);
+    stages.StepFrame();
     screen.LastCapture()->SavePng(*screenshot);
     context.out << fmt::format("play: frames={} screenshot={}\n", frames, screenshot->string());
-}
-
-void PlayCommand::StepFrame(Game& game) {
-    game.StepFrame();
-    // There is no channel login to answer yet: a player who has agreed to the privacy policy is
-    // logged in at once, so the screen adapts and the field shows.
-    GameLoader& loader = *GameLoader::Instance();
-    if (loader.HasPassedPrivacyPolicy() && !loader.HasLoggedIn()) loader.OnLoginSucess();
 }
 
 } // namespace td

@@ -38,7 +38,6 @@ private:
     void PrepareSave() const;
     int RunHeadless(const Context& context, const std::string& why) const;
     int RunOnScreen(const Context& context) const;
-    static void StepFrame(Game& game);
     void PlayUntilQuit(Game& game, engine::SdlInput& input) const;
     void Shoot(Game& game, engine::SdlRenderDevice& screen, const Context& context) const;
 

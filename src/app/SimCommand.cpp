@@ -1,28 +1,50 @@
 #include "app/SimCommand.h"
 
+#include "app/BadInput.h"
 #include "app/HeadlessRun.h"
 #include "core/GameLoader.h"
+#include "persistence/SaveData.h"
 
 namespace td {
 
 SimCommand::SimCommand(CLI::App& parent)
-    : command(parent.add_subcommand("sim", "Run the game headless for a number of frames")) {
-    command->add_option("--frames", frames, "Frames to run, at 1/60 s each")
-        ->required()
-        ->check(CLI::Range(0LL, kMaxFrames, "0 or more"));
+    : command(parent.add_subcommand("sim", "Run the game headless, for frames or for stages")) {
+    CLI::Option* frameCount =
+        command->add_option("--frames", frames, "Frames to run, at 1/60 s each")
+            ->check(CLI::Range(0LL, kMaxFrames, "0 or more"));
+    CLI::Option* stageCount =
+        command
+            ->add_option("--stages", stages,
+                         "Stages to play one after another, each started when the last ends")
+            ->check(CLI::Range(1, kMaxStages, "1 or more"));
+    frameCount->excludes(stageCount);
+    command->add_option("--level", level, "Set the stage level to play first")
+        ->check(CLI::PositiveNumber);
+    command->add_option("--bot", bot, "Who plays the stages: none (no input)")
+        ->check(CLI::IsMember({"none"}))
+        ->needs(stageCount);
+    command->add_flag("--json", json, "One JSON object per stage, and one for the summary")
+        ->needs(stageCount);
     command->add_flag("--accept-privacy", acceptPrivacy,
                       "Store the privacy consent first, as a player who agreed would");
     options.AddTo(*command);
 }
 
 int SimCommand::Run(const Context& context) const {
-    HeadlessRun::Run(
-        options.HeadlessSetup(context.executable), frames,
-        [this] {
-            if (acceptPrivacy) GameLoader::StorePrivacyConsent();
-        },
-        context.out);
+    if (!frames && !stages) throw BadInput("sim: give --frames or --stages");
+    const HeadlessRun::Prepare prepare = [this] { PrepareSave(); };
+    if (frames) {
+        HeadlessRun::Run(options.HeadlessSetup(context.executable), *frames, prepare, context.out);
+    } else {
+        HeadlessRun::RunStages(options.HeadlessSetup(context.executable),
+                               {.count = *stages, .json = json}, prepare, context.out);
+    }
     return 0;
+}
+
+void SimCommand::PrepareSave() const {
+    if (acceptPrivacy) GameLoader::StorePrivacyConsent();
+    if (level) SaveData::Instance()->PutLevel(*level);
 }
 
 } // namespace td

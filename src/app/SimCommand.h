@@ -5,15 +5,19 @@
 
 #include <CLI/CLI.hpp>
 
+#include <optional>
+#include <string>
+
 namespace td {
 
-// `tdgame sim`: boots the game headless and runs a number of frames at exactly 1/60 s, then
-// prints one summary line. What testers and the benchmarks use to run the real game without
-// a window.
+// `tdgame sim`: boots the game headless and runs it at exactly 1/60 s a frame, for a number of
+// frames (one summary line) or of stages played one after another (a line per stage and a
+// summary). What testers and the benchmarks use to run the real game without a window.
 class SimCommand final : public Command {
 public:
     // A year of play at 60 frames a second; more is surely a typo.
     static constexpr long long kMaxFrames = 60LL * 60 * 60 * 24 * 365;
+    static constexpr int kMaxStages = 100000;
 
     explicit SimCommand(CLI::App& parent);
 
@@ -21,9 +25,15 @@ public:
     int Run(const Context& context) const override;
 
 private:
+    void PrepareSave() const;
+
     CLI::App* command;
     GameOptions options;
-    long long frames = 0;
+    std::optional<long long> frames;
+    std::optional<int> stages;
+    std::optional<int> level;
+    std::string bot = "none";
+    bool json = false;
     bool acceptPrivacy = false;
 };
 

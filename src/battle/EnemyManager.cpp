@@ -53,7 +53,9 @@ void EnemyManager::AddEnemy(Enemy& enemy) {
 
 void EnemyManager::RemoveEnemy(Enemy& enemy) {
     const auto found = std::ranges::find(allEnemyList, &enemy);
-    if (found != allEnemyList.end()) allEnemyList.erase(found);
+    if (found == allEnemyList.end()) return;
+    allEnemyList.erase(found);
+    ++deadCount;
 }
 
 int EnemyManager::GetTotalHP() const {
@@ -90,9 +92,9 @@ std::vector<Enemy*> EnemyManager::GetEnemyList_FarthestFromGoal(int number) {
 
 std::vector<Enemy*> EnemyManager::SortedOnScreen(int number, bool nearestFirst) {
     if (nearestFirst) {
-        std::ranges::sort(allEnemyList, std::less<>{}, XOf);
+        std::ranges::stable_sort(allEnemyList, std::less<>{}, XOf);
     } else {
-        std::ranges::sort(allEnemyList, std::greater<>{}, XOf);
+        std::ranges::stable_sort(allEnemyList, std::greater<>{}, XOf);
     }
     const std::size_t walked =
         std::min(allEnemyList.size(), static_cast<std::size_t>(std::max(0, number)));

@@ -46,8 +46,11 @@ public:
     float GetEnemyMoveSpeed(int pID) const;
 
     void AddEnemy(Enemy& enemy);
+    // Only a death takes an enemy off the list one by one.
     void RemoveEnemy(Enemy& enemy);
     bool IsAllEnemyDie() const { return allEnemyList.empty(); }
+    // How many enemies have died since the game began; those that left at a loss did not.
+    int DeadCount() const { return deadCount; }
     const std::vector<Enemy*>& AllEnemies() const { return allEnemyList; }
 
     int GetTotalHP() const;
@@ -56,9 +59,9 @@ public:
     Enemy* GetEnemy_Random() const;
     Enemy* GetEnemyByID(int id) const;
 
-    // Sort the registry itself by x, so later area hits visit the enemies in that order. An
-    // enemy still beyond x 7.0 is left out but uses up its place, so fewer than `number` can
-    // come back.
+    // Sort the registry itself by x, so later area hits visit the enemies in that order; enemies
+    // level with each other keep their order, so a replay picks the same ones. An enemy still
+    // beyond x 7.0 is left out but uses up its place, so fewer than `number` can come back.
     std::vector<Enemy*> GetEnemyList_NearestToGoal(int number);
     std::vector<Enemy*> GetEnemyList_FarthestFromGoal(int number);
     Enemy* GetEnemy_NearestFromGoal();
@@ -105,6 +108,7 @@ private:
                                            engine::Vector3 point);
 
     std::vector<Enemy*> allEnemyList;
+    int deadCount = 0;
 };
 
 } // namespace td

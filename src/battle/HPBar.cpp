@@ -39,6 +39,8 @@ void HPBar::Fill() {
 
 void HPBar::SetTarget(const engine::GameObject* enemy) {
     target = enemy;
+    const engine::GameObject* marker = enemy ? enemy->Find("life_bar_pos") : nullptr;
+    place = marker ? &marker->GetTransform() : enemy ? &enemy->GetTransform() : nullptr;
     Fill();
 }
 
@@ -54,9 +56,7 @@ void HPBar::FollowTarget() {
         GameObjectPool::Instance()->ReturnObject(GetGameObject());
         return;
     }
-    const engine::GameObject* marker = target->Find("life_bar_pos");
-    const engine::Transform& place = marker ? marker->GetTransform() : target->GetTransform();
-    GetTransform().SetPosition(UILayer::Instance()->WorldToUI(place.Position()));
+    GetTransform().SetPosition(UILayer::Instance()->WorldToUI(place->Position()));
 }
 
 void HPBar::LateUpdate() {

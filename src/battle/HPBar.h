@@ -5,6 +5,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class Transform;
 } // namespace engine
 
 namespace td {
@@ -34,6 +35,8 @@ private:
     engine::Image* back = nullptr;
     engine::Image* front = nullptr;
     const engine::GameObject* target = nullptr;
+    // The target's "life_bar_pos" marker, or the target itself when it has none.
+    const engine::Transform* place = nullptr;
 };
 
 } // namespace td

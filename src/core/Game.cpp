@@ -6,6 +6,7 @@
 #include "battle/Enemy.h"
 #include "battle/EnemyBullet.h"
 #include "battle/HPBar.h"
+#include "battle/InputManager.h"
 #include "battle/ObjEff.h"
 #include "battle/SFXManager.h"
 #include "battle/SpawnManager.h"
@@ -54,6 +55,7 @@ void Game::RegisterComponents() {
     registry.Register<Wall>("Wall");
     registry.Register<WallLook>("WallLook");
     registry.Register<SpawnManager>("SpawnManager");
+    registry.Register<InputManager>("InputManager");
     registry.Register<UILayer>("UILayer");
     registry.Register<UIFinger>("UIFinger");
     registry.Register<UI_Loading>("UI_Loading");

@@ -67,6 +67,7 @@ public:
     // Multiplies every slot's own colour (and what its animations make of it) by (r, g, b, a);
     // (1, 1, 1, 1) shows the figure as drawn.
     void SetColor(float r, float g, float b, float a);
+    const Color& ColorMultiplier() const { return colorMultiplier; }
 
     const std::string& SortingLayer() const { return sortingLayer; }
     int SortingOrder() const { return sortingOrder; }

@@ -1,0 +1,78 @@
+#include "app/StageLoop.h"
+
+#include "balance/ConfigManager.h"
+#include "battle/EnemyManager.h"
+#include "battle/SpawnManager.h"
+#include "battle/Wall.h"
+#include "core/Game.h"
+#include "core/GameLoader.h"
+#include "persistence/SaveData.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace td {
+
+StageLoop::StageLoop(Game& owner, ReportStage onStage)
+    : game(owner)
+    , report(std::move(onStage)) {}
+
+void StageLoop::StepFrame() {
+    game.StepFrame();
+    LogInOnceConsented();
+    const GameLoader& loader = *GameLoader::Instance();
+    if (!loader.HasLoggedIn() || !stopReason.empty()) return;
+    if (stageRunning) {
+        if (!loader.IsStageRunning) {
+            FinishStage(loader.LastStageResult().value_or(Eu_StageResult::Lose));
+        } else if (Now() - running.startedAt > kLongestStage) {
+            stopReason =
+                fmt::format("stage {0} did not end within {1} s", running.level, kLongestStage);
+        }
+        return;
+    }
+    if (Now() >= nextStageAt) StartNextStage();
+}
+
+void StageLoop::LogInOnceConsented() const {
+    GameLoader& loader = *GameLoader::Instance();
+    if (loader.HasPassedPrivacyPolicy() && !loader.HasLoggedIn()) loader.OnLoginSucess();
+}
+
+void StageLoop::StartNextStage() {
+    const int level = SaveData::Instance()->GetInt(Eu_FX::Level);
+    if (ConfigManager::Instance()->IsTeachLevel()) {
+        stopReason =
+            fmt::format("level {0} is a tutorial stage, and tutorials cannot be played yet", level);
+        return;
+    }
+    running = {level, Now(), Frame(), EnemyManager::Instance()->DeadCount()};
+    stageRunning = true;
+    GameLoader::Instance()->StageStart();
+}
+
+void StageLoop::FinishStage(Eu_StageResult result) {
+    stageRunning = false;
+    ++finishedStages;
+    nextStageAt = Now() + (result == Eu_StageResult::Win ? kWinResultDelay : kLoseResultDelay);
+    if (!report) return;
+    report({.level = running.level,
+            .result = result,
+            .seconds = Now() - running.startedAt,
+            // The last blow can take the wall below nothing; fallen is fallen.
+            .wall = std::max(0.0f, Wall::Instance()->GetWallHPPercent()),
+            .spawned = SpawnManager::Instance()->objcetIDCount,
+            .killed = EnemyManager::Instance()->DeadCount() - running.deadBefore,
+            .frames = Frame() - running.startFrame});
+}
+
+double StageLoop::Now() const {
+    return game.GetEngine().GetClock().TimeSinceStart();
+}
+
+long long StageLoop::Frame() const {
+    return game.GetEngine().GetClock().FrameCount();
+}
+
+} // namespace td

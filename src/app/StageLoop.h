@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/Eu_StageResult.h"
+
+#include <functional>
+#include <string>
+
+namespace td {
+
+class Game;
+
+// Plays stage after stage, as a player would who presses play again as soon as a result shows:
+// it stands in for the main menu's play button, the result windows and the channel login, none
+// of which exist yet. Every other step of the stage cycle is the game's own. A consenting player
+// is logged in at once; the next stage starts when the last one's result window would have
+// opened.
+class StageLoop final {
+public:
+    // How long after the end of a stage its result would show.
+    static constexpr double kWinResultDelay = 0.5;
+    static constexpr double kLoseResultDelay = 0.4;
+    // A stage still running after an hour of game time has stopped making progress.
+    static constexpr double kLongestStage = 3600;
+
+    struct StageReport {
+        int level = 0;
+        Eu_StageResult result = Eu_StageResult::Lose;
+        double seconds = 0;
+        // The wall's share of its hit points at the end.
+        float wall = 0;
+        int spawned = 0;
+        int killed = 0;
+        long long frames = 0;
+    };
+    using ReportStage = std::function<void(const StageReport&)>;
+
+    // `report` hears of every finished stage; it may be empty.
+    StageLoop(Game& game, ReportStage report);
+
+    // One frame of the game, then whatever the stand-ins do after it.
+    void StepFrame();
+    // Why no further stage will start; empty while stages go on.
+    const std::string& StopReason() const { return stopReason; }
+    int FinishedStages() const { return finishedStages; }
+
+private:
+    struct RunningStage {
+        int level = 0;
+        double startedAt = 0;
+        long long startFrame = 0;
+        int deadBefore = 0;
+    };
+
+    void LogInOnceConsented() const;
+    void StartNextStage();
+    void FinishStage(Eu_StageResult result);
+    double Now() const;
+    long long Frame() const;
+
+    Game& game;
+    ReportStage report;
+    bool stageRunning = false;
+    RunningStage running;
+    double nextStageAt = 0;
+    int finishedStages = 0;
+    std::string stopReason;
+};
+
+} // namespace td

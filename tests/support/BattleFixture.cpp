@@ -1,0 +1,61 @@
+#include "support/BattleFixture.h"
+
+#include "balance/ConfigManager.h"
+#include "battle/Enemy.h"
+#include "battle/EnemyManager.h"
+#include "battle/SpawnManager.h"
+#include "battle/Wall.h"
+#include "core/GameLoader.h"
+#include "engine/GameObject.h"
+
+#include <string>
+#include <utility>
+
+namespace support {
+
+namespace {
+
+GameFixture::Options GameOptionsFor(const BattleFixture::Options& options) {
+    GameFixture::Options game;
+    game.savedBeforeBoot = options.saved;
+    game.seed = options.seed;
+    game.privacyAccepted = true;
+    game.savedBeforeBoot[td::Eu_FX::Level] = std::to_string(options.level);
+    return game;
+}
+
+} // namespace
+
+BattleFixture::BattleFixture(Options options)
+    : game(GameOptionsFor(options)) {
+    game.StepFrames(1);
+    td::GameLoader::Instance()->OnLoginSucess();
+    td::Wall::Instance()->OnStageStart();
+    game.StepFrames(1);
+}
+
+td::EnemyManager& BattleFixture::Registry() {
+    return *td::EnemyManager::Instance();
+}
+
+td::Enemy& BattleFixture::Spawn(td::Eu_EnemyType kind, engine::Vector3 at, int lane) {
+    td::Enemy* enemy =
+        td::SpawnManager::Instance()->SpawnEnemy(static_cast<int>(kind), lane, 0, at.x);
+    enemy->GetTransform().SetPosition(at);
+    return *enemy;
+}
+
+std::vector<td::Enemy*> BattleFixture::Alive() {
+    return Registry().AllEnemies();
+}
+
+void BattleFixture::PlayPlan(std::vector<td::SpawnInfo> plan) {
+    td::ConfigManager::Instance()->SpawnInfoList = std::move(plan);
+    td::SpawnManager::Instance()->OnStageStart();
+}
+
+td::SpawnInfo Single(td::Eu_EnemyType kind, int lane, float coolDownTime) {
+    return {coolDownTime, {static_cast<int>(kind)}, lane, 1, ""};
+}
+
+} // namespace support

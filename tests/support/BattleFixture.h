@@ -1,0 +1,55 @@
+#pragma once
+
+#include "balance/SpawnInfo.h"
+#include "battle/Eu_EnemyType.h"
+#include "engine/Vector3.h"
+#include "support/GameFixture.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace td {
+class Enemy;
+class EnemyManager;
+} // namespace td
+
+namespace support {
+
+// A logged-in game on the field of a normal stage, with a full wall and nothing spawned, where
+// a test puts the enemies it needs. The first frames of the boot have run.
+class BattleFixture {
+public:
+    struct Options {
+        int level = 2;
+        std::uint64_t seed = 1;
+        // Further save values, as the player's progress would have left them.
+        std::map<td::Eu_FX, std::string> saved;
+    };
+
+    BattleFixture()
+        : BattleFixture(Options{}) {}
+    explicit BattleFixture(Options options);
+
+    GameFixture& Game() { return game; }
+    td::EnemyManager& Registry();
+
+    // One enemy of `kind` in `lane` at `at`, through the spawn director (a slime comes alone).
+    td::Enemy& Spawn(td::Eu_EnemyType kind, engine::Vector3 at, int lane = 2);
+    // The enemies alive, in the registry's order.
+    std::vector<td::Enemy*> Alive();
+    // Plays `plan` as a normal stage's spawn plan, from now.
+    void PlayPlan(std::vector<td::SpawnInfo> plan);
+
+    void StepFrames(int count) { game.StepFrames(count); }
+    void StepSeconds(double seconds) { game.StepSeconds(seconds); }
+
+private:
+    GameFixture game;
+};
+
+// A single enemy of one kind in one lane, followed by a wait of `coolDownTime` seconds.
+td::SpawnInfo Single(td::Eu_EnemyType kind, int lane, float coolDownTime);
+
+} // namespace support
