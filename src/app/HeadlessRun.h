@@ -18,6 +18,7 @@ public:
     struct Stages {
         int count = 1;
         bool json = false;
+        bool aimBot = false;
     };
 
     static void Run(engine::Engine::Setup setup, long long frames, const Prepare& prepare,

@@ -20,8 +20,11 @@ SimCommand::SimCommand(CLI::App& parent)
     frameCount->excludes(stageCount);
     command->add_option("--level", level, "Set the stage level to play first")
         ->check(CLI::PositiveNumber);
-    command->add_option("--bot", bot, "Who plays the stages: none (no input)")
-        ->check(CLI::IsMember({"none"}))
+    command
+        ->add_option("--bot", bot,
+                     "Who plays the stages: none (no input) or aim (a finger held on the enemy "
+                     "nearest the wall)")
+        ->check(CLI::IsMember({"none", "aim"}))
         ->needs(stageCount);
     command->add_flag("--json", json, "One JSON object per stage, and one for the summary")
         ->needs(stageCount);
@@ -37,7 +40,8 @@ int SimCommand::Run(const Context& context) const {
         HeadlessRun::Run(options.HeadlessSetup(context.executable), *frames, prepare, context.out);
     } else {
         HeadlessRun::RunStages(options.HeadlessSetup(context.executable),
-                               {.count = *stages, .json = json}, prepare, context.out);
+                               {.count = *stages, .json = json, .aimBot = bot == "aim"}, prepare,
+                               context.out);
     }
     return 0;
 }

@@ -14,11 +14,14 @@
 
 namespace td {
 
-StageLoop::StageLoop(Game& owner, ReportStage onStage)
+StageLoop::StageLoop(Game& owner, ReportStage onStage, Player player)
     : game(owner)
-    , report(std::move(onStage)) {}
+    , report(std::move(onStage)) {
+    if (player == Player::AimBot) bot.emplace(game.GetEngine());
+}
 
 void StageLoop::StepFrame() {
+    if (bot) bot->BeforeFrame();
     game.StepFrame();
     LogInOnceConsented();
     const GameLoader& loader = *GameLoader::Instance();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/AimBot.h"
 #include "core/Eu_StageResult.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace td {
@@ -34,8 +36,11 @@ public:
     };
     using ReportStage = std::function<void(const StageReport&)>;
 
+    // Who holds the finger: the person at the machine (or nobody), or the aiming bot.
+    enum class Player { Person, AimBot };
+
     // `report` hears of every finished stage; it may be empty.
-    StageLoop(Game& game, ReportStage report);
+    StageLoop(Game& game, ReportStage report, Player player = Player::Person);
 
     // One frame of the game, then whatever the stand-ins do after it.
     void StepFrame();
@@ -59,6 +64,7 @@ private:
 
     Game& game;
     ReportStage report;
+    std::optional<AimBot> bot;
     bool stageRunning = false;
     RunningStage running;
     double nextStageAt = 0;

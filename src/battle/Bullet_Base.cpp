@@ -4,6 +4,7 @@
 #include "core/GameObjectPool.h"
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 
 namespace td {
 
@@ -27,6 +28,12 @@ void Bullet_Base::ResetLifeTime() {
     lifeTimer.Kill();
     lifeTimer = engine::Sequence::Create().AppendInterval(LifeTime).AppendCallback(
         [this] { ReturnToPool(); });
+}
+
+void Bullet_Base::MoveForward() {
+    engine::Transform& transform = GetTransform();
+    transform.SetPosition(transform.Position() +
+                          transform.Right() * (MoveSpeed * engine::Time::DeltaTime()));
 }
 
 void Bullet_Base::ReturnToPool() {

@@ -23,6 +23,9 @@ public:
     void Fields(engine::FieldVisitor& fields) override;
 
 protected:
+    // Along the projectile's own +x, at MoveSpeed.
+    void MoveForward();
+
     // Once, when the object is made.
     virtual void Init() {}
     // Each time the pool hands the object out, before its life starts.

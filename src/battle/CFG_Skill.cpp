@@ -59,10 +59,8 @@ std::vector<ParamValue> LayoutOf(Eu_SkillName skill) {
 }
 
 bool IsPositiveNumber(std::string_view text) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && std::isfinite(value) &&
-           value > 0;
+    const std::optional<float> value = engine::NumberText::ParseFloat(text);
+    return value && *value > 0;
 }
 
 bool Fits(std::string_view text, const ParamValue& value) {

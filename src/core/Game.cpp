@@ -5,12 +5,17 @@
 #include "battle/DBEff.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyBullet.h"
+#include "battle/EnergyWave.h"
+#include "battle/FireBullet.h"
 #include "battle/HPBar.h"
 #include "battle/InputManager.h"
+#include "battle/NormalArrow.h"
 #include "battle/ObjEff.h"
 #include "battle/SFXManager.h"
 #include "battle/SpawnManager.h"
 #include "battle/SpriteAlphaGroup.h"
+#include "battle/Tower.h"
+#include "battle/TracerBullet.h"
 #include "battle/Wall.h"
 #include "battle/WallLook.h"
 #include "core/GameLoader.h"
@@ -56,6 +61,11 @@ void Game::RegisterComponents() {
     registry.Register<WallLook>("WallLook");
     registry.Register<SpawnManager>("SpawnManager");
     registry.Register<InputManager>("InputManager");
+    registry.Register<Tower>("Tower");
+    registry.Register<NormalArrow>("NormalArrow");
+    registry.Register<FireBullet>("FireBullet");
+    registry.Register<TracerBullet>("TracerBullet");
+    registry.Register<EnergyWave>("EnergyWave");
     registry.Register<UILayer>("UILayer");
     registry.Register<UIFinger>("UIFinger");
     registry.Register<UI_Loading>("UI_Loading");

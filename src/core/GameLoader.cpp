@@ -6,6 +6,7 @@
 #include "battle/SFXManager.h"
 #include "battle/SkillManager.h"
 #include "battle/SpawnManager.h"
+#include "battle/Tower.h"
 #include "battle/Wall.h"
 #include "engine/Application.h"
 #include "engine/DateTime.h"
@@ -97,21 +98,29 @@ void GameLoader::StageStart() {
 void GameLoader::OnUIMenuClosed() {
     const bool isTeach = ConfigManager::Instance()->IsTeachLevel();
     UILayer::Instance()->InputBlock_Enable(kStageOpening, false, 0, nullptr);
+    Tower::Instance()->LoadGemInfo(isTeach);
     stageStartSequence =
         engine::Sequence::Create().AppendInterval(kStageOpening).AppendCallback([isTeach] {
-            if (!isTeach) SpawnManager::Instance()->OnStageStart();
+            if (isTeach) {
+                Tower::Instance()->OnStageStart_Teach();
+            } else {
+                SpawnManager::Instance()->OnStageStart();
+                Tower::Instance()->OnStageStart();
+            }
         });
 }
 
 void GameLoader::StageWin() {
     EndStage(Eu_StageResult::Win);
     SaveData::Instance()->OnStageWin(Wall::Instance()->GetWallHPPercent());
+    Tower::Instance()->OnStageEnd();
 }
 
 void GameLoader::StageFail() {
     EndStage(Eu_StageResult::Lose);
     SpawnManager::Instance()->StopAllCoroutines();
     EnemyManager::Instance()->AllEnemy_Remove();
+    Tower::Instance()->OnStageEnd();
 }
 
 void GameLoader::EndStage(Eu_StageResult result) {

@@ -95,6 +95,15 @@ std::optional<int> NumberText::ParseInt(std::string_view text) {
     return value;
 }
 
+std::optional<float> NumberText::ParseFloat(std::string_view text) {
+    const std::string_view number = WithoutPlus(TrimSpaces(text));
+    float value = 0;
+    const char* end = number.data() + number.size();
+    const std::from_chars_result read = std::from_chars(number.data(), end, value);
+    if (read.ec != std::errc() || read.ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 std::string NumberText::FormatFloat(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";

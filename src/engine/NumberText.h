@@ -15,6 +15,8 @@ public:
     // nothing else (no hex, no separators, nothing after it, no empty text). Out of range, or
     // anything else, gives nothing.
     static std::optional<int> ParseInt(std::string_view text);
+    // A finite decimal ("1.5", "-2", "3e2") read as ParseInt reads its text; nothing else.
+    static std::optional<float> ParseFloat(std::string_view text);
 
     // The game's default text for a float: rounded to 7 significant digits, no trailing zeros
     // and no bare ".", whole numbers without a point ("100"). When the rounded value's decimal

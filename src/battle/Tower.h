@@ -1,0 +1,141 @@
+#pragma once
+
+#include "balance/AttackConfig.h"
+#include "battle/Eu_SkillName.h"
+#include "core/Eu_ResName.h"
+#include "core/ItemPool.h"
+#include "engine/Behaviour.h"
+#include "engine/Singleton.h"
+#include "engine/Vector3.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Animator;
+class GameObject;
+class Transform;
+} // namespace engine
+
+namespace td {
+
+class Bullet_Base;
+class Enemy;
+class SpriteAlphaGroup;
+
+// The player's crossbow on the wall. It turns toward its target and shoots volleys of arrows:
+// by itself at the enemy nearest the wall, or toward the point the player holds. It also keeps
+// the magic gems, a row of charges that fill one at a time, the fullest first, each spent on one
+// skill. While a skill is in use the crossbow shoots no arrows.
+//
+// Angles are degrees about the screen's z axis: 0 points at the enemies, positive turns up. The
+// crossbow never turns beyond 75 degrees either way.
+class Tower final : public engine::Behaviour, public engine::Singleton<Tower> {
+public:
+    static constexpr int kNoTarget = -999;
+    static constexpr float kMaxAngle = 75;
+    // Marks of arrow-hit effects are cleared every seventh frame.
+    static constexpr int kHitEffMarkFrames = 6;
+    // How far out a touch is pushed, seen from the tower's side, to aim a placed skill.
+    static constexpr float kFarPointRadius = 20;
+
+    // One arrow of a volley: how far it sits beside the anchor and how much it turns away.
+    struct VolleyArrow {
+        float offset = 0;
+        float angle = 0;
+    };
+
+    using ShootAction = std::function<void(engine::Vector3, bool)>;
+
+    Tower()
+        : Singleton(Claim::Later) {}
+
+    bool IsUsingSkill() const { return using_skill; }
+    // Fires OnUsingSkillChange with the new value.
+    void SetIsUsingSkill(bool value);
+
+    float FingerSlashRota = 0;
+    bool AutoShootEnable = false;
+    bool HandShootEnable = false;
+    float ShootInterval = 0;
+    float shootIntervalCount = 0;
+    // What a held touch does this frame: aim the crossbow, or a skill's step.
+    ShootAction shootAction;
+    std::function<void()> updateAction;
+    // Degrees a second; 0 turns at once.
+    float rotaSpeed = 0;
+    float rotaZ = 0;
+    int autoShoot_targetEnemy = kNoTarget;
+    float autoShoot_changeTargetTimeCount = 0;
+    float autoShoot_changeTargetTime = 2;
+    int NormalShootArrowNum = 1;
+    // Seconds charged, one entry a gem; a gem is full at exactly the charge time.
+    std::vector<float> GemStateList;
+    AttackConfig attackConfig;
+    int hitEffMarkClearFrame = 0;
+    // ObjIDs of the enemies that showed an arrow-hit effect lately.
+    std::vector<int> hitEffMark;
+    bool isHandUpdate = false;
+    float NormalshootInterval = 0.36f;
+    float NormalShootIntervalCount = 0;
+    // By arrows a volley: where each of its arrows sits.
+    const std::map<int, std::vector<VolleyArrow>> mulNormalBulletConfig = VolleyTable();
+
+    void OnStageStart();
+    void OnStageStart_Teach();
+    void LoadGemInfo(bool isTeach);
+    void ActiveGem(int num);
+    bool IsGemVaild() const;
+    void ReduceGem();
+    void UseSkill(Eu_SkillName skill);
+    void OnUseSkillEnd();
+    void OnBladeStomStart() { SetIsUsingSkill(true); }
+    void OnBladeStomEnd() { SetIsUsingSkill(false); }
+    void OnStageEnd();
+    void GenHitEffectOnEnemy(const Enemy& enemy, engine::Vector3 pos);
+    engine::Vector3 MousePointToWorld(engine::Vector3 p) const;
+    // A projectile from the pool at the muzzle, aimed as the crossbow is, its AfterEnable run.
+    Bullet_Base* SpawnBullet(Eu_ResName resource);
+
+    // The crossbow's angle toward a direction: its angle to +x, below 0 unless it points up,
+    // held within 75 degrees.
+    static float AimAngle(engine::Vector3 direction);
+
+    void Fields(engine::FieldVisitor& fields) override;
+
+private:
+    static std::map<int, std::vector<VolleyArrow>> VolleyTable();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    void StartStage(bool enableShooting);
+    void ChargeGems();
+    void CountDownTimers();
+    void ClearHitEffMarks();
+    void AutoShoot();
+    bool IsAutoTargetStale() const;
+    void LookAt2D(engine::Vector3 target);
+    void NormalShoot_Update();
+    void SpawnNormalBullet();
+    void DrawArrowsOnCrossBow();
+    void OnMouseDrag(engine::Vector3 point, bool isPointOverUI);
+    void NormalShootAction(engine::Vector3 point, bool isPointOverUI);
+    void PlaceInVolley(engine::Transform& arrow, const VolleyArrow& place) const;
+    const std::vector<VolleyArrow>& Volley() const;
+    void FireGemState(const std::string& text) const;
+
+    bool using_skill = false;
+    engine::Animator* crossBow = nullptr;
+    engine::Transform* bulletPos = nullptr;
+    engine::Transform* arrowtPos = nullptr;
+    engine::GameObject* laser = nullptr;
+    SpriteAlphaGroup* drawnArrows = nullptr;
+    std::unique_ptr<ItemPool<engine::GameObject>> drawnArrowPool;
+};
+
+} // namespace td
