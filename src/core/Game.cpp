@@ -17,6 +17,7 @@
 #include "battle/Tower.h"
 #include "battle/TracerBullet.h"
 #include "battle/Wall.h"
+#include "battle/WallLook.h"
 #include "core/GameLoader.h"
 #include "core/GameObjectPool.h"
 #include "engine/ComponentRegistry.h"
@@ -57,6 +58,7 @@ void Game::RegisterComponents() {
     registry.Register<Enemy>("Enemy");
     registry.Register<EnemyBullet>("EnemyBullet");
     registry.Register<Wall>("Wall");
+    registry.Register<WallLook>("WallLook");
     registry.Register<SpawnManager>("SpawnManager");
     registry.Register<InputManager>("InputManager");
     registry.Register<Tower>("Tower");
