@@ -45,6 +45,7 @@ void PrintStage(const StageLoop::StageReport& stage, bool json, std::ostream& ou
 }
 
 struct Summary {
+    const char* name = "sim";
     int stages = 0;
     double gameSeconds = 0;
     double wallMs = 0;
@@ -64,9 +65,12 @@ void PrintSummary(const Summary& summary, bool json, std::ostream& out) {
         out << line.dump() << '\n';
         return;
     }
-    if (!summary.stopped.empty()) out << "sim: stopped: " << summary.stopped << '\n';
-    out << fmt::format("sim: stages={} game_seconds={:.2f} wall_ms={:.1f} speed={:.1f}x\n",
-                       summary.stages, summary.gameSeconds, summary.wallMs, summary.Speed());
+    if (!summary.stopped.empty()) {
+        out << fmt::format("{}: stopped: {}\n", summary.name, summary.stopped);
+    }
+    out << fmt::format("{}: stages={} game_seconds={:.2f} wall_ms={:.1f} speed={:.1f}x\n",
+                       summary.name, summary.stages, summary.gameSeconds, summary.wallMs,
+                       summary.Speed());
 }
 
 } // namespace
@@ -112,7 +116,8 @@ void HeadlessRun::RunStages(engine::Engine::Setup setup, const Stages& stages,
             stopped = "the privacy policy is not agreed to (pass --accept-privacy)";
         }
     }
-    const Summary summary{loop.FinishedStages(), game.GetEngine().GetClock().TimeSinceStart(),
+    const Summary summary{stages.name, loop.FinishedStages(),
+                          game.GetEngine().GetClock().TimeSinceStart(),
                           MillisecondsSince(wallStart), stopped};
     PrintSummary(summary, stages.json, out);
 }

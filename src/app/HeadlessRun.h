@@ -19,6 +19,8 @@ public:
         int count = 1;
         bool json = false;
         bool aimBot = false;
+        // How the summary names the command that ran.
+        const char* name = "sim";
     };
 
     static void Run(engine::Engine::Setup setup, long long frames, const Prepare& prepare,

@@ -37,6 +37,12 @@ PlayCommand::PlayCommand(CLI::App& parent)
         ->check(CLI::Range(1LL, SimCommand::kMaxFrames, "1 or more"))
         ->needs(shot);
     shot->needs("--frames");
+    command
+        ->add_option("--bot", bot,
+                     "Who holds the finger for --screenshot: none, or aim (on the enemy nearest "
+                     "the wall)")
+        ->check(CLI::IsMember({"none", "aim"}))
+        ->needs(shot);
     command->add_option("--font", font,
                         "Font file for the texts (default: WenQuanYi Micro Hei, by fontconfig)");
 }
@@ -67,10 +73,11 @@ void PlayCommand::PrepareSave() const {
 }
 
 int PlayCommand::RunHeadless(const Context& context, const std::string& why) const {
-    context.out << fmt::format("play: {}; running {} frames headless instead\n", why,
-                               kHeadlessFrames);
-    HeadlessRun::Run(
-        SetupFor(context.executable, false), kHeadlessFrames, [this] { PrepareSave(); },
+    context.out << fmt::format("play: {}; playing {} stages headless with the aiming bot instead\n",
+                               why, kHeadlessStages);
+    HeadlessRun::RunStages(
+        SetupFor(context.executable, false),
+        {.count = kHeadlessStages, .aimBot = true, .name = "play"}, [this] { PrepareSave(); },
         context.out);
     return 0;
 }
@@ -117,7 +124,8 @@ void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input) const {
 }
 
 void PlayCommand::Shoot(Game& game, engine::SdlRenderDevice& screen, const Context& context) const {
-    StageLoop stages(game, nullptr);
+    StageLoop stages(game, nullptr,
+                     bot == "aim" ? StageLoop::Player::AimBot : StageLoop::Player::Person);
     for (long long frame = 1; frame < frames; ++frame) stages.StepFrame();
     screen.CaptureNextFrame();
     stages.StepFrame();

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace engine {
 class SdlRenderDevice;
@@ -21,10 +22,10 @@ class Game;
 // of 1/60 s each time the display shows one, on the player's own save. With --screenshot it
 // runs a number of frames through the real renderer on SDL's screen in memory and writes the
 // last one as a PNG, which works without a display. On a machine without a display it says so
-// and runs a short headless game instead, as `sim` would.
+// and plays a few stages headless with the aiming bot instead, as `sim` would.
 class PlayCommand final : public Command {
 public:
-    static constexpr long long kHeadlessFrames = 600;
+    static constexpr int kHeadlessStages = 3;
 
     explicit PlayCommand(CLI::App& parent);
 
@@ -47,6 +48,7 @@ private:
     std::optional<int> level;
     std::optional<std::filesystem::path> screenshot;
     long long frames = 0;
+    std::string bot = "none";
     std::optional<std::filesystem::path> font;
 };
 

@@ -62,33 +62,39 @@ TEST(PlayCommand, AfterConsentTheScreenshotShowsTheField) {
 }
 
 // SDL falls back to a screen in memory where there is no display; the player would see nothing,
-// so the game says so and runs the headless stand-in, started with a command or without one.
-TEST(PlayCommand, WithoutADisplayItSaysSoAndRunsHeadless) {
+// so the game says so and plays a few stages headless, started with a command or without one.
+TEST(PlayCommand, WithoutADisplayItSaysSoAndPlaysStagesHeadless) {
     const ScopedVariable noDisplay("SDL_VIDEODRIVER", "offscreen");
     struct Case {
         const char* arguments;
-        const char* consent;
+        const char* after;
     };
-    const Case cases[] = {{"", "waiting"},
-                          {"play", "waiting"},
-                          {"play --accept-privacy", "given"},
-                          {"play --level 4 --seed 3", "waiting"}};
+    const std::string stage = "level=[0-9]+ result=(win|lose) [^\n]*\n";
+    const std::string summary = "play: stages=[0-9]+ [^\n]*\n";
+    const Case cases[] = {
+        {"", "play: stopped: the privacy policy is not agreed to[^\n]*\n"},
+        {"play --accept-privacy --level 5 --seed 3", "(level=[5-7] result=[^\n]*\n){3}"},
+        {"play --accept-privacy --level 4", "play: stopped: level 4 is a tutorial stage[^\n]*\n"},
+    };
     for (const Case& c : cases) {
         const ProgramRun run = ProgramRun::Of(c.arguments);
         EXPECT_EQ(run.exitCode, 0) << c.arguments << ": " << run.err;
-        EXPECT_THAT(run.out,
-                    MatchesRegex(std::string("play: no display[^\n]*; running 600 frames headless "
-                                             "instead\nsim: frames=600 [^\n]* consent=") +
-                                 c.consent + " [^\n]*\n"))
+        EXPECT_THAT(run.out, MatchesRegex(std::string("play: no display[^\n]*; playing 3 stages "
+                                                      "headless with the aiming bot instead\n") +
+                                          c.after + summary))
             << c.arguments;
     }
 }
 
 TEST(PlayCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
     const char* cases[] = {
-        "play --screenshot shot.png",         "play --frames 30",
-        "play --screenshot s.png --frames 0", "play --level 0",
+        "play --screenshot shot.png",
+        "play --frames 30",
+        "play --screenshot s.png --frames 0",
+        "play --level 0",
         "play --level 2 --save-dir /tmp",
+        "play --bot aim",
+        "play --screenshot s.png --frames 9 --bot people",
     };
     for (const char* arguments : cases) {
         const ProgramRun run = ProgramRun::Of(arguments);
