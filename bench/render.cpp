@@ -4,7 +4,13 @@
 // driver, so it needs no display; where a graphics driver exists, the accelerated renderer is
 // timed too.
 
-#include "engine/Camera.h"
+#include "battle/Enemy.h"
+#include "battle/EnemyManager.h"
+#include "battle/NormalArrow.h"
+#include "battle/SpawnManager.h"
+#include "battle/Tower.h"
+#include "core/Game.h"
+#include "core/GameLoader.h"
 #include "engine/Engine.h"
 #include "engine/Frame.h"
 #include "engine/GameObject.h"
@@ -43,91 +49,61 @@ using engine::SdlRenderDevice;
 constexpr int kEnemies = 60;
 constexpr int kArrows = 40;
 constexpr float kLanes[] = {1.6f, 0.6f, -0.4f, -1.4f, -2.4f};
-const char* const kEnemySprites[] = {"enemy01", "enemy02", "enemy03", "enemy04", "enemy05",
-                                     "enemy06", "enemy07", "enemy08", "enemy09", "enemy10"};
 
-engine::Engine::Setup BenchSetup() {
-    engine::Engine::Setup setup;
-    setup.seed = 1;
-    setup.dataFolder = engine::Resources::LocateDataFolder(std::nullopt);
-    setup.store = std::make_unique<engine::MemoryPreferenceStore>();
-    setup.application = std::make_unique<engine::HeadlessApplication>();
-    return setup;
-}
-
-// A battle at its busiest: the field, sixty enemies of every kind with shadows and hit-point
-// bars over the five lanes, and forty arrows in flight, turned, with their trails.
+// A battle at its busiest, in the game itself: sixty enemies of every kind over the five lanes,
+// each with its shadow and hit-point bar, and forty arrows in flight with their trails, in
+// front of the field, the wall and the crossbow.
 class BusyField final {
 public:
     BusyField()
-        : engine(BenchSetup()) {
-        AddCamera();
-        AddField();
+        : game(BenchSetup()) {
+        td::GameLoader::StorePrivacyConsent();
+        game.StepFrame();
+        td::GameLoader::Instance()->OnLoginSucess();
+        // The resolution window adapts the screen and goes.
+        for (int frame = 0; frame < 60; ++frame) game.StepFrame();
         for (int i = 0; i < kEnemies; ++i) AddEnemy(i);
-        for (int i = 0; i < kArrows; ++i) arrows.push_back(&AddArrow(i));
+        for (int i = 0; i < kArrows; ++i) AddArrow(i);
         // A few frames of flight, so that every trail has its points.
-        for (int frame = 0; frame < 12; ++frame) {
-            for (engine::GameObject* arrow : arrows) {
-                engine::Transform& at = arrow->GetTransform();
-                at.SetLocalPosition(at.LocalPosition() + engine::Vector3(0.12f, 0.02f, 0));
-            }
-            engine.StepFrame(1.0 / 60);
-        }
+        for (int frame = 0; frame < 12; ++frame) game.StepFrame();
     }
 
-    engine::Scene& Scene() { return engine.GetScene(); }
+    engine::Scene& Scene() { return game.GetEngine().GetScene(); }
 
 private:
-    engine::GameObject& Sprite(const std::string& sprite, const std::string& layer, int order,
-                               engine::Vector3 position, float angle = 0) {
-        engine::GameObject& object = engine.GetScene().CreateObject(sprite);
-        object.GetTransform().SetLocalPosition(position);
-        object.GetTransform().SetLocalEulerZ(angle);
-        auto& renderer = *object.AddComponent<engine::SpriteRenderer>();
-        renderer.sprite = sprite;
-        renderer.sortingLayerName = layer;
-        renderer.sortingOrder = order;
-        return object;
+    static engine::Engine::Setup BenchSetup() {
+        engine::Engine::Setup setup;
+        setup.seed = 1;
+        setup.dataFolder = engine::Resources::LocateDataFolder(std::nullopt);
+        setup.store = std::make_unique<engine::MemoryPreferenceStore>();
+        setup.application = std::make_unique<engine::HeadlessApplication>();
+        return setup;
     }
 
-    void AddCamera() {
-        engine::GameObject& object = engine.GetScene().CreateObject("Main Camera");
-        object.GetTransform().SetLocalPosition({0, 0, -10});
-        auto& camera = *object.AddComponent<engine::Camera>();
-        camera.orthographicSize = 3.75f;
-        camera.main = true;
-    }
-
-    void AddField() {
-        Sprite("field_ground", "Background", 0, {0, 0, 0});
-        Sprite("field_wall_1", "Wall", 0, {-4.95f, 0, 0});
-        Sprite("tower_base", "Wall", 10, {-5.3f, -0.4f, 0});
-        Sprite("tower_crossbow", "Wall", 20, {-5.25f, 0.15f, 0}, 12);
-    }
-
-    void AddEnemy(int index) {
+    static void AddEnemy(int index) {
         const int lane = index % 5;
-        const std::string layer = fmt::format("Enemy{}", lane);
-        const engine::Vector3 feet(-3 + 0.17f * static_cast<float>(index), kLanes[lane], 0);
-        Sprite("shadow", layer, 0, feet);
-        Sprite(kEnemySprites[index % 10], layer, 10 + index, feet + engine::Vector3(0, 0.5f, 0));
-        Sprite("hp_bar_back", "Foreground", 0, feet + engine::Vector3(0, 1.3f, 0));
-        Sprite("hp_bar_fill", "Foreground", 1, feet + engine::Vector3(0, 1.3f, 0));
+        const float x = -3 + 0.17f * static_cast<float>(index);
+        td::Enemy* enemy = td::SpawnManager::Instance()->SpawnEnemy(index % 10 + 1, lane, 0, x);
+        enemy->SetForceIdle(true);
+        enemy->HP = enemy->Max_HP = 1000000;
+        // A first blow brings the bar.
+        td::EnemyManager::Instance()->DamageEnemy(enemy, td::Eu_SkillName::Lightning);
     }
 
-    engine::GameObject& AddArrow(int index) {
-        const float y = kLanes[index % 5] + 0.4f;
-        engine::GameObject& arrow = Sprite("bullet_arrow", "Bullet", index,
-                                           {-4.5f + 0.2f * static_cast<float>(index), y, 0},
-                                           static_cast<float>(index % 7) * 3 - 9);
-        auto& trail = *arrow.AddComponent<engine::TrailRenderer>();
-        trail.time = 0.15f;
-        trail.width = 0.05f;
-        return arrow;
+    static void AddArrow(int index) {
+        auto* arrow = static_cast<td::NormalArrow*>(
+            td::Tower::Instance()->SpawnBullet(td::Eu_ResName::bulletArrow));
+        // Slow and piercing, so that all of them stay on the field, trails drawn, while timed.
+        arrow->SetData(1000000);
+        arrow->MoveSpeed = 6;
+        arrow->LifeTime = 1000;
+        arrow->ResetLifeTime();
+        engine::Transform& at = arrow->GetTransform();
+        at.SetPosition({-4.5f + 0.2f * static_cast<float>(index), kLanes[index % 5] + 0.4f, 0});
+        at.SetEulerZ(static_cast<float>(index % 7) * 3 - 9);
     }
 
-    engine::Engine engine;
-    std::vector<engine::GameObject*> arrows;
+    td::Game game;
 };
 
 // SDL on its offscreen screen, a window and the busy field, made afresh for each benchmark.
@@ -153,17 +129,15 @@ protected:
 };
 
 // The same frame drawn with SDL's own calls: every texture made beforehand at the size it is
-// drawn, every place and angle worked out beforehand, each sprite one copy and each trail one
-// strip of triangles.
+// drawn, every place and angle worked out beforehand, each sprite and pictured image one copy in
+// its tint,
+// each plain interface image one filled rectangle and each trail one strip of triangles.
 class RawDrawing final {
 public:
     RawDrawing(SDL_Renderer* target, const engine::Frame& frame, int width, int height)
         : renderer(target) {
-        const engine::ScreenMapping mapping(frame.World().GetView(), width, height);
-        for (const engine::DrawItem& item : frame.World().Items()) {
-            if (item.kind == engine::DrawItem::Kind::Sprite) AddSprite(item, mapping);
-            if (item.kind == engine::DrawItem::Kind::Trail) AddTrail(item, mapping);
-        }
+        Add(frame.World(), width, height);
+        for (const engine::DrawList& canvas : frame.Canvases()) Add(canvas, width, height);
     }
     ~RawDrawing() {
         for (auto& [path, texture] : textures) SDL_DestroyTexture(texture);
@@ -175,12 +149,19 @@ public:
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         for (const Copy& copy : copies) {
+            SDL_SetTextureColorMod(copy.texture, copy.tint.r, copy.tint.g, copy.tint.b);
+            SDL_SetTextureAlphaMod(copy.texture, copy.tint.a);
             SDL_RenderCopyExF(renderer, copy.texture, nullptr, &copy.place, copy.angle, nullptr,
                               SDL_FLIP_NONE);
         }
         for (const std::vector<SDL_Vertex>& strip : strips) {
             SDL_RenderGeometry(renderer, nullptr, strip.data(), static_cast<int>(strip.size()),
                                nullptr, 0);
+        }
+        for (const Fill& fill : fills) {
+            SDL_SetRenderDrawColor(renderer, fill.color.r, fill.color.g, fill.color.b,
+                                   fill.color.a);
+            SDL_RenderFillRectF(renderer, &fill.place);
         }
         SDL_RenderPresent(renderer);
     }
@@ -190,7 +171,39 @@ private:
         SDL_Texture* texture;
         SDL_FRect place;
         double angle;
+        SDL_Color tint;
     };
+
+    static SDL_Color ToSdl(const engine::Color& color) {
+        const auto channel = [](float value) { return static_cast<Uint8>(value * 255); };
+        return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    }
+
+    // A plain rectangle of one colour: an interface image without a picture, cut to its fill.
+    struct Fill {
+        SDL_Color color;
+        SDL_FRect place;
+    };
+
+    void Add(const engine::DrawList& list, int width, int height) {
+        const engine::ScreenMapping mapping(list.GetView(), width, height);
+        for (const engine::DrawItem& item : list.Items()) {
+            const bool plain = item.kind == engine::DrawItem::Kind::Image && item.sprite.empty();
+            if (plain) AddFill(item, mapping);
+            if (item.kind == engine::DrawItem::Kind::Sprite ||
+                (!plain && item.kind == engine::DrawItem::Kind::Image))
+                AddSprite(item, mapping);
+            if (item.kind == engine::DrawItem::Kind::Trail) AddTrail(item, mapping);
+        }
+    }
+
+    void AddFill(const engine::DrawItem& item, const engine::ScreenMapping& mapping) {
+        const engine::Vector3 bottomLeft = mapping.ToPixels(item.corners[0]);
+        const engine::Vector3 topRight = mapping.ToPixels(item.corners[2]);
+        fills.push_back({ToSdl(item.color),
+                         {bottomLeft.x, topRight.y, (topRight.x - bottomLeft.x) * item.fill.amount,
+                          bottomLeft.y - topRight.y}});
+    }
 
     void AddSprite(const engine::DrawItem& item, const engine::ScreenMapping& mapping) {
         const engine::Vector3 bottomLeft = mapping.ToPixels(item.corners[0]);
@@ -205,7 +218,8 @@ private:
         const double angle = std::atan2(bottomRight.y - bottomLeft.y, bottomRight.x - bottomLeft.x);
         copies.push_back({TextureOf(*sprite, static_cast<int>(width), static_cast<int>(height)),
                           {centre.x - width / 2, centre.y - height / 2, width, height},
-                          angle * 180 / std::numbers::pi});
+                          angle * 180 / std::numbers::pi,
+                          ToSdl(item.color)});
     }
 
     void AddTrail(const engine::DrawItem& item, const engine::ScreenMapping& mapping) {
@@ -240,6 +254,7 @@ private:
     SDL_Renderer* renderer;
     std::vector<Copy> copies;
     std::vector<std::vector<SDL_Vertex>> strips;
+    std::vector<Fill> fills;
     std::map<std::string, SDL_Texture*> textures;
 };
 
