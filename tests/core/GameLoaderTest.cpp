@@ -1,12 +1,18 @@
 #include "core/GameLoader.h"
 
+#include "balance/ConfigManager.h"
+#include "battle/Enemy.h"
+#include "battle/EnemyManager.h"
 #include "battle/SFXManager.h"
+#include "battle/Tower.h"
 #include "engine/Camera.h"
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "persistence/SaveData.h"
 #include "persistence/TestVer.h"
+#include "support/BattleFixture.h"
 #include "support/GameFixture.h"
+#include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"
 
@@ -134,6 +140,44 @@ TEST(GameLoader, WinAndLossBothEndTheRunningStage) {
     loader.StageStart();
     loader.StageFail();
     EXPECT_FALSE(loader.IsStageRunning);
+}
+
+// The stage opens with input held back for a second; then the enemies come and the crossbow is
+// ready, its gems loaded.
+TEST(GameLoader, AStageOpensForASecondBeforeTheEnemiesAndTheTowerStart) {
+    support::BattleFixture battle({.level = 5});
+    GameLoader::Instance()->StageStart();
+    EXPECT_TRUE(td::UILayer::Instance()->IsBlocking());
+    EXPECT_EQ(td::Tower::Instance()->GemStateList.size(),
+              static_cast<std::size_t>(td::ConfigManager::Instance()->GetGemNum()));
+    battle.StepSeconds(GameLoader::kStageOpening - 0.1);
+    EXPECT_TRUE(battle.Alive().empty());
+    EXPECT_FALSE(td::Tower::Instance()->HandShootEnable);
+    battle.StepSeconds(0.2);
+    EXPECT_FALSE(td::UILayer::Instance()->IsBlocking());
+    EXPECT_FALSE(battle.Alive().empty());
+    EXPECT_TRUE(td::Tower::Instance()->HandShootEnable);
+}
+
+// A win with the wall untouched is an easy one: the level rises and the next stages get harder.
+TEST(GameLoader, AWinIsRecordedInTheSave) {
+    support::BattleFixture battle;
+    td::SaveData& save = *td::SaveData::Instance();
+    const int expectedHP = save.GetInt(Eu_FX::LevelExpectHP);
+    GameLoader& loader = *GameLoader::Instance();
+    loader.StageStart();
+    td::ConfigManager::Instance()->SpawnInfoList = {
+        support::Single(td::Eu_EnemyType::wolf, 2, 0.1f)};
+    battle.StepSeconds(GameLoader::kStageOpening + 0.1);
+    ASSERT_EQ(battle.Alive().size(), 1u);
+    battle.Alive().front()->HP = 1;
+    td::EnemyManager::Instance()->DamageEnemy(battle.Alive().front(), td::Eu_SkillName::Arrow);
+    battle.StepSeconds(0.6);
+    EXPECT_FALSE(loader.IsStageRunning);
+    EXPECT_EQ(loader.LastStageResult(), td::Eu_StageResult::Win);
+    EXPECT_EQ(save.GetInt(Eu_FX::Level), 3);
+    EXPECT_GT(save.GetInt(Eu_FX::LevelExpectHP), expectedHP);
+    EXPECT_FALSE(td::Tower::Instance()->HandShootEnable) << "the tower's stage ended too";
 }
 
 TEST(GameLoader, LoginFindsTheLayerOnceOnly) {
