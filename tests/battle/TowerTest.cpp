@@ -8,6 +8,7 @@
 #include "core/GameLoader.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "support/BattleFixture.h"
 
 #include <gmock/gmock.h>
@@ -239,6 +240,26 @@ TEST_F(TowerTest, TheAutomaticTargetIsChosenAgainAtOnceWhenItDies) {
     td::EnemyManager::Instance()->DamageEnemy(&first, td::Eu_SkillName::Fire);
     battle.StepFrames(1);
     EXPECT_EQ(tower().autoShoot_targetEnemy, other.ObjID);
+}
+
+// However many arrows strike an enemy at once, it shows one spark per seven frames.
+TEST_F(TowerTest, AnEnemyShowsOneArrowHitEffectPerSevenFrames) {
+    const Enemy& stone = Frozen(Eu_EnemyType::stone, {2, 0.6f, 0});
+    const auto sparks = [this] {
+        const engine::Scene& scene = battle.Game().GetEngine().GetScene();
+        int shown = 0;
+        for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+            const engine::GameObject* object = scene.Root(i);
+            if (object->Name() == "hitArrow" && object->ActiveSelf()) ++shown;
+        }
+        return shown;
+    };
+    battle.StepFrames(1);
+    for (int arrow = 0; arrow < 3; ++arrow) tower().GenHitEffectOnEnemy(stone, {2, 0.6f, 0});
+    EXPECT_EQ(sparks(), 1);
+    battle.StepFrames(7);
+    tower().GenHitEffectOnEnemy(stone, {2, 0.6f, 0});
+    EXPECT_EQ(sparks(), 2);
 }
 
 TEST_F(TowerTest, TheEndOfAStageStopsShootingAndStraightensTheCrossbow) {
