@@ -13,15 +13,21 @@ void Bullet_Base::Fields(engine::FieldVisitor& fields) {
 }
 
 void Bullet_Base::Awake() {
-    if (engine::Transform* layer = GameLoader::Instance()->Layer) {
-        GetGameObject().SetParent(&layer->GetGameObject());
-    }
     Init();
 }
 
+// The pool hands its objects out at the top level, so a projectile joins the stage's layer
+// every time it comes out, not only when it is first made.
 void Bullet_Base::OnEnable() {
+    JoinStageLayer();
     Enable();
     ResetLifeTime();
+}
+
+void Bullet_Base::JoinStageLayer() {
+    if (engine::Transform* layer = GameLoader::Instance()->Layer) {
+        GetGameObject().SetParent(&layer->GetGameObject());
+    }
 }
 
 void Bullet_Base::ResetLifeTime() {

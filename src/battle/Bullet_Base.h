@@ -35,6 +35,7 @@ protected:
 private:
     void Awake() final;
     void OnEnable() final;
+    void JoinStageLayer();
 
     engine::Sequence lifeTimer;
 };
