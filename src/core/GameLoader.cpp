@@ -124,6 +124,8 @@ void GameLoader::StageFail() {
 }
 
 void GameLoader::EndStage(Eu_StageResult result) {
+    // A stage that ends while it is still opening must not send its enemies afterwards.
+    stageStartSequence.Kill();
     IsStageRunning = false;
     lastStageResult = result;
     UILayer::Instance()->SetUIFingerActive(false);
