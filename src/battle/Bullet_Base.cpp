@@ -42,6 +42,13 @@ void Bullet_Base::MoveForward() {
                           transform.Right() * (MoveSpeed * engine::Time::DeltaTime()));
 }
 
+void Bullet_Base::ReturnAllUnder(const engine::GameObject& stageLayer) {
+    // Collected first: each return takes its projectile out from under the layer.
+    for (Bullet_Base* projectile : stageLayer.GetComponentsInChildren<Bullet_Base>(false)) {
+        projectile->ReturnToPool();
+    }
+}
+
 void Bullet_Base::ReturnToPool() {
     lifeTimer.Kill();
     GameObjectPool::Instance()->ReturnObject(GetGameObject());

@@ -155,4 +155,30 @@ TEST(EnemyBullet, AnArchersArrowTakesTheArchersDamageOffTheWall) {
     EXPECT_FLOAT_EQ(WallHP(), kMaxHP - static_cast<float>(row.damage));
 }
 
+// The next stage starts as soon as the result shows, well within an arrow's life: whatever was
+// in the air when a stage ended must not strike the new stage's wall.
+TEST(EnemyBullet, AnArrowInTheAirWhenTheStageEndsNeverReachesTheNextWall) {
+    struct Case {
+        const char* end;
+        void (td::GameLoader::*endStage)();
+    };
+    const Case cases[] = {{"lost", &td::GameLoader::StageFail}, {"won", &td::GameLoader::StageWin}};
+    for (const Case& c : cases) {
+        BattleFixture battle;
+        td::GameLoader& loader = *td::GameLoader::Instance();
+        loader.StageStart();
+        battle.Spawn(Eu_EnemyType::arrow, {2.0f, -0.4f, 0});
+        const double spawnedAt = battle.Now();
+        while (FlyingBullets(battle).empty() && battle.Now() - spawnedAt < 2) battle.StepFrames(1);
+        ASSERT_EQ(FlyingBullets(battle).size(), 1u) << c.end;
+
+        (loader.*c.endStage)();
+        EXPECT_TRUE(FlyingBullets(battle).empty()) << c.end;
+        battle.StepSeconds(0.4);
+        loader.StageStart();
+        battle.StepSeconds(2);
+        EXPECT_FLOAT_EQ(WallHP(), kMaxHP) << c.end;
+    }
+}
+
 } // namespace
