@@ -108,7 +108,7 @@ TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
         "sim --json",
         "sim --frames 10 --bot none",
         "sim --bot none",
-        "sim --stages 1 --bot aim",
+        "sim --stages 1 --bot sniper",
         "sim --stages 0",
     };
     for (const char* arguments : cases) {
@@ -119,12 +119,22 @@ TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
     }
 }
 
-TEST(SimCommand, ASaveFolderKeepsWhatTheStagesLeft) {
-    const TempFolder save;
-    const std::string saveDir = " --save-dir " + save.Path().string();
-    RunOk("sim --stages 1 --level 3 --seed 2 --accept-privacy" + saveDir);
-    EXPECT_EQ(RunOk("save get Level" + saveDir).out, "3\n") << "a lost stage keeps its level";
-    EXPECT_EQ(RunOk("save get PrivacyPolicy" + saveDir).out, "1\n");
+// The save on disk ends where the stages left it: each won stage raises the level, a lost one
+// keeps it. Nobody on the tower loses; the aiming bot wins these early stages.
+TEST(SimCommand, ASaveFolderKeepsTheLevelTheStagesLeft) {
+    struct Case {
+        const char* bot;
+        const char* levelAfter;
+    };
+    const Case cases[] = {{"none", "5\n"}, {"aim", "7\n"}};
+    for (const Case& c : cases) {
+        const TempFolder save;
+        const std::string saveDir = " --save-dir " + save.Path().string();
+        RunOk(std::string("sim --stages 2 --level 5 --seed 2 --accept-privacy --bot ") + c.bot +
+              saveDir);
+        EXPECT_EQ(RunOk("save get Level" + saveDir).out, c.levelAfter) << c.bot;
+        EXPECT_EQ(RunOk("save get PrivacyPolicy" + saveDir).out, "1\n") << c.bot;
+    }
 }
 
 // Without a save folder a run plays on a scratch save: the player's own is never opened.
