@@ -2,6 +2,8 @@
 
 #include "balance/ConfigManager.h"
 #include "core/GameLoader.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
 #include "support/BattleFixture.h"
 #include "support/FloatEvents.h"
 
@@ -98,6 +100,28 @@ TEST(Wall, InATutorialStageNothingHurtsIt) {
         EXPECT_FLOAT_EQ(Wall::Instance()->WallHp(), kMaxHP) << level;
         EXPECT_TRUE(shown.Values().empty()) << level;
         EXPECT_FALSE(GameLoader::Instance()->LastStageResult()) << level;
+    }
+}
+
+// Every blow in a normal stage shakes the wall, even one that lands after it has fallen; in a
+// lesson nothing happens at all.
+TEST(Wall, ABlowPlaysItsHitExceptInALesson) {
+    struct Case {
+        int level;
+        int firstBlow;
+        bool shakes;
+    };
+    const Case cases[] = {{2, 1, true}, {2, 30, true}, {1, 1, false}, {4, 30, false}};
+    for (const Case& c : cases) {
+        BattleFixture battle({.level = c.level});
+        const engine::Animator& look =
+            *Wall::Instance()->GetGameObject().GetComponent<engine::Animator>();
+        Wall::Instance()->WallGetDamage(c.firstBlow);
+        battle.StepSeconds(2); // the first shake, if any, is over
+        Wall::Instance()->WallGetDamage(1);
+        battle.StepFrames(1);
+        EXPECT_EQ(look.IsInState("Hit"), c.shakes)
+            << "level " << c.level << ", after a first blow of " << c.firstBlow;
     }
 }
 
