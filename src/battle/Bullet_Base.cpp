@@ -13,15 +13,21 @@ void Bullet_Base::Fields(engine::FieldVisitor& fields) {
 }
 
 void Bullet_Base::Awake() {
-    if (engine::Transform* layer = GameLoader::Instance()->Layer) {
-        GetGameObject().SetParent(&layer->GetGameObject());
-    }
     Init();
 }
 
+// The pool hands its objects out at the top level, so a projectile joins the stage's layer
+// every time it comes out, not only when it is first made.
 void Bullet_Base::OnEnable() {
+    JoinStageLayer();
     Enable();
     ResetLifeTime();
+}
+
+void Bullet_Base::JoinStageLayer() {
+    if (engine::Transform* layer = GameLoader::Instance()->Layer) {
+        GetGameObject().SetParent(&layer->GetGameObject());
+    }
 }
 
 void Bullet_Base::ResetLifeTime() {
@@ -34,6 +40,13 @@ void Bullet_Base::MoveForward() {
     engine::Transform& transform = GetTransform();
     transform.SetPosition(transform.Position() +
                           transform.Right() * (MoveSpeed * engine::Time::DeltaTime()));
+}
+
+void Bullet_Base::ReturnAllUnder(const engine::GameObject& stageLayer) {
+    // Collected first: each return takes its projectile out from under the layer.
+    for (Bullet_Base* projectile : stageLayer.GetComponentsInChildren<Bullet_Base>(false)) {
+        projectile->ReturnToPool();
+    }
 }
 
 void Bullet_Base::ReturnToPool() {

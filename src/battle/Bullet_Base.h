@@ -16,6 +16,9 @@ public:
 
     void ResetLifeTime();
     void ReturnToPool();
+    // Sends back every projectile flying under `stageLayer`: when a stage ends, nothing still
+    // in the air may strike after it, least of all the wall of the stage that follows.
+    static void ReturnAllUnder(const engine::GameObject& stageLayer);
 
     // Called by whoever launches the projectile, once it is placed and aimed.
     virtual void AfterEnable() {}
@@ -35,6 +38,7 @@ protected:
 private:
     void Awake() final;
     void OnEnable() final;
+    void JoinStageLayer();
 
     engine::Sequence lifeTimer;
 };

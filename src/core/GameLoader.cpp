@@ -2,6 +2,7 @@
 
 #include "balance/ConfigManager.h"
 #include "battle/BattleTables.h"
+#include "battle/Bullet_Base.h"
 #include "battle/EnemyManager.h"
 #include "battle/SFXManager.h"
 #include "battle/SkillManager.h"
@@ -124,6 +125,9 @@ void GameLoader::StageFail() {
 }
 
 void GameLoader::EndStage(Eu_StageResult result) {
+    // A stage that ends while it is still opening must not send its enemies afterwards.
+    stageStartSequence.Kill();
+    if (Layer) Bullet_Base::ReturnAllUnder(Layer->GetGameObject());
     IsStageRunning = false;
     lastStageResult = result;
     UILayer::Instance()->SetUIFingerActive(false);

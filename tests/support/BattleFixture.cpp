@@ -65,6 +65,19 @@ void BattleFixture::PlayPlan(std::vector<td::SpawnInfo> plan) {
     td::SpawnManager::Instance()->OnStageStart();
 }
 
+void BattleFixture::Kill(td::Enemy& enemy) {
+    enemy.HP = 1;
+    Registry().DamageEnemy(&enemy, td::Eu_SkillName::Arrow);
+}
+
+void BattleFixture::KillAll() {
+    for (td::Enemy* enemy : Alive()) Kill(*enemy);
+}
+
+double BattleFixture::Now() {
+    return game.GetEngine().GetClock().TimeSinceStart();
+}
+
 td::SpawnInfo Single(td::Eu_EnemyType kind, int lane, float coolDownTime) {
     return {coolDownTime, {static_cast<int>(kind)}, lane, 1, ""};
 }

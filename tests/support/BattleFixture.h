@@ -49,6 +49,11 @@ public:
     std::vector<td::Enemy*> Alive();
     // Plays `plan` as a normal stage's spawn plan, from now.
     void PlayPlan(std::vector<td::SpawnInfo> plan);
+    // Kills the enemy with one plain arrow, as a shot that finishes it would.
+    void Kill(td::Enemy& enemy);
+    void KillAll();
+    // Game time since the boot, in seconds.
+    double Now();
 
     void StepFrames(int count) { game.StepFrames(count); }
     void StepSeconds(double seconds) { game.StepSeconds(seconds); }

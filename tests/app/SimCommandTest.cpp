@@ -1,0 +1,149 @@
+#include "support/ProgramRun.h"
+#include "support/ScopedVariable.h"
+#include "support/TempFolder.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using support::ProgramRun;
+using support::ScopedVariable;
+using support::TempFolder;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+const char* const kStages = "sim --stages 3 --level 2 --seed 1 --accept-privacy";
+const char* const kSummaryLine =
+    "sim: stages=3 game_seconds=[0-9]+\\.[0-9]{2} wall_ms=[0-9]+\\.[0-9] speed=[0-9]+\\.[0-9]x";
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// What a run printed with the machine's own timings taken out, which no two runs share.
+std::string WithoutTimings(const std::string& out) {
+    static const std::regex timings(" wall_ms=[0-9.]+ speed=[0-9.]+x");
+    return std::regex_replace(out, timings, "");
+}
+
+ProgramRun RunOk(const std::string& arguments) {
+    ProgramRun run = ProgramRun::Of(arguments);
+    EXPECT_EQ(run.exitCode, 0) << arguments << ": " << run.err;
+    return run;
+}
+
+// Nobody defends the wall yet, so every stage falls.
+TEST(SimCommand, PlaysStageAfterStageALineEachAndASummary) {
+    const ProgramRun run = RunOk(kStages);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    for (int stage = 0; stage < 3; ++stage) {
+        EXPECT_THAT(lines[stage], MatchesRegex("level=2 result=lose seconds=[0-9]+\\.[0-9]{2} "
+                                               "wall=0\\.000 spawned=[1-9][0-9]* killed=[0-9]+ "
+                                               "frames=[1-9][0-9]*"))
+            << "stage " << stage;
+    }
+    EXPECT_THAT(lines[3], MatchesRegex(kSummaryLine));
+}
+
+// The same run as JSON says the same about every stage, key for key.
+TEST(SimCommand, JsonGivesAnObjectPerStageWithTheLinesValuesAndASummary) {
+    const std::vector<std::string> text = Lines(RunOk(kStages).out);
+    const std::vector<std::string> json = Lines(RunOk(std::string(kStages) + " --json").out);
+    ASSERT_EQ(json.size(), 4u);
+    for (std::size_t stage = 0; stage < 3; ++stage) {
+        const nlohmann::json object = nlohmann::json::parse(json[stage]);
+        const std::string asLine = fmt::format(
+            "level={} result={} seconds={:.2f} wall={:.3f} spawned={} killed={} frames={}",
+            object.at("level").get<int>(), object.at("result").get<std::string>(),
+            object.at("seconds").get<double>(), object.at("wall").get<float>(),
+            object.at("spawned").get<int>(), object.at("killed").get<int>(),
+            object.at("frames").get<long long>());
+        EXPECT_EQ(asLine, text[stage]);
+        EXPECT_EQ(object.size(), 7u) << json[stage];
+    }
+    const nlohmann::json summary = nlohmann::json::parse(json[3]);
+    EXPECT_EQ(summary.at("stages"), 3);
+    for (const char* key : {"game_seconds", "wall_ms", "speed"}) {
+        EXPECT_TRUE(summary.at(key).is_number()) << key;
+    }
+}
+
+TEST(SimCommand, TheSameSeedPlaysTheSameStages) {
+    const std::string arguments = "sim --stages 2 --level 5 --seed 3 --accept-privacy";
+    EXPECT_EQ(WithoutTimings(RunOk(arguments).out), WithoutTimings(RunOk(arguments).out));
+}
+
+TEST(SimCommand, ATutorialStageStopsTheRunBeforeItStarts) {
+    const ProgramRun run = RunOk("sim --stages 2 --level 4 --accept-privacy");
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_THAT(lines[0], MatchesRegex("sim: stopped: level 4 is a tutorial stage, .+"));
+    EXPECT_THAT(lines[1], HasSubstr("sim: stages=0 "));
+}
+
+TEST(SimCommand, WithoutConsentTheRunStopsSayingSo) {
+    const ProgramRun run = RunOk("sim --stages 2 --level 2");
+    EXPECT_THAT(run.out, MatchesRegex("sim: stopped: the privacy policy is not agreed[^\n]*\n"
+                                      "sim: stages=0 [^\n]*\n"));
+}
+
+TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
+    const char* cases[] = {
+        "sim",
+        "sim --frames 10 --stages 2",
+        "sim --frames 10 --json",
+        "sim --json",
+        "sim --frames 10 --bot none",
+        "sim --bot none",
+        "sim --stages 1 --bot sniper",
+        "sim --stages 0",
+    };
+    for (const char* arguments : cases) {
+        const ProgramRun run = ProgramRun::Of(std::string(arguments) + " --accept-privacy");
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_THAT(run.err, MatchesRegex("tdgame: [^\n]+\n")) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+    }
+}
+
+// The save on disk ends where the stages left it: each won stage raises the level, a lost one
+// keeps it. Nobody on the tower loses; the aiming bot wins these early stages.
+TEST(SimCommand, ASaveFolderKeepsTheLevelTheStagesLeft) {
+    struct Case {
+        const char* bot;
+        const char* levelAfter;
+    };
+    const Case cases[] = {{"none", "5\n"}, {"aim", "7\n"}};
+    for (const Case& c : cases) {
+        const TempFolder save;
+        const std::string saveDir = " --save-dir " + save.Path().string();
+        RunOk(std::string("sim --stages 2 --level 5 --seed 2 --accept-privacy --bot ") + c.bot +
+              saveDir);
+        EXPECT_EQ(RunOk("save get Level" + saveDir).out, c.levelAfter) << c.bot;
+        EXPECT_EQ(RunOk("save get PrivacyPolicy" + saveDir).out, "1\n") << c.bot;
+    }
+}
+
+// Without a save folder a run plays on a scratch save: the player's own is never opened.
+TEST(SimCommand, WithoutASaveFolderThePlayersSaveIsLeftAlone) {
+    const TempFolder home;
+    const ScopedVariable homeVariable("HOME", home.Path().string());
+    const ScopedVariable dataHome("XDG_DATA_HOME", (home.Path() / "data").string());
+    RunOk("sim --stages 1 --level 3 --seed 2 --accept-privacy");
+    EXPECT_TRUE(std::filesystem::is_empty(home.Path()));
+}
+
+} // namespace
