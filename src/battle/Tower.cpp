@@ -150,10 +150,35 @@ void Tower::FireGemState(const std::string& text) const {
     EventManager<std::string>::Instance()->Fire(Eu_Event::OnGemStateChange, text);
 }
 
-void Tower::UseSkill(Eu_SkillName /*skill*/) {
+// What the tower itself does for each skill: the immediate ones spend their gem as they start
+// and, but for the tracer bolts that fly beside the arrows, hold the crossbow; the placed ones
+// hold it while their range is shown and spend a gem only when placed. The laser spends its gem
+// and takes the crossbow only once its beam has started.
+void Tower::UseSkill(Eu_SkillName skill) {
     if (IsUsingSkill()) {
         engine::Log::Error("try to use skill while using other skill");
         return;
+    }
+    using enum Eu_SkillName;
+    switch (skill) {
+    case Fire:
+    case Lightning:
+    case FingerSlash:
+        ReduceGem();
+        SetIsUsingSkill(true);
+        break;
+    case Tracer:
+        ReduceGem();
+        break;
+    case RockSpear:
+    case EnergyWave:
+    case BladeStome:
+    case SlowDown:
+    case ArcaneWall:
+        SetIsUsingSkill(true);
+        break;
+    default:
+        break;
     }
 }
 

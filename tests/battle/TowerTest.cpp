@@ -185,11 +185,38 @@ TEST_F(TowerTest, SpendingWithoutAFullGemIsReportedAndChangesNothing) {
                 testing::Contains("no vaild gem but call ReduceGem"));
 }
 
+TEST_F(TowerTest, EachSkillSpendsItsGemAndHoldsTheCrossbowAsItShould) {
+    using td::Eu_SkillName;
+    struct Case {
+        Eu_SkillName skill;
+        bool spendsAGem;
+        bool holdsTheCrossbow;
+    };
+    const Case cases[] = {
+        {Eu_SkillName::Fire, true, true},        {Eu_SkillName::Lightning, true, true},
+        {Eu_SkillName::FingerSlash, true, true}, {Eu_SkillName::Tracer, true, false},
+        {Eu_SkillName::Laser, false, false},     {Eu_SkillName::RockSpear, false, true},
+        {Eu_SkillName::EnergyWave, false, true}, {Eu_SkillName::BladeStome, false, true},
+        {Eu_SkillName::SlowDown, false, true},   {Eu_SkillName::ArcaneWall, false, true},
+        {Eu_SkillName::Arrow, false, false},
+    };
+    for (const Case& c : cases) {
+        tower().OnUseSkillEnd();
+        tower().GemStateList.clear();
+        tower().ActiveGem(1);
+        tower().UseSkill(c.skill);
+        EXPECT_EQ(!tower().IsGemVaild(), c.spendsAGem) << td::SkillName(c.skill);
+        EXPECT_EQ(tower().IsUsingSkill(), c.holdsTheCrossbow) << td::SkillName(c.skill);
+    }
+}
+
 TEST_F(TowerTest, UsingASkillWhileAnotherIsInUseIsReported) {
+    tower().ActiveGem(1);
     tower().SetIsUsingSkill(true);
     tower().UseSkill(td::Eu_SkillName::Lightning);
     EXPECT_THAT(battle.Game().GetLog().Messages(engine::LogType::Error),
                 testing::Contains("try to use skill while using other skill"));
+    EXPECT_TRUE(tower().IsGemVaild()) << "no gem spent";
 }
 
 TEST_F(TowerTest, AnArrowStrikesAsManyEnemiesAsItsHitsAllowThenVanishes) {
