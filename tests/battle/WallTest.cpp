@@ -25,7 +25,10 @@ constexpr float kMaxHP = td::ConfigManager::WallHP;
 
 std::string Describe(const std::vector<int>& hits) {
     std::string text = "hits from full:";
-    for (int hit : hits) text += " " + std::to_string(hit);
+    for (int hit : hits) {
+        text += ' ';
+        text += std::to_string(hit);
+    }
     return text;
 }
 
