@@ -102,16 +102,17 @@ int PlayCommand::RunOnScreen(const Context& context) const {
         Shoot(game, screen, context);
     } else {
         engine::SdlInput input(window);
-        PlayUntilQuit(game, input);
+        PlayUntilQuit(game, input, context.out);
     }
     return 0;
 }
 
-void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input) const {
+void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input, std::ostream& out) const {
     engine::Engine& engine = game.GetEngine();
     const engine::Application& application = engine.GetApplication();
     engine::FramePacer pacer(Game::kFrameTime);
     StageLoop stages(game, nullptr);
+    bool toldWhyStopped = false;
     while (!application.IsQuitRequested()) {
         if (application.IsPaused()) {
             input.Wait(engine);
@@ -119,6 +120,11 @@ void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input) const {
         }
         input.Poll(engine);
         stages.StepFrame();
+        // The window shows an empty field from here on; the terminal says why.
+        if (!toldWhyStopped && !stages.StopReason().empty()) {
+            out << "play: no further stage: " << stages.StopReason() << std::endl;
+            toldWhyStopped = true;
+        }
         pacer.WaitForNextFrame();
     }
 }

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -39,7 +40,7 @@ private:
     void PrepareSave() const;
     int RunHeadless(const Context& context, const std::string& why) const;
     int RunOnScreen(const Context& context) const;
-    void PlayUntilQuit(Game& game, engine::SdlInput& input) const;
+    void PlayUntilQuit(Game& game, engine::SdlInput& input, std::ostream& out) const;
     void Shoot(Game& game, engine::SdlRenderDevice& screen, const Context& context) const;
 
     CLI::App* command;
