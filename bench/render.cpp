@@ -128,9 +128,9 @@ protected:
     std::optional<Stage> stage;
 };
 
-// The same frame drawn with SDL's own calls: every texture made beforehand at the size it is
-// drawn, every place and angle worked out beforehand, each sprite and pictured image one copy in
-// its tint,
+// The same frame drawn with SDL's own calls, in the frame's order: every texture made
+// beforehand at the size it is drawn, every place and angle worked out beforehand, each sprite
+// and pictured image one copy in its tint,
 // each plain interface image one filled rectangle and each trail one strip of triangles.
 class RawDrawing final {
 public:
@@ -148,25 +148,30 @@ public:
     void Draw() const {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        for (const Copy& copy : copies) {
-            SDL_SetTextureColorMod(copy.texture, copy.tint.r, copy.tint.g, copy.tint.b);
-            SDL_SetTextureAlphaMod(copy.texture, copy.tint.a);
-            SDL_RenderCopyExF(renderer, copy.texture, nullptr, &copy.place, copy.angle, nullptr,
-                              SDL_FLIP_NONE);
-        }
-        for (const std::vector<SDL_Vertex>& strip : strips) {
-            SDL_RenderGeometry(renderer, nullptr, strip.data(), static_cast<int>(strip.size()),
-                               nullptr, 0);
-        }
-        for (const Fill& fill : fills) {
-            SDL_SetRenderDrawColor(renderer, fill.color.r, fill.color.g, fill.color.b,
-                                   fill.color.a);
-            SDL_RenderFillRectF(renderer, &fill.place);
+        for (const Step& step : steps) {
+            switch (step.kind) {
+            case Step::Kind::Copy:
+                DrawCopy(copies[step.index]);
+                break;
+            case Step::Kind::Strip:
+                DrawStrip(strips[step.index]);
+                break;
+            case Step::Kind::Fill:
+                DrawFill(fills[step.index]);
+                break;
+            }
         }
         SDL_RenderPresent(renderer);
     }
 
 private:
+    // What to draw next, in the frame's own order, as the game must draw it.
+    struct Step {
+        enum class Kind { Copy, Strip, Fill };
+        Kind kind;
+        std::size_t index;
+    };
+
     struct Copy {
         SDL_Texture* texture;
         SDL_FRect place;
@@ -185,6 +190,23 @@ private:
         SDL_FRect place;
     };
 
+    void DrawCopy(const Copy& copy) const {
+        SDL_SetTextureColorMod(copy.texture, copy.tint.r, copy.tint.g, copy.tint.b);
+        SDL_SetTextureAlphaMod(copy.texture, copy.tint.a);
+        SDL_RenderCopyExF(renderer, copy.texture, nullptr, &copy.place, copy.angle, nullptr,
+                          SDL_FLIP_NONE);
+    }
+
+    void DrawStrip(const std::vector<SDL_Vertex>& strip) const {
+        SDL_RenderGeometry(renderer, nullptr, strip.data(), static_cast<int>(strip.size()), nullptr,
+                           0);
+    }
+
+    void DrawFill(const Fill& fill) const {
+        SDL_SetRenderDrawColor(renderer, fill.color.r, fill.color.g, fill.color.b, fill.color.a);
+        SDL_RenderFillRectF(renderer, &fill.place);
+    }
+
     void Add(const engine::DrawList& list, int width, int height) {
         const engine::ScreenMapping mapping(list.GetView(), width, height);
         for (const engine::DrawItem& item : list.Items()) {
@@ -200,6 +222,7 @@ private:
     void AddFill(const engine::DrawItem& item, const engine::ScreenMapping& mapping) {
         const engine::Vector3 bottomLeft = mapping.ToPixels(item.corners[0]);
         const engine::Vector3 topRight = mapping.ToPixels(item.corners[2]);
+        steps.push_back({Step::Kind::Fill, fills.size()});
         fills.push_back({ToSdl(item.color),
                          {bottomLeft.x, topRight.y, (topRight.x - bottomLeft.x) * item.fill.amount,
                           bottomLeft.y - topRight.y}});
@@ -216,6 +239,7 @@ private:
         if (!sprite) return;
         // Window pixels run downwards, so this angle turns clockwise, as SDL's does.
         const double angle = std::atan2(bottomRight.y - bottomLeft.y, bottomRight.x - bottomLeft.x);
+        steps.push_back({Step::Kind::Copy, copies.size()});
         copies.push_back({TextureOf(*sprite, static_cast<int>(width), static_cast<int>(height)),
                           {centre.x - width / 2, centre.y - height / 2, width, height},
                           angle * 180 / std::numbers::pi,
@@ -235,7 +259,9 @@ private:
                                           {{from.x, from.y + half}, white, {}}};
             for (const int corner : {0, 1, 2, 0, 2, 3}) strip.push_back(corners[corner]);
         }
-        if (!strip.empty()) strips.push_back(std::move(strip));
+        if (strip.empty()) return;
+        steps.push_back({Step::Kind::Strip, strips.size()});
+        strips.push_back(std::move(strip));
     }
 
     SDL_Texture* TextureOf(const engine::Sprite& sprite, int width, int height) {
@@ -252,6 +278,7 @@ private:
     }
 
     SDL_Renderer* renderer;
+    std::vector<Step> steps;
     std::vector<Copy> copies;
     std::vector<std::vector<SDL_Vertex>> strips;
     std::vector<Fill> fills;
