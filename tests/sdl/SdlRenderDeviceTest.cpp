@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,20 @@ TEST_F(SdlRenderDeviceTest, ATiledSpriteRepeatsItsImageInsteadOfStretching) {
         ExpectPixel(capture, left + 12, 375, {255, 255, 255},
                     "left of tile " + std::to_string(tile));
         ExpectPixel(capture, left + 37, 375, {0, 0, 0}, "right of tile " + std::to_string(tile));
+    }
+}
+
+// Tiles of a turned beam meet at fractions of a pixel, and still no line of the backdrop shows
+// between them.
+TEST_F(SdlRenderDeviceTest, TurnedTilesMeetWithoutASeam) {
+    constexpr float kDegrees = 12;
+    Sprite("beam", {0.013f, 0.007f}, {{"size", {3.37f, 0.5f}}, {"tiled", true}});
+    ui.World().GetScene().Find("beam")->GetTransform().SetLocalEulerZ(kDegrees);
+    const Capture capture = Draw();
+    const float slope = std::tan(kDegrees * std::numbers::pi_v<float> / 180);
+    for (int x = 667 - 150; x <= 667 + 150; ++x) {
+        const int y = static_cast<int>(375 - slope * static_cast<float>(x - 667));
+        ExpectPixel(capture, x, y, {255, 255, 255}, "along the beam");
     }
 }
 

@@ -105,27 +105,37 @@ void QuadMesh::AddBand(const std::vector<Vector3>& points, float width) {
     }
 }
 
+// A lone quad is one copy. Tiles go as one mesh instead, so that neighbours share their edges
+// exactly: copied one by one and turned, each would be cut at its own edges and the backdrop
+// would show between them.
 void QuadMesh::Draw(SDL_Renderer* renderer, const SpriteTexture& image) const {
     Triangles triangles = wedges;
+    const bool copied = image && patches.size() == 1;
     if (image) {
         SDL_SetTextureColorMod(image.texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(image.texture, color.a);
-        for (const Patch& patch : patches) Copy(renderer, image, patch);
-        FitToCovered(triangles, image);
-    } else {
-        for (const Patch& patch : patches) {
-            const int a = AddVertex(triangles, patch.corners, patch.low);
-            const int b = AddVertex(triangles, patch.corners, {patch.high.s, patch.low.t, 0, 0});
-            const int c = AddVertex(triangles, patch.corners, patch.high);
-            const int d = AddVertex(triangles, patch.corners, {patch.low.s, patch.high.t, 0, 0});
-            triangles.Add(a, b, c);
-            triangles.Add(a, c, d);
-        }
     }
+    if (copied) {
+        Copy(renderer, image, patches.front());
+    } else {
+        for (const Patch& patch : patches) AddPatchTriangles(triangles, patch);
+    }
+    if (image) FitToCovered(triangles, image);
     if (triangles.indices.empty()) return;
     SDL_RenderGeometry(renderer, image.texture, triangles.vertices.data(),
                        static_cast<int>(triangles.vertices.size()), triangles.indices.data(),
                        static_cast<int>(triangles.indices.size()));
+}
+
+void QuadMesh::AddPatchTriangles(Triangles& triangles, const Patch& patch) const {
+    const int a = AddVertex(triangles, patch.corners, patch.low);
+    const int b =
+        AddVertex(triangles, patch.corners, {patch.high.s, patch.low.t, patch.high.u, patch.low.v});
+    const int c = AddVertex(triangles, patch.corners, patch.high);
+    const int d =
+        AddVertex(triangles, patch.corners, {patch.low.s, patch.high.t, patch.low.u, patch.high.v});
+    triangles.Add(a, b, c);
+    triangles.Add(a, c, d);
 }
 
 void QuadMesh::AddPatch(const Corners& corners, Place low, Place high) {

@@ -63,6 +63,7 @@ private:
     void AddPatch(const Corners& corners, Place low, Place high);
     void AddWedge(const Corners& corners, const DrawItem::Fill& fill);
     int AddVertex(Triangles& into, const Corners& corners, Place place) const;
+    void AddPatchTriangles(Triangles& triangles, const Patch& patch) const;
     void Copy(SDL_Renderer* renderer, const SpriteTexture& image, const Patch& patch) const;
     // Wedges reach only as far into the texture as the image covers.
     static void FitToCovered(Triangles& triangles, const SpriteTexture& image);
