@@ -8,6 +8,7 @@
 #include "battle/SFXManager.h"
 #include "battle/SkillManager.h"
 #include "battle/SpawnManager.h"
+#include "battle/Tower.h"
 #include "battle/Wall.h"
 #include "core/EventManager.h"
 #include "core/GameObjectPool.h"
@@ -210,7 +211,7 @@ void Enemy::GetDamage(Eu_SkillName skill) {
     if (enemyType == Eu_EnemyType::ninja) BreakInvisib();
     if (damage != 0) ShowHit();
     if (record.beatBackTime > 0 && skill != Eu_SkillName::EnemyBoom) StartBeatBack(record);
-    AttachHitEffect(record);
+    AttachHitEffect(record, skill);
 }
 
 void Enemy::Explode(engine::Vector3 position) {
@@ -262,7 +263,7 @@ engine::Routine Enemy::BeatBack(SkillInfo record, bool allowed) {
     ChangeColorNormal();
 }
 
-void Enemy::AttachHitEffect(const SkillInfo& record) {
+void Enemy::AttachHitEffect(const SkillInfo& record, Eu_SkillName skill) {
     if (record.hitEff.empty()) return;
     const std::string& layer = armature->SortingLayer();
     const int order = armature->SortingOrder() + 1;
@@ -276,6 +277,10 @@ void Enemy::AttachHitEffect(const SkillInfo& record) {
     DBEff* effect = TakeEffect(record.hitEff);
     if (!effect) return;
     effect->Init(*this, layer, order);
+    // A slash's cut lies along the finger's stroke.
+    if (skill == Eu_SkillName::FingerSlash) {
+        effect->GetTransform().SetEulerZ(Tower::Instance()->FingerSlashRota);
+    }
     carryingEff.push_back(effect);
 }
 

@@ -96,7 +96,7 @@ private:
     void Die(bool antiSplit);
     void ShowHit();
     void StartBeatBack(const SkillInfo& record);
-    void AttachHitEffect(const SkillInfo& record);
+    void AttachHitEffect(const SkillInfo& record, Eu_SkillName skill);
     void ChangeColor(float r, float g, float b, float a);
     void ChangeColorNormal() { ChangeColor(1, 1, 1, 1); }
     void Play(const char* animation);

@@ -1,10 +1,12 @@
 #include "battle/Enemy.h"
 
 #include "balance/ConfigManager.h"
+#include "battle/DBEff.h"
 #include "battle/EnemyManager.h"
 #include "battle/HPBar.h"
 #include "battle/SkillManager.h"
 #include "battle/SpawnManager.h"
+#include "battle/Tower.h"
 #include "battle/Wall.h"
 #include "engine/Armature.h"
 #include "engine/GameObject.h"
@@ -119,6 +121,26 @@ TEST(Enemy, TheFirstHitThatHurtsBringsAHitPointBarShowingWhatIsLeft) {
     ASSERT_NE(tree.Bar(), nullptr);
     EXPECT_FLOAT_EQ(tree.Bar()->FrontFill(),
                     static_cast<float>(tree.HP) / static_cast<float>(tree.Max_HP));
+}
+
+// The shipped skills name no hit effect yet, so the slash borrows the death puff for this test.
+TEST(Enemy, AHitEffectStaysOnTheEnemyAlongTheSlashAndIsReusedByTheNextHit) {
+    BattleFixture battle;
+    auto& slash = const_cast<td::SkillInfo&>(Record(Eu_SkillName::FingerSlash));
+    slash.hitEff = "leave";
+    td::Tower::Instance()->FingerSlashRota = 30;
+    Enemy& stone = battle.Spawn(Eu_EnemyType::stone, {3, 0.6f, 0});
+    stone.HP = 1000000;
+    td::EnemyManager::Instance()->DamageEnemy(&stone, Eu_SkillName::FingerSlash);
+    ASSERT_EQ(stone.carryingEff.size(), 1u);
+    const td::DBEff& effect = *stone.carryingEff.front();
+    EXPECT_FLOAT_EQ(effect.GetTransform().EulerZ(), 30);
+    EXPECT_EQ(effect.Owner(), &stone);
+    td::EnemyManager::Instance()->DamageEnemy(&stone, Eu_SkillName::FingerSlash);
+    EXPECT_EQ(stone.carryingEff.size(), 1u) << "the same effect plays again";
+    stone.ClearAndGoToPool();
+    EXPECT_TRUE(stone.carryingEff.empty());
+    EXPECT_FALSE(effect.GetGameObject().ActiveSelf()) << "gone with its enemy";
 }
 
 // A stone shrugs off what cannot push a boss: the blow only freezes and flashes it.
