@@ -2,6 +2,7 @@
 
 #include "app/BadInput.h"
 #include "app/PlanPrinter.h"
+#include "app/WholeNumberFrom.h"
 #include "balance/ConfigManager.h"
 #include "battle/BattleTables.h"
 #include "battle/Eu_EnemyType.h"
@@ -19,16 +20,16 @@ PlanCommand::PlanCommand(CLI::App& parent)
           "plan", "Print the spawn plan the next stage would get, without changing the save")) {
     options.AddTo(*command);
     command->add_option("--level", level, "Plan this stage level instead of the saved one")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumberFrom(1));
     command->add_option("--atk-lv", atkLv, "The crossbow's attack level")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumberFrom(1));
     command
         ->add_option("--expect-hp", expectHP, "The hit points the stage shares out (LevelExpectHP)")
         ->check(CLI::NonNegativeNumber);
     command
         ->add_option("--move-speed", moveSpeed,
                      "The enemies' speed factor in thousandths (Diff_MoveSpeed)")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumberFrom(1));
     command
         ->add_option("--round-interval", roundInterval,
                      "The wait after a squad, in microseconds per hit point (Diff_RoundInterval)")

@@ -3,6 +3,7 @@
 #include "app/HeadlessRun.h"
 #include "app/SimCommand.h"
 #include "app/StageLoop.h"
+#include "app/WholeNumberFrom.h"
 #include "core/Game.h"
 #include "core/GameLoader.h"
 #include "engine/sdl/FramePacer.h"
@@ -28,7 +29,7 @@ PlayCommand::PlayCommand(CLI::App& parent)
                       "Store the privacy consent first, as a player who agreed would");
     options.AddTo(*command);
     command->add_option("--level", level, "Play this stage level, on a scratch save in memory")
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumberFrom(1))
         ->excludes("--save-dir");
     CLI::Option* shot = command->add_option(
         "--screenshot", screenshot,

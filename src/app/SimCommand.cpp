@@ -2,6 +2,7 @@
 
 #include "app/BadInput.h"
 #include "app/HeadlessRun.h"
+#include "app/WholeNumberFrom.h"
 #include "core/GameLoader.h"
 #include "persistence/SaveData.h"
 
@@ -19,7 +20,7 @@ SimCommand::SimCommand(CLI::App& parent)
             ->check(CLI::Range(1, kMaxStages, "1 or more"));
     frameCount->excludes(stageCount);
     command->add_option("--level", level, "Set the stage level to play first")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumberFrom(1));
     command
         ->add_option("--bot", bot,
                      "Who plays the stages: none (no input) or aim (a finger held on the enemy "

@@ -110,6 +110,7 @@ TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
         "sim --bot none",
         "sim --stages 1 --bot sniper",
         "sim --stages 0",
+        "sim --stages 1 --level 0",
     };
     for (const char* arguments : cases) {
         const ProgramRun run = ProgramRun::Of(std::string(arguments) + " --accept-privacy");
@@ -117,6 +118,14 @@ TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
         EXPECT_THAT(run.err, MatchesRegex("tdgame: [^\n]+\n")) << arguments;
         EXPECT_EQ(run.out, "") << arguments;
     }
+}
+
+// The line says what would be right in words a player reads, not in the largest double there is.
+TEST(SimCommand, ALevelBelowOneIsRefusedSayingFromWhere) {
+    const ProgramRun run = ProgramRun::Of("sim --stages 1 --level 0");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err,
+              "tdgame: --level: Value 0 not in range 1 to 2147483647 (see tdgame --help)\n");
 }
 
 // The save on disk ends where the stages left it: each won stage raises the level, a lost one
