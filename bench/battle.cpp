@@ -48,13 +48,12 @@ void BM_BattleFrameWithTheAimingBot(benchmark::State& state) {
     td::GameLoader::StorePrivacyConsent();
     PutTypicalProgress(level);
     int stages = 0;
-    td::StageLoop loop(
-        game,
-        [level, &stages](const td::StageLoop::StageReport&) {
-            ++stages;
-            PutTypicalProgress(level);
-        },
-        td::StageLoop::Player::AimBot);
+    td::StageLoop loop(game,
+                       [level, &stages](const td::StageLoop::StageReport&) {
+                           ++stages;
+                           PutTypicalProgress(level);
+                       },
+                       {.player = td::StageLoop::Player::AimBot});
     double alive = 0;
     for (auto _ : state) {
         loop.StepFrame();

@@ -19,6 +19,8 @@ public:
         int count = 1;
         bool json = false;
         bool aimBot = false;
+        // Move past the lessons' levels instead of stopping at the first.
+        bool skipLessons = false;
         // How the summary names the command that ran.
         const char* name = "sim";
     };

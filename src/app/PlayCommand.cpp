@@ -78,8 +78,8 @@ int PlayCommand::RunHeadless(const Context& context, const std::string& why) con
                                why, kHeadlessStages);
     HeadlessRun::RunStages(
         SetupFor(context.executable, false),
-        {.count = kHeadlessStages, .aimBot = true, .name = "play"}, [this] { PrepareSave(); },
-        context.out);
+        {.count = kHeadlessStages, .aimBot = true, .skipLessons = true, .name = "play"},
+        [this] { PrepareSave(); }, context.out);
     return 0;
 }
 
@@ -112,7 +112,7 @@ void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input, std::ostrea
     engine::Engine& engine = game.GetEngine();
     const engine::Application& application = engine.GetApplication();
     engine::FramePacer pacer(Game::kFrameTime);
-    StageLoop stages(game, nullptr);
+    StageLoop stages(game, nullptr, {.lessons = StageLoop::Lessons::SkipPast});
     bool toldWhyStopped = false;
     while (!application.IsQuitRequested()) {
         if (application.IsPaused()) {
@@ -131,8 +131,10 @@ void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input, std::ostrea
 }
 
 void PlayCommand::Shoot(Game& game, engine::SdlRenderDevice& screen, const Context& context) const {
-    StageLoop stages(game, nullptr,
-                     bot == "aim" ? StageLoop::Player::AimBot : StageLoop::Player::Person);
+    StageLoop stages(
+        game, nullptr,
+        {.player = bot == "aim" ? StageLoop::Player::AimBot : StageLoop::Player::Person,
+         .lessons = StageLoop::Lessons::SkipPast});
     for (long long frame = 1; frame < frames; ++frame) stages.StepFrame();
     screen.CaptureNextFrame();
     stages.StepFrame();

@@ -14,10 +14,14 @@
 
 namespace td {
 
-StageLoop::StageLoop(Game& owner, ReportStage onStage, Player player)
+StageLoop::StageLoop(Game& owner, ReportStage onStage)
+    : StageLoop(owner, std::move(onStage), Options{}) {}
+
+StageLoop::StageLoop(Game& owner, ReportStage onStage, Options options)
     : game(owner)
-    , report(std::move(onStage)) {
-    if (player == Player::AimBot) bot.emplace(game.GetEngine());
+    , report(std::move(onStage))
+    , lessons(options.lessons) {
+    if (options.player == Player::AimBot) bot.emplace(game.GetEngine());
 }
 
 void StageLoop::StepFrame() {
@@ -44,15 +48,25 @@ void StageLoop::LogInOnceConsented() const {
 }
 
 void StageLoop::StartNextStage() {
+    if (!MovePastLessons()) return;
     const int level = SaveData::Instance()->GetInt(Eu_FX::Level);
-    if (ConfigManager::Instance()->IsTeachLevel()) {
-        stopReason =
-            fmt::format("level {0} is a tutorial stage, and tutorials cannot be played yet", level);
-        return;
-    }
     running = {level, Now(), Frame(), EnemyManager::Instance()->DeadCount()};
     stageRunning = true;
     GameLoader::Instance()->StageStart();
+}
+
+bool StageLoop::MovePastLessons() {
+    SaveData& save = *SaveData::Instance();
+    while (ConfigManager::Instance()->IsTeachLevel()) {
+        const int level = save.GetInt(Eu_FX::Level);
+        if (lessons == Lessons::StopAt) {
+            stopReason = fmt::format(
+                "level {0} is a tutorial stage, and tutorials cannot be played yet", level);
+            return false;
+        }
+        save.PutLevel(level + 1);
+    }
+    return true;
 }
 
 void StageLoop::FinishStage(Eu_StageResult result) {

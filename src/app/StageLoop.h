@@ -38,9 +38,18 @@ public:
 
     // Who holds the finger: the person at the machine (or nobody), or the aiming bot.
     enum class Player { Person, AimBot };
+    // What a lesson's level does, while lessons cannot be played: end the run there, or move the
+    // save on to the next stage that can be played.
+    enum class Lessons { StopAt, SkipPast };
+
+    struct Options {
+        Player player = Player::Person;
+        Lessons lessons = Lessons::StopAt;
+    };
 
     // `report` hears of every finished stage; it may be empty.
-    StageLoop(Game& game, ReportStage report, Player player = Player::Person);
+    StageLoop(Game& game, ReportStage report);
+    StageLoop(Game& game, ReportStage report, Options options);
 
     // One frame of the game, then whatever the stand-ins do after it.
     void StepFrame();
@@ -58,6 +67,8 @@ private:
 
     void LogInOnceConsented() const;
     void StartNextStage();
+    // False, with the reason kept, when the run ends at the lesson instead.
+    bool MovePastLessons();
     void FinishStage(Eu_StageResult result);
     double Now() const;
     long long Frame() const;
@@ -65,6 +76,7 @@ private:
     Game& game;
     ReportStage report;
     std::optional<AimBot> bot;
+    Lessons lessons;
     bool stageRunning = false;
     RunningStage running;
     double nextStageAt = 0;

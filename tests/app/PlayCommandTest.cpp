@@ -74,7 +74,12 @@ TEST(PlayCommand, WithoutADisplayItSaysSoAndPlaysStagesHeadless) {
     const Case cases[] = {
         {"", "play: stopped: the privacy policy is not agreed to[^\n]*\n"},
         {"play --accept-privacy --level 5 --seed 3", "(level=[5-7] result=[^\n]*\n){3}"},
-        {"play --accept-privacy --level 4", "play: stopped: level 4 is a tutorial stage[^\n]*\n"},
+        // Lessons cannot be played yet: a new player starts at the first stage after lesson 1,
+        // and lesson 4 is passed by for stage 5.
+        {"play --accept-privacy --seed 1",
+         "level=2 result=[^\n]*\n(level=[2-5] result=[^\n]*\n){2}"},
+        {"play --accept-privacy --level 4",
+         "level=5 result=[^\n]*\n(level=[5-7] result=[^\n]*\n){2}"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = ProgramRun::Of(c.arguments);
