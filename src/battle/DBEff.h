@@ -4,6 +4,7 @@
 #include "engine/Vector3.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Armature;
@@ -30,6 +31,10 @@ public:
     float totalLifeTime = 0;
     // Most degrees of the random tilt about z; 0 for none.
     int randomRote = 0;
+
+    // An effect of that name from the pool; null, with an error line, when the pool has none or
+    // the template is no skeletal effect.
+    static DBEff* Take(std::string_view name);
 
     void Init(engine::Vector3 pos);
     void Init(engine::Vector3 pos, const std::string& sortLayer, int sortOrder);

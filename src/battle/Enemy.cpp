@@ -34,17 +34,6 @@ constexpr const char* kAttackTrigger = "attackTrigger";
 constexpr const char* kLeaveEffect = "leave";
 constexpr const char* kBoomEffect = "boomEnemyBoom";
 constexpr const char* kEnemyBullet = "enemy_bullet";
-
-DBEff* TakeEffect(std::string_view name) {
-    engine::GameObject* object = GameObjectPool::Instance()->GetObject(name);
-    if (!object) return nullptr;
-    DBEff* effect = object->GetComponent<DBEff>();
-    if (!effect) {
-        engine::Log::Error(fmt::format("Enemy: the effect {0} is no DBEff", name));
-        GameObjectPool::Instance()->ReturnObject(*object);
-    }
-    return effect;
-}
 } // namespace
 
 void Enemy::Fields(engine::FieldVisitor& fields) {
@@ -72,7 +61,7 @@ void Enemy::Init(int pEnemyID, int pObjID) {
     }
     HP = Max_HP = StartingHP();
     armature->ResetAnimation();
-    Play(kRun);
+    armature->Play(kRun);
     ChangeColorNormal();
     EnemyManager::Instance()->AddEnemy(*this);
     isForceIdle = false;
@@ -88,16 +77,11 @@ void Enemy::FirstLife(int pEnemyID) {
 // A slime is one of a pair and a splitter a third of what it becomes, so both start weaker
 // than their rows say; the table lists what the whole group is worth.
 int Enemy::StartingHP() const {
-    const EnemyManager& registry = *EnemyManager::Instance();
-    const auto rowHP = [&registry](Eu_EnemyType kind) {
-        const CFG_Enemy_Data* row = registry.GetEnemyCFGByID(static_cast<int>(kind));
-        return row ? row->hp : 0;
-    };
     switch (enemyType) {
     case Eu_EnemyType::slm:
-        return rowHP(Eu_EnemyType::slm) / 2;
+        return cfg.hp / 2;
     case Eu_EnemyType::split:
-        return rowHP(Eu_EnemyType::split) / 3;
+        return cfg.hp / 3;
     default:
         return cfg.hp;
     }
@@ -137,7 +121,7 @@ void Enemy::KeepBehindLine() {
 }
 
 void Enemy::Walk() {
-    if (armature->LastAnimationName() != kRun) Play(kRun);
+    if (armature->LastAnimationName() != kRun) armature->Play(kRun);
     engine::Vector3 position = GetTransform().Position();
     position.x = std::max(cfg.attackDistance, position.x - MoveSpeed * engine::Time::DeltaTime());
     GetTransform().SetPosition(position);
@@ -157,7 +141,7 @@ void Enemy::AttackAtLine() {
     if (enemyType == Eu_EnemyType::ninja) BreakInvisib();
     if (enemyType == Eu_EnemyType::boom) {
         // A bomber at the wall spends itself on the wall alone.
-        if (DBEff* blast = TakeEffect(kBoomEffect)) blast->Init(GetTransform().Position());
+        if (DBEff* blast = DBEff::Take(kBoomEffect)) blast->Init(GetTransform().Position());
         Die(false);
         Wall::Instance()->WallGetDamage(cfg.damage);
         return;
@@ -168,7 +152,7 @@ void Enemy::AttackAtLine() {
 
 void Enemy::IdleAtLine() {
     const std::string_view last = armature->LastAnimationName();
-    if (last == kRun || (last == kAttack && armature->IsCompleted())) Play(kIdle);
+    if (last == kRun || (last == kAttack && armature->IsCompleted())) armature->Play(kIdle);
 }
 
 // The blow lands on the frame the figure strikes, not when it starts to swing.
@@ -191,7 +175,7 @@ void Enemy::GetDamage(Eu_SkillName skill) {
     const Eu_SkillName recordOf = skill == Eu_SkillName::EnemyBoom ? Eu_SkillName::Arrow : skill;
     const SkillInfo* found = SkillManager::Instance()->GetSkillInfo(recordOf);
     if (!found) return;
-    const SkillInfo record = *found;
+    const SkillInfo& record = *found;
     int damage = record.damage;
     if (skill == Eu_SkillName::Arrow) {
         const std::optional<AttackConfig> level = ConfigManager::Instance()->GetAttackConfig();
@@ -217,7 +201,7 @@ void Enemy::GetDamage(Eu_SkillName skill) {
 void Enemy::Explode(engine::Vector3 position) {
     EnemyManager::Instance()->DamageEnemy_CircleRange_All(position, kBoomRange,
                                                           Eu_SkillName::EnemyBoom, nullptr);
-    if (DBEff* blast = TakeEffect(kBoomEffect)) blast->Init(position);
+    if (DBEff* blast = DBEff::Take(kBoomEffect)) blast->Init(position);
 }
 
 void Enemy::ShowHit() {
@@ -232,7 +216,6 @@ void Enemy::ShowHit() {
 void Enemy::StartBeatBack(const SkillInfo& record) {
     const bool allowed = enemyType != Eu_EnemyType::stone || record.canBeatBackBoss;
     if (beatBackRoutine != 0) StopCoroutine(beatBackRoutine);
-    beatBackRoutine = 0;
     beatBackRoutine = StartCoroutine(BeatBack(record, allowed));
 }
 
@@ -274,7 +257,7 @@ void Enemy::AttachHitEffect(const SkillInfo& record, Eu_SkillName skill) {
         (*carried)->Repeat(layer, order);
         return;
     }
-    DBEff* effect = TakeEffect(record.hitEff);
+    DBEff* effect = DBEff::Take(record.hitEff);
     if (!effect) return;
     effect->Init(*this, layer, order);
     // A slash's cut lies along the finger's stroke.
@@ -319,7 +302,7 @@ void Enemy::Die(bool antiSplit) {
     }
     EnemyManager::Instance()->RemoveEnemy(*this);
     if (enemyType != Eu_EnemyType::boom) {
-        if (DBEff* leave = TakeEffect(kLeaveEffect)) {
+        if (DBEff* leave = DBEff::Take(kLeaveEffect)) {
             leave->Init(*this, armature->SortingLayer(), armature->SortingOrder() + 1);
         }
     }
@@ -368,10 +351,6 @@ void Enemy::SetForceIdle(bool isStop) {
 
 void Enemy::ChangeColor(float r, float g, float b, float a) {
     armature->SetColor(r, g, b, a);
-}
-
-void Enemy::Play(const char* animation) {
-    armature->Play(animation);
 }
 
 } // namespace td

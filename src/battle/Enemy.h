@@ -99,7 +99,6 @@ private:
     void AttachHitEffect(const SkillInfo& record, Eu_SkillName skill);
     void ChangeColor(float r, float g, float b, float a);
     void ChangeColorNormal() { ChangeColor(1, 1, 1, 1); }
-    void Play(const char* animation);
     engine::Routine BeatBack(SkillInfo record, bool allowed);
     engine::Routine DoInvisib();
 

@@ -110,34 +110,39 @@ void Tower::StartStage(bool enableShooting) {
     attackConfig = ConfigManager::Instance()->GetAttackConfig().value_or(AttackConfig{});
     NormalShootArrowNum = attackConfig.ShootNum;
     DrawArrowsOnCrossBow();
-    shootAction = [this](engine::Vector3 point, bool overUI) { NormalShootAction(point, overUI); };
+    UseNormalAiming();
     autoShoot_targetEnemy = kNoTarget;
     hitEffMark.clear();
 }
 
+void Tower::UseNormalAiming() {
+    shootAction = [this](engine::Vector3 point, bool overUI) { NormalShootAction(point, overUI); };
+}
+
+// The charge time holds for the whole stage, so it is read from the save once, here, and not
+// by the gems every frame.
 void Tower::LoadGemInfo(bool isTeach) {
+    gemChargeTime = static_cast<float>(ConfigManager::Instance()->GemCoolDownTime());
     GemStateList.clear();
     if (!isTeach) {
-        const float full = static_cast<float>(ConfigManager::Instance()->GemCoolDownTime());
-        GemStateList.assign(static_cast<std::size_t>(ConfigManager::Instance()->GetGemNum()), full);
+        GemStateList.assign(static_cast<std::size_t>(ConfigManager::Instance()->GetGemNum()),
+                            gemChargeTime);
     }
     FireGemState("");
 }
 
 void Tower::ActiveGem(int num) {
-    const float full = static_cast<float>(ConfigManager::Instance()->GemCoolDownTime());
-    GemStateList.insert(GemStateList.end(), static_cast<std::size_t>(std::max(0, num)), full);
+    GemStateList.insert(GemStateList.end(), static_cast<std::size_t>(std::max(0, num)),
+                        gemChargeTime);
     FireGemState("");
 }
 
 bool Tower::IsGemVaild() const {
-    const float full = static_cast<float>(ConfigManager::Instance()->GemCoolDownTime());
-    return std::ranges::find(GemStateList, full) != GemStateList.end();
+    return std::ranges::find(GemStateList, gemChargeTime) != GemStateList.end();
 }
 
 void Tower::ReduceGem() {
-    const float full = static_cast<float>(ConfigManager::Instance()->GemCoolDownTime());
-    const auto gem = std::ranges::find(GemStateList, full);
+    const auto gem = std::ranges::find(GemStateList, gemChargeTime);
     if (gem == GemStateList.end()) {
         MarkReport::Send("no vaild gem but call ReduceGem");
         return;
@@ -187,7 +192,7 @@ void Tower::OnUseSkillEnd() {
     rotaSpeed = SkillParam::NormalRotaSpeed;
     laser->SetActive(false);
     updateAction = nullptr;
-    shootAction = [this](engine::Vector3 point, bool overUI) { NormalShootAction(point, overUI); };
+    UseNormalAiming();
     ShootInterval = 0;
     shootIntervalCount = 0;
     autoShoot_changeTargetTimeCount = 0;
@@ -214,17 +219,16 @@ void Tower::Update() {
 
 // Only the fullest gem that is not yet full charges.
 void Tower::ChargeGems() {
-    const float full = static_cast<float>(ConfigManager::Instance()->GemCoolDownTime());
     auto charging = GemStateList.end();
     for (auto gem = GemStateList.begin(); gem != GemStateList.end(); ++gem) {
-        if (*gem == full) continue;
+        if (*gem == gemChargeTime) continue;
         if (charging == GemStateList.end() || *gem > *charging) charging = gem;
     }
     if (charging == GemStateList.end()) return;
     *charging += engine::Time::DeltaTime();
     // A gem that lands exactly on the charge time is as full as one that passes it.
-    if (*charging >= full) {
-        *charging = full;
+    if (*charging >= gemChargeTime) {
+        *charging = gemChargeTime;
         FireGemState(fmt::format("{0};1", charging - GemStateList.begin()));
     } else {
         FireGemState("");

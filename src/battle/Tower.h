@@ -114,6 +114,7 @@ private:
     void LateUpdate() override;
 
     void StartStage(bool enableShooting);
+    void UseNormalAiming();
     void ChargeGems();
     void CountDownTimers();
     void ClearHitEffMarks();
@@ -130,6 +131,8 @@ private:
     void FireGemState(const std::string& text) const;
 
     bool using_skill = false;
+    // Seconds a gem takes to fill, fixed when the stage's gems are loaded.
+    float gemChargeTime = 0;
     engine::Animator* crossBow = nullptr;
     engine::Transform* bulletPos = nullptr;
     engine::Transform* arrowtPos = nullptr;

@@ -4,7 +4,7 @@
 #include "battle/Enemy.h"
 #include "battle/EnemyManager.h"
 #include "battle/Tower.h"
-#include "core/GameObjectPool.h"
+#include "core/Eu_ResName.h"
 #include "engine/Armature.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
@@ -91,9 +91,8 @@ bool TracerBullet::HitSomething() {
     const std::string layer = armature ? armature->SortingLayer() : std::string();
     const int order = armature ? armature->SortingOrder() : 0;
     ReturnToPool();
-    engine::GameObject* burst = GameObjectPool::Instance()->GetObject(Eu_ResName::hitTracker);
-    if (DBEff* effect = burst ? burst->GetComponent<DBEff>() : nullptr) {
-        effect->Init(position, layer, order);
+    if (DBEff* burst = DBEff::Take(ResName(Eu_ResName::hitTracker))) {
+        burst->Init(position, layer, order);
     }
     return true;
 }

@@ -33,6 +33,8 @@ protected:
     explicit TowerTest(BattleFixture::Options options = {})
         : battle(std::move(options)) {
         td::GameLoader::Instance()->IsStageRunning = true;
+        // As the stage opening does: the gems first, then the crossbow.
+        tower().LoadGemInfo(false);
         tower().OnStageStart();
         td::EventManager<std::string>::Instance()->Registe(td::Eu_Event::OnGemStateChange,
                                                            {this, &TowerTest::OnGemState});
