@@ -101,13 +101,12 @@ void HeadlessRun::RunStages(engine::Engine::Setup setup, const Stages& stages,
     setup.render = std::make_unique<engine::HeadlessRenderDevice>();
     Game game(std::move(setup));
     prepare();
-    StageLoop loop(game,
-                   [&stages, &out](const StageLoop::StageReport& stage) {
-                       PrintStage(stage, stages.json, out);
-                   },
-                   {.player = stages.aimBot ? StageLoop::Player::AimBot : StageLoop::Player::Person,
-                    .lessons = stages.skipLessons ? StageLoop::Lessons::SkipPast
-                                                  : StageLoop::Lessons::StopAt});
+    StageLoop loop(
+        game,
+        [&stages, &out](const StageLoop::StageReport& stage) {
+            PrintStage(stage, stages.json, out);
+        },
+        stages.loop);
     std::string stopped;
     while (loop.FinishedStages() < stages.count && stopped.empty()) {
         loop.StepFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StageLoop.h"
 #include "engine/Engine.h"
 
 #include <functional>
@@ -18,9 +19,8 @@ public:
     struct Stages {
         int count = 1;
         bool json = false;
-        bool aimBot = false;
-        // Move past the lessons' levels instead of stopping at the first.
-        bool skipLessons = false;
+        // Who plays, and what the lessons' levels do.
+        StageLoop::Options loop;
         // How the summary names the command that ran.
         const char* name = "sim";
     };

@@ -39,10 +39,11 @@ PlayCommand::PlayCommand(CLI::App& parent)
         ->needs(shot);
     shot->needs("--frames");
     command
-        ->add_option("--bot", bot,
-                     "Who holds the finger for --screenshot: none, or aim (on the enemy nearest "
-                     "the wall)")
-        ->check(CLI::IsMember({"none", "aim"}))
+        ->add_option_function<std::string>(
+            "--bot", [this](const std::string& name) { bot = StageLoop::PlayerNames().at(name); },
+            "Who holds the finger for --screenshot: none, or aim (on the enemy nearest "
+            "the wall)")
+        ->check(CLI::IsMember(StageLoop::PlayerNames()))
         ->needs(shot);
     command->add_option("--font", font,
                         "Font file for the texts (default: WenQuanYi Micro Hei, by fontconfig)");
@@ -78,7 +79,9 @@ int PlayCommand::RunHeadless(const Context& context, const std::string& why) con
                                why, kHeadlessStages);
     HeadlessRun::RunStages(
         SetupFor(context.executable, false),
-        {.count = kHeadlessStages, .aimBot = true, .skipLessons = true, .name = "play"},
+        {.count = kHeadlessStages,
+         .loop = {.player = StageLoop::Player::AimBot, .lessons = StageLoop::Lessons::SkipPast},
+         .name = "play"},
         [this] { PrepareSave(); }, context.out);
     return 0;
 }
@@ -131,10 +134,7 @@ void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input, std::ostrea
 }
 
 void PlayCommand::Shoot(Game& game, engine::SdlRenderDevice& screen, const Context& context) const {
-    StageLoop stages(
-        game, nullptr,
-        {.player = bot == "aim" ? StageLoop::Player::AimBot : StageLoop::Player::Person,
-         .lessons = StageLoop::Lessons::SkipPast});
+    StageLoop stages(game, nullptr, {.player = bot, .lessons = StageLoop::Lessons::SkipPast});
     for (long long frame = 1; frame < frames; ++frame) stages.StepFrame();
     screen.CaptureNextFrame();
     stages.StepFrame();

@@ -2,6 +2,7 @@
 
 #include "app/Command.h"
 #include "app/GameOptions.h"
+#include "app/StageLoop.h"
 
 #include <CLI/CLI.hpp>
 
@@ -49,7 +50,7 @@ private:
     std::optional<int> level;
     std::optional<std::filesystem::path> screenshot;
     long long frames = 0;
-    std::string bot = "none";
+    StageLoop::Player bot = StageLoop::Player::Person;
     std::optional<std::filesystem::path> font;
 };
 

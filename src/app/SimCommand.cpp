@@ -22,10 +22,11 @@ SimCommand::SimCommand(CLI::App& parent)
     command->add_option("--level", level, "Set the stage level to play first")
         ->check(WholeNumberFrom(1));
     command
-        ->add_option("--bot", bot,
-                     "Who plays the stages: none (no input) or aim (a finger held on the enemy "
-                     "nearest the wall)")
-        ->check(CLI::IsMember({"none", "aim"}))
+        ->add_option_function<std::string>(
+            "--bot", [this](const std::string& name) { bot = StageLoop::PlayerNames().at(name); },
+            "Who plays the stages: none (no input) or aim (a finger held on the enemy "
+            "nearest the wall)")
+        ->check(CLI::IsMember(StageLoop::PlayerNames()))
         ->needs(stageCount);
     command->add_flag("--json", json, "One JSON object per stage, and one for the summary")
         ->needs(stageCount);
@@ -41,7 +42,7 @@ int SimCommand::Run(const Context& context) const {
         HeadlessRun::Run(options.HeadlessSetup(context.executable), *frames, prepare, context.out);
     } else {
         HeadlessRun::RunStages(options.HeadlessSetup(context.executable),
-                               {.count = *stages, .json = json, .aimBot = bot == "aim"}, prepare,
+                               {.count = *stages, .json = json, .loop = {.player = bot}}, prepare,
                                context.out);
     }
     return 0;

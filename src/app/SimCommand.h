@@ -2,6 +2,7 @@
 
 #include "app/Command.h"
 #include "app/GameOptions.h"
+#include "app/StageLoop.h"
 
 #include <CLI/CLI.hpp>
 
@@ -32,7 +33,7 @@ private:
     std::optional<long long> frames;
     std::optional<int> stages;
     std::optional<int> level;
-    std::string bot = "none";
+    StageLoop::Player bot = StageLoop::Player::Person;
     bool json = false;
     bool acceptPrivacy = false;
 };

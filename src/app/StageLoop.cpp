@@ -14,6 +14,12 @@
 
 namespace td {
 
+const std::map<std::string, StageLoop::Player>& StageLoop::PlayerNames() {
+    static const std::map<std::string, Player> names = {{"none", Player::Person},
+                                                        {"aim", Player::AimBot}};
+    return names;
+}
+
 StageLoop::StageLoop(Game& owner, ReportStage onStage)
     : StageLoop(owner, std::move(onStage), Options{}) {}
 

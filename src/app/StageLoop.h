@@ -4,6 +4,7 @@
 #include "core/Eu_StageResult.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,8 @@ public:
 
     // Who holds the finger: the person at the machine (or nobody), or the aiming bot.
     enum class Player { Person, AimBot };
+    // The players by the names the command line gives them: "none" and "aim".
+    static const std::map<std::string, Player>& PlayerNames();
     // What a lesson's level does, while lessons cannot be played: end the run there, or move the
     // save on to the next stage that can be played.
     enum class Lessons { StopAt, SkipPast };
