@@ -91,8 +91,9 @@ int PlayCommand::RunOnScreen(const Context& context) const {
     engine::Engine::Setup setup = SetupFor(context.executable, !screenshot);
     // A screenshot is a replay: the same frames, the same picture, whatever the machine's speed.
     setup.clock = screenshot ? engine::Clock::Kind::Simulated : engine::Clock::Kind::Real;
+    const engine::Letterbox::Area area = window.Area();
     setup.application = std::make_unique<engine::SdlApplication>(
-        engine::Application::Facts{.screenWidth = window.Width(), .screenHeight = window.Height()});
+        engine::Application::Facts{.screenWidth = area.width, .screenHeight = area.height});
     auto device = std::make_unique<engine::SdlRenderDevice>(
         window, engine::SdlFont::Locate(font),
         screenshot ? engine::SdlRenderDevice::Kind::Software

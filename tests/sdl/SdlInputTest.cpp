@@ -99,13 +99,24 @@ TEST_F(SdlInputTest, LosingTheFocusOrBeingMinimisedPausesUntilTheWindowComesBack
     }
 }
 
-TEST_F(SdlInputTest, ANewWindowSizeIsTheNewScreenSize) {
-    SDL_Event resized = WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
-    resized.window.data1 = 1920;
-    resized.window.data2 = 1080;
-    Deliver({resized});
-    EXPECT_EQ(engine.GetApplication().ScreenWidth(), 1920);
-    EXPECT_EQ(engine.GetApplication().ScreenHeight(), 1080);
+// The game plays on the design area fitted into the window, bars aside.
+TEST_F(SdlInputTest, TheDesignAreaOfANewWindowSizeIsTheNewScreenSize) {
+    struct Case {
+        int windowWidth, windowHeight, screenWidth, screenHeight;
+    };
+    const Case cases[] = {
+        {1920, 1080, 1920, 1080}, // a hair off the design's shape: no pixel-thin bar
+        {800, 600, 800, 450},
+        {2000, 750, 1334, 750},
+    };
+    for (const Case& c : cases) {
+        SDL_Event resized = WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+        resized.window.data1 = c.windowWidth;
+        resized.window.data2 = c.windowHeight;
+        Deliver({resized});
+        EXPECT_EQ(engine.GetApplication().ScreenWidth(), c.screenWidth) << c.windowWidth;
+        EXPECT_EQ(engine.GetApplication().ScreenHeight(), c.screenHeight) << c.windowWidth;
+    }
 }
 
 } // namespace

@@ -31,9 +31,7 @@ void SdlInput::Handle(const SDL_Event& event, Engine& engine) {
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) {
-            SetPointer(engine, event.button.x, event.button.y, event.type == SDL_MOUSEBUTTONDOWN);
-        }
+        if (event.button.button == SDL_BUTTON_LEFT) HandleButton(event, engine);
         break;
     case SDL_KEYDOWN:
         if (event.key.repeat) break;
@@ -55,19 +53,30 @@ void SdlInput::HandleWindow(const SDL_Event& event, Engine& engine) {
     case SDL_WINDOWEVENT_RESTORED:
         engine.SetPaused(false);
         break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        engine.GetApplication().SetScreenSize(event.window.data1, event.window.data2);
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        const Letterbox::Area area = window.DesignFit().Fit(event.window.data1, event.window.data2);
+        engine.GetApplication().SetScreenSize(area.width, area.height);
         break;
+    }
     default:
         break;
     }
 }
 
+void SdlInput::HandleButton(const SDL_Event& event, Engine& engine) {
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    // The bars are no part of the field; a touch that starts there touches nothing.
+    if (down && !window.Area().Contains(event.button.x, event.button.y)) return;
+    SetPointer(engine, event.button.x, event.button.y, down);
+}
+
 void SdlInput::SetPointer(Engine& engine, int x, int y, bool isHeld) {
     held = isHeld;
-    // The middle of the pixel, counted from the bottom.
-    const float fromBottom = static_cast<float>(window.Height() - y) - 0.5f;
-    engine.GetInput().SetPointer({static_cast<float>(x) + 0.5f, fromBottom}, held);
+    const Letterbox::Area area = window.Area();
+    // The middle of the pixel, counted from the area's bottom left.
+    const float fromLeft = static_cast<float>(x - area.x) + 0.5f;
+    const float fromBottom = static_cast<float>(area.y + area.height - y) - 0.5f;
+    engine.GetInput().SetPointer({fromLeft, fromBottom}, held);
 }
 
 } // namespace engine

@@ -8,9 +8,11 @@ class Engine;
 class SdlWindow;
 
 // Hands the window's events to the game between frames: the left mouse button is the finger,
-// at its pixel with the origin at the bottom left as the engine counts; Escape is the back key;
-// closing the window quits; losing the focus or being minimised pauses the game until the
-// window comes back. F11 toggles full screen, and a new window size is the new screen size.
+// at its pixel in the design area with the origin at the area's bottom left as the engine
+// counts; a press in the bars beside the area is no touch. Escape is the back key; closing the
+// window quits; losing the focus or being minimised pauses the game until the window comes
+// back. F11 toggles full screen, and the design area of a new window size is the new screen
+// size.
 class SdlInput final {
 public:
     explicit SdlInput(SdlWindow& gameWindow)
@@ -25,6 +27,7 @@ public:
 private:
     void Handle(const SDL_Event& event, Engine& engine);
     void HandleWindow(const SDL_Event& event, Engine& engine);
+    void HandleButton(const SDL_Event& event, Engine& engine);
     void SetPointer(Engine& engine, int x, int y, bool held);
 
     SdlWindow& window;

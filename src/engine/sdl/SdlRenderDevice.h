@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/RenderDevice.h"
 #include "engine/sdl/Capture.h"
+#include "engine/sdl/Letterbox.h"
 #include "engine/sdl/MaterialLooks.h"
 #include "engine/sdl/SdlFont.h"
 
@@ -24,7 +26,8 @@ struct DrawItem;
 // through its own camera, each item in the order the frame gives: sprites tinted, sized, turned
 // and tiled, trails as bands, images (filled ones cut to their fill), texts in the game's font;
 // a grey material greys what it draws.
-// The window's current size is the screen the cameras fill.
+// The cameras fill the design area, fitted into the window's current size; the rest of the
+// window is bars, where nothing is drawn.
 class SdlRenderDevice final : public RenderDevice {
 public:
     enum class Kind {
@@ -33,6 +36,9 @@ public:
         // Always SDL's software renderer: the same picture on every machine, no display needed.
         Software,
     };
+
+    // The bars beside the design area: a plain dark green, quiet beside the field's grass.
+    static constexpr Color kBarColor{20 / 255.0f, 32 / 255.0f, 25 / 255.0f, 1};
 
     // Throws SdlError when no renderer opens or the font does not.
     SdlRenderDevice(SdlWindow& window, const std::filesystem::path& fontFile, Kind kind);
@@ -47,6 +53,11 @@ public:
     SdlFont& Font() { return font; }
 
 private:
+    // The frame, up to presenting it.
+    void Draw(const Frame& frame);
+    void EnterArea(const Letterbox::Area& area);
+    // Reads the frame back if asked to, and puts it on the window.
+    void Show();
     void DrawAll(const DrawList& list, int width, int height);
     void DrawSprite(const DrawItem& item, const ScreenMapping& mapping);
     void DrawTrail(const DrawItem& item, const ScreenMapping& mapping);
@@ -55,6 +66,7 @@ private:
 
     SdlFont font;
     SDL_Renderer* renderer;
+    Letterbox letterbox;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextPainter> texts;
     MaterialLooks materials;
