@@ -119,4 +119,29 @@ TEST_F(SdlInputTest, TheDesignAreaOfANewWindowSizeIsTheNewScreenSize) {
     }
 }
 
+// However the button comes up or the window loses the player, the touch ends where the finger
+// was last seen; SDL says nothing of a button let go outside the window unless asked.
+TEST_F(SdlInputTest, ATouchEndsWhenTheButtonIsLetGoAnywhereOrTheFocusGoes) {
+    struct Case {
+        const char* what;
+        SDL_Event event;
+    };
+    const Case cases[] = {
+        {"let go outside the window", MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, -40, 900)},
+        {"left the window with the button up", WindowEvent(SDL_WINDOWEVENT_LEAVE)},
+        {"came back with the button up", WindowEvent(SDL_WINDOWEVENT_ENTER)},
+        {"lost the focus", WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
+        {"minimised", WindowEvent(SDL_WINDOWEVENT_MINIMIZED)},
+    };
+    const engine::Input& finger = engine.GetInput();
+    for (const Case& c : cases) {
+        Deliver({MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50)});
+        ASSERT_TRUE(finger.PointerHeld()) << c.what;
+        Deliver({c.event});
+        EXPECT_TRUE(finger.PointerReleasedThisFrame()) << c.what;
+        EXPECT_FALSE(finger.PointerHeld()) << c.what;
+        Deliver({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    }
+}
+
 } // namespace

@@ -47,11 +47,16 @@ void SdlInput::HandleWindow(const SDL_Event& event, Engine& engine) {
     switch (event.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
+        EndTouch(engine);
         engine.SetPaused(true);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
         engine.SetPaused(false);
+        break;
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_LEAVE:
+        EndTouchIfLetGo(engine);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
         const Letterbox::Area area = window.DesignFit().Fit(event.window.data1, event.window.data2);
@@ -72,11 +77,22 @@ void SdlInput::HandleButton(const SDL_Event& event, Engine& engine) {
 
 void SdlInput::SetPointer(Engine& engine, int x, int y, bool isHeld) {
     held = isHeld;
+    lastX = x;
+    lastY = y;
     const Letterbox::Area area = window.Area();
     // The middle of the pixel, counted from the area's bottom left.
     const float fromLeft = static_cast<float>(x - area.x) + 0.5f;
     const float fromBottom = static_cast<float>(area.y + area.height - y) - 0.5f;
     engine.GetInput().SetPointer({fromLeft, fromBottom}, held);
+}
+
+void SdlInput::EndTouchIfLetGo(Engine& engine) {
+    if ((SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) == 0) EndTouch(engine);
+}
+
+// Where the finger was last seen, which is where it lifted as far as the game can know.
+void SdlInput::EndTouch(Engine& engine) {
+    if (held) SetPointer(engine, lastX, lastY, false);
 }
 
 } // namespace engine

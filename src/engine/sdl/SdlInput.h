@@ -12,7 +12,8 @@ class SdlWindow;
 // counts; a press in the bars beside the area is no touch. Escape is the back key; closing the
 // window quits; losing the focus or being minimised pauses the game until the window comes
 // back. F11 toggles full screen, and the design area of a new window size is the new screen
-// size.
+// size. A touch ends when the button comes up, wherever that is, and when the focus goes: a
+// finger left down would keep the crossbow shooting for a player who let go long ago.
 class SdlInput final {
 public:
     explicit SdlInput(SdlWindow& gameWindow)
@@ -29,9 +30,14 @@ private:
     void HandleWindow(const SDL_Event& event, Engine& engine);
     void HandleButton(const SDL_Event& event, Engine& engine);
     void SetPointer(Engine& engine, int x, int y, bool held);
+    // Outside the window SDL may not tell when the button comes up; its state still says.
+    void EndTouchIfLetGo(Engine& engine);
+    void EndTouch(Engine& engine);
 
     SdlWindow& window;
     bool held = false;
+    int lastX = 0;
+    int lastY = 0;
 };
 
 } // namespace engine
