@@ -107,12 +107,13 @@ int PlayCommand::RunOnScreen(const Context& context) const {
         Shoot(game, screen, context);
     } else {
         engine::SdlInput input(window);
-        PlayUntilQuit(game, input, context.out);
+        PlayUntilQuit(game, input, screen, context.out);
     }
     return 0;
 }
 
-void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input, std::ostream& out) const {
+void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input,
+                                engine::SdlRenderDevice& screen, std::ostream& out) const {
     engine::Engine& engine = game.GetEngine();
     const engine::Application& application = engine.GetApplication();
     engine::FramePacer pacer(Game::kFrameTime);
@@ -120,7 +121,7 @@ void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input, std::ostrea
     bool toldWhyStopped = false;
     while (!application.IsQuitRequested()) {
         if (application.IsPaused()) {
-            input.Wait(engine);
+            input.WaitWhilePaused(engine, screen);
             continue;
         }
         input.Poll(engine);

@@ -81,10 +81,20 @@ protected:
         input.Poll(engine);
     }
 
+    // An event waiting to be taken, so that a wait for one returns at once.
+    static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+
     void Deliver(SDL_Event event) {
-        SDL_PushEvent(&event);
+        Push(event);
         input.Poll(engine);
         engine.GetInput().BeginFrame();
+    }
+
+    static SDL_Event Window(SDL_WindowEventID what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        return event;
     }
 
     static SDL_Event Mouse(Uint32 type, int x, int y) {
@@ -212,6 +222,49 @@ TEST_F(SdlWindowTest, TheBarsAreNoPartOfTheField) {
                               << off.y;
         Deliver(Mouse(SDL_MOUSEBUTTONUP, barX, barY));
     }
+}
+
+// Paused, no frames are stepped, yet the window must still be drawn when the system asks: the
+// last picture under a dark veil with a pause mark, drawn afresh each time, neither black nor
+// left to whatever covered the window.
+TEST_F(SdlWindowTest, APausedWindowIsDrawnAgainUnderAVeilWhenAsked) {
+    Square("808080", {0, 0}, {40, 20});
+    engine::GameObject& marker = Square("FF0000", {-4, 2}, {1, 1});
+    const Capture playing = Draw();
+    engine::SdlRenderDevice& device = screen.Device();
+
+    Deliver(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    ASSERT_TRUE(engine.GetApplication().IsPaused());
+    device.CaptureNextFrame();
+    Push(Window(SDL_WINDOWEVENT_EXPOSED));
+    input.WaitWhilePaused(engine, device);
+    ASSERT_TRUE(device.LastCapture()) << "pausing draws the veil at once";
+    const Capture paused = *device.LastCapture();
+
+    // Whatever changed since, the next expose draws the scene as it is now.
+    marker.SetActive(false);
+    device.CaptureNextFrame();
+    Push(Window(SDL_WINDOWEVENT_MOVED));
+    input.WaitWhilePaused(engine, device);
+    const Capture exposed = *device.LastCapture();
+
+    const struct {
+        const char* what;
+        int x, y;
+    } field[] = {{"the backdrop", 1100, 600}, {"the marker", 267, 175}};
+    for (const auto& point : field) {
+        const Capture::Pixel before = playing.At(point.x, point.y);
+        const Capture::Pixel veiled = paused.At(point.x, point.y);
+        EXPECT_LT(veiled.r + veiled.g + veiled.b, (before.r + before.g + before.b) / 2)
+            << point.what << " is darker under the veil";
+        EXPECT_GT(veiled.r + veiled.g + veiled.b, 0) << point.what << " is still there";
+    }
+    const Capture::Pixel markerGone = exposed.At(267, 175);
+    EXPECT_EQ(markerGone.r, exposed.At(1100, 600).r) << "the expose drew the scene afresh";
+    // Two upright bars in the middle, the field between them.
+    EXPECT_GT(exposed.At(626, 375).r, 200) << "the left bar of the pause mark";
+    EXPECT_GT(exposed.At(707, 375).r, 200) << "the right bar";
+    EXPECT_LT(exposed.At(667, 375).r, 100) << "the gap between them";
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "engine/sdl/SdlInput.h"
 
 #include "engine/Engine.h"
+#include "engine/Frame.h"
+#include "engine/sdl/SdlRenderDevice.h"
 #include "engine/sdl/SdlWindow.h"
 
 #include <SDL.h>
+
+#include <utility>
 
 namespace engine {
 
@@ -12,7 +16,8 @@ void SdlInput::Poll(Engine& engine) {
     while (SDL_PollEvent(&event)) Handle(event, engine);
 }
 
-void SdlInput::Wait(Engine& engine) {
+void SdlInput::WaitWhilePaused(Engine& engine, SdlRenderDevice& screen) {
+    if (std::exchange(redrawWanted, false)) screen.PresentPaused(Frame::Of(engine.GetScene()));
     SDL_Event event;
     if (SDL_WaitEvent(&event)) Handle(event, engine);
     Poll(engine);
@@ -49,10 +54,14 @@ void SdlInput::HandleWindow(const SDL_Event& event, Engine& engine) {
     case SDL_WINDOWEVENT_MINIMIZED:
         EndTouch(engine);
         engine.SetPaused(true);
+        redrawWanted = true;
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
         engine.SetPaused(false);
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        redrawWanted = true;
         break;
     case SDL_WINDOWEVENT_ENTER:
     case SDL_WINDOWEVENT_LEAVE:

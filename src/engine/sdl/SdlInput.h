@@ -5,6 +5,7 @@ union SDL_Event;
 namespace engine {
 
 class Engine;
+class SdlRenderDevice;
 class SdlWindow;
 
 // Hands the window's events to the game between frames: the left mouse button is the finger,
@@ -21,9 +22,10 @@ public:
 
     // Every event waiting since the last call.
     void Poll(Engine& engine);
-    // Sleeps until at least one event comes, then takes every waiting one: for a paused game,
-    // which has no frames to step.
-    void Wait(Engine& engine);
+    // For a paused game, which has no frames to step: shows the last frame under the pause veil
+    // whenever the window needs drawing again, then sleeps until at least one event comes and
+    // takes every waiting one.
+    void WaitWhilePaused(Engine& engine, SdlRenderDevice& screen);
 
 private:
     void Handle(const SDL_Event& event, Engine& engine);
@@ -38,6 +40,8 @@ private:
     bool held = false;
     int lastX = 0;
     int lastY = 0;
+    // The system asked for the window to be drawn, or the game has just paused.
+    bool redrawWanted = false;
 };
 
 } // namespace engine

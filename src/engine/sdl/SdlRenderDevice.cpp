@@ -59,7 +59,13 @@ void SdlRenderDevice::Present(const Frame& frame) {
     Show();
 }
 
-void SdlRenderDevice::Draw(const Frame& frame) {
+void SdlRenderDevice::PresentPaused(const Frame& frame) {
+    const Letterbox::Area area = Draw(frame);
+    DrawVeil(area);
+    Show();
+}
+
+Letterbox::Area SdlRenderDevice::Draw(const Frame& frame) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -68,6 +74,7 @@ void SdlRenderDevice::Draw(const Frame& frame) {
     DrawAll(frame.World(), area.width, area.height);
     for (const DrawList& canvas : frame.Canvases()) DrawAll(canvas, area.width, area.height);
     texts->EndFrame();
+    return area;
 }
 
 // Whatever lies outside the design area is bar. Inside it the cameras draw as on a screen of
@@ -83,6 +90,22 @@ void SdlRenderDevice::EnterArea(const Letterbox::Area& area) {
     SDL_RenderSetClipRect(renderer, &whole);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderFillRect(renderer, &whole);
+}
+
+// Dims the picture and puts the two bars of a pause mark in its middle, so a paused window
+// says why nothing moves.
+void SdlRenderDevice::DrawVeil(const Letterbox::Area& area) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, kVeilAlpha);
+    const SDL_Rect whole{0, 0, area.width, area.height};
+    SDL_RenderFillRect(renderer, &whole);
+    const int barHeight = area.height / 6;
+    const int barWidth = barHeight / 3;
+    const int top = (area.height - barHeight) / 2;
+    const int middle = area.width / 2;
+    const SDL_Rect bars[] = {{middle - barWidth - barWidth / 2, top, barWidth, barHeight},
+                             {middle + barWidth / 2, top, barWidth, barHeight}};
+    SDL_SetRenderDrawColor(renderer, 240, 240, 240, 230);
+    SDL_RenderFillRects(renderer, bars, 2);
 }
 
 void SdlRenderDevice::Show() {

@@ -39,12 +39,17 @@ public:
 
     // The bars beside the design area: a plain dark green, quiet beside the field's grass.
     static constexpr Color kBarColor{20 / 255.0f, 32 / 255.0f, 25 / 255.0f, 1};
+    // How much of the paused picture the veil hides, out of 255.
+    static constexpr int kVeilAlpha = 150;
 
     // Throws SdlError when no renderer opens or the font does not.
     SdlRenderDevice(SdlWindow& window, const std::filesystem::path& fontFile, Kind kind);
     ~SdlRenderDevice() override;
 
     void Present(const Frame& frame) override;
+    // The frame of a paused game under a dark veil with a pause mark: for a window that must be
+    // drawn again while no frames are stepped.
+    void PresentPaused(const Frame& frame);
 
     // The next frame presented is read back before it goes to the window, into LastCapture.
     void CaptureNextFrame() { captureNext = true; }
@@ -53,9 +58,10 @@ public:
     SdlFont& Font() { return font; }
 
 private:
-    // The frame, up to presenting it.
-    void Draw(const Frame& frame);
+    // The frame, up to presenting it; returns where the design area went.
+    Letterbox::Area Draw(const Frame& frame);
     void EnterArea(const Letterbox::Area& area);
+    void DrawVeil(const Letterbox::Area& area);
     // Reads the frame back if asked to, and puts it on the window.
     void Show();
     void DrawAll(const DrawList& list, int width, int height);
