@@ -267,4 +267,28 @@ TEST_F(SdlWindowTest, APausedWindowIsDrawnAgainUnderAVeilWhenAsked) {
     EXPECT_LT(exposed.At(667, 375).r, 100) << "the gap between them";
 }
 
+// F11 covers the screen with the window, with no window manager to do it too, and the game
+// plays on the design area fitted to the screen; F11 again brings the window's old size back.
+TEST_F(SdlWindowTest, FullScreenCoversTheScreenAndComesBack) {
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    engine::SdlWindow& window = screen.Window();
+
+    window.ToggleFullscreen();
+    input.Poll(engine);
+    EXPECT_EQ(window.Width(), display.w);
+    EXPECT_EQ(window.Height(), display.h);
+    const Letterbox::Area fitted = window.DesignFit().Fit(display.w, display.h);
+    EXPECT_EQ(engine.GetApplication().ScreenWidth(), fitted.width);
+    EXPECT_EQ(engine.GetApplication().ScreenHeight(), fitted.height);
+    EXPECT_EQ(Draw().Width(), display.w);
+
+    window.ToggleFullscreen();
+    input.Poll(engine);
+    EXPECT_EQ(window.Width(), 1334);
+    EXPECT_EQ(window.Height(), 750);
+    EXPECT_EQ(engine.GetApplication().ScreenWidth(), 1334);
+    EXPECT_EQ(Draw().Width(), 1334);
+}
+
 } // namespace

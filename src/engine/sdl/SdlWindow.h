@@ -2,6 +2,7 @@
 
 #include "engine/sdl/Letterbox.h"
 
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -34,8 +35,21 @@ public:
     void ToggleFullscreen();
 
 private:
+    struct Placement {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    void EnterFullscreen();
+    void LeaveFullscreen();
+    bool IsFramed() const;
+
     SDL_Window* window;
     Letterbox letterbox{kDesignWidth, kDesignHeight};
+    // Where the window was before full screen, when no window manager will put it back.
+    std::optional<Placement> placedByHand;
 };
 
 } // namespace engine
