@@ -79,7 +79,7 @@ void SdlInput::HandleWindow(const SDL_Event& event, Engine& engine) {
 
 void SdlInput::HandleButton(const SDL_Event& event, Engine& engine) {
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    // The bars are no part of the field; a touch that starts there touches nothing.
+    // The bars are no part of the game's screen; a touch that starts there touches nothing.
     if (down && !window.Area().Contains(event.button.x, event.button.y)) return;
     SetPointer(engine, event.button.x, event.button.y, down);
 }

@@ -14,7 +14,7 @@ class SdlWindow;
 // window quits; losing the focus or being minimised pauses the game until the window comes
 // back. F11 toggles full screen, and the design area of a new window size is the new screen
 // size. A touch ends when the button comes up, wherever that is, and when the focus goes: a
-// finger left down would keep the crossbow shooting for a player who let go long ago.
+// finger left down would go on steering the game for a player who let go long ago.
 class SdlInput final {
 public:
     explicit SdlInput(SdlWindow& gameWindow)

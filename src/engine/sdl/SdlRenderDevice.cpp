@@ -79,7 +79,7 @@ Letterbox::Area SdlRenderDevice::Draw(const Frame& frame) {
 
 // Whatever lies outside the design area is bar. Inside it the cameras draw as on a screen of
 // its own: the viewport puts their origin at its corner, and the clip keeps what reaches past
-// the field's edge, an enemy walking in, out of the bars.
+// the area's edge out of the bars.
 void SdlRenderDevice::EnterArea(const Letterbox::Area& area) {
     const SDL_Color bar = ToSdlColor(kBarColor);
     SDL_SetRenderDrawColor(renderer, bar.r, bar.g, bar.b, bar.a);

@@ -37,7 +37,7 @@ public:
         Software,
     };
 
-    // The bars beside the design area: a plain dark green, quiet beside the field's grass.
+    // The bars beside the design area: a plain dark green-grey, quiet beside any picture.
     static constexpr Color kBarColor{20 / 255.0f, 32 / 255.0f, 25 / 255.0f, 1};
     // How much of the paused picture the veil hides, out of 255.
     static constexpr int kVeilAlpha = 150;
