@@ -91,8 +91,9 @@ int PlayCommand::RunOnScreen(const Context& context) const {
     engine::Engine::Setup setup = SetupFor(context.executable, !screenshot);
     // A screenshot is a replay: the same frames, the same picture, whatever the machine's speed.
     setup.clock = screenshot ? engine::Clock::Kind::Simulated : engine::Clock::Kind::Real;
+    const engine::Letterbox::Area area = window.Area();
     setup.application = std::make_unique<engine::SdlApplication>(
-        engine::Application::Facts{.screenWidth = window.Width(), .screenHeight = window.Height()});
+        engine::Application::Facts{.screenWidth = area.width, .screenHeight = area.height});
     auto device = std::make_unique<engine::SdlRenderDevice>(
         window, engine::SdlFont::Locate(font),
         screenshot ? engine::SdlRenderDevice::Kind::Software
@@ -106,12 +107,13 @@ int PlayCommand::RunOnScreen(const Context& context) const {
         Shoot(game, screen, context);
     } else {
         engine::SdlInput input(window);
-        PlayUntilQuit(game, input, context.out);
+        PlayUntilQuit(game, input, screen, context.out);
     }
     return 0;
 }
 
-void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input, std::ostream& out) const {
+void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input,
+                                engine::SdlRenderDevice& screen, std::ostream& out) const {
     engine::Engine& engine = game.GetEngine();
     const engine::Application& application = engine.GetApplication();
     engine::FramePacer pacer(Game::kFrameTime);
@@ -119,7 +121,7 @@ void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input, std::ostrea
     bool toldWhyStopped = false;
     while (!application.IsQuitRequested()) {
         if (application.IsPaused()) {
-            input.Wait(engine);
+            input.WaitWhilePaused(engine, screen);
             continue;
         }
         input.Poll(engine);

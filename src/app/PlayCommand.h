@@ -41,7 +41,8 @@ private:
     void PrepareSave() const;
     int RunHeadless(const Context& context, const std::string& why) const;
     int RunOnScreen(const Context& context) const;
-    void PlayUntilQuit(Game& game, engine::SdlInput& input, std::ostream& out) const;
+    void PlayUntilQuit(Game& game, engine::SdlInput& input, engine::SdlRenderDevice& screen,
+                       std::ostream& out) const;
     void Shoot(Game& game, engine::SdlRenderDevice& screen, const Context& context) const;
 
     CLI::App* command;

@@ -99,13 +99,49 @@ TEST_F(SdlInputTest, LosingTheFocusOrBeingMinimisedPausesUntilTheWindowComesBack
     }
 }
 
-TEST_F(SdlInputTest, ANewWindowSizeIsTheNewScreenSize) {
-    SDL_Event resized = WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
-    resized.window.data1 = 1920;
-    resized.window.data2 = 1080;
-    Deliver({resized});
-    EXPECT_EQ(engine.GetApplication().ScreenWidth(), 1920);
-    EXPECT_EQ(engine.GetApplication().ScreenHeight(), 1080);
+// The game plays on the design area fitted into the window, bars aside.
+TEST_F(SdlInputTest, TheDesignAreaOfANewWindowSizeIsTheNewScreenSize) {
+    struct Case {
+        int windowWidth, windowHeight, screenWidth, screenHeight;
+    };
+    const Case cases[] = {
+        {1920, 1080, 1920, 1080}, // a hair off the design's shape: no pixel-thin bar
+        {800, 600, 800, 450},
+        {2000, 750, 1334, 750},
+    };
+    for (const Case& c : cases) {
+        SDL_Event resized = WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+        resized.window.data1 = c.windowWidth;
+        resized.window.data2 = c.windowHeight;
+        Deliver({resized});
+        EXPECT_EQ(engine.GetApplication().ScreenWidth(), c.screenWidth) << c.windowWidth;
+        EXPECT_EQ(engine.GetApplication().ScreenHeight(), c.screenHeight) << c.windowWidth;
+    }
+}
+
+// However the button comes up or the window loses the player, the touch ends where the finger
+// was last seen; SDL says nothing of a button let go outside the window unless asked.
+TEST_F(SdlInputTest, ATouchEndsWhenTheButtonIsLetGoAnywhereOrTheFocusGoes) {
+    struct Case {
+        const char* what;
+        SDL_Event event;
+    };
+    const Case cases[] = {
+        {"let go outside the window", MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, -40, 900)},
+        {"left the window with the button up", WindowEvent(SDL_WINDOWEVENT_LEAVE)},
+        {"came back with the button up", WindowEvent(SDL_WINDOWEVENT_ENTER)},
+        {"lost the focus", WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
+        {"minimised", WindowEvent(SDL_WINDOWEVENT_MINIMIZED)},
+    };
+    const engine::Input& finger = engine.GetInput();
+    for (const Case& c : cases) {
+        Deliver({MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50)});
+        ASSERT_TRUE(finger.PointerHeld()) << c.what;
+        Deliver({c.event});
+        EXPECT_TRUE(finger.PointerReleasedThisFrame()) << c.what;
+        EXPECT_FALSE(finger.PointerHeld()) << c.what;
+        Deliver({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    }
 }
 
 } // namespace

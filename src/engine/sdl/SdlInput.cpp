@@ -1,9 +1,13 @@
 #include "engine/sdl/SdlInput.h"
 
 #include "engine/Engine.h"
+#include "engine/Frame.h"
+#include "engine/sdl/SdlRenderDevice.h"
 #include "engine/sdl/SdlWindow.h"
 
 #include <SDL.h>
+
+#include <utility>
 
 namespace engine {
 
@@ -12,7 +16,8 @@ void SdlInput::Poll(Engine& engine) {
     while (SDL_PollEvent(&event)) Handle(event, engine);
 }
 
-void SdlInput::Wait(Engine& engine) {
+void SdlInput::WaitWhilePaused(Engine& engine, SdlRenderDevice& screen) {
+    if (std::exchange(redrawWanted, false)) screen.PresentPaused(Frame::Of(engine.GetScene()));
     SDL_Event event;
     if (SDL_WaitEvent(&event)) Handle(event, engine);
     Poll(engine);
@@ -31,9 +36,7 @@ void SdlInput::Handle(const SDL_Event& event, Engine& engine) {
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) {
-            SetPointer(engine, event.button.x, event.button.y, event.type == SDL_MOUSEBUTTONDOWN);
-        }
+        if (event.button.button == SDL_BUTTON_LEFT) HandleButton(event, engine);
         break;
     case SDL_KEYDOWN:
         if (event.key.repeat) break;
@@ -49,25 +52,56 @@ void SdlInput::HandleWindow(const SDL_Event& event, Engine& engine) {
     switch (event.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
+        EndTouch(engine);
         engine.SetPaused(true);
+        redrawWanted = true;
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
         engine.SetPaused(false);
         break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        engine.GetApplication().SetScreenSize(event.window.data1, event.window.data2);
+    case SDL_WINDOWEVENT_EXPOSED:
+        redrawWanted = true;
         break;
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_LEAVE:
+        EndTouchIfLetGo(engine);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        const Letterbox::Area area = window.DesignFit().Fit(event.window.data1, event.window.data2);
+        engine.GetApplication().SetScreenSize(area.width, area.height);
+        break;
+    }
     default:
         break;
     }
 }
 
+void SdlInput::HandleButton(const SDL_Event& event, Engine& engine) {
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    // The bars are no part of the game's screen; a touch that starts there touches nothing.
+    if (down && !window.Area().Contains(event.button.x, event.button.y)) return;
+    SetPointer(engine, event.button.x, event.button.y, down);
+}
+
 void SdlInput::SetPointer(Engine& engine, int x, int y, bool isHeld) {
     held = isHeld;
-    // The middle of the pixel, counted from the bottom.
-    const float fromBottom = static_cast<float>(window.Height() - y) - 0.5f;
-    engine.GetInput().SetPointer({static_cast<float>(x) + 0.5f, fromBottom}, held);
+    lastX = x;
+    lastY = y;
+    const Letterbox::Area area = window.Area();
+    // The middle of the pixel, counted from the area's bottom left.
+    const float fromLeft = static_cast<float>(x - area.x) + 0.5f;
+    const float fromBottom = static_cast<float>(area.y + area.height - y) - 0.5f;
+    engine.GetInput().SetPointer({fromLeft, fromBottom}, held);
+}
+
+void SdlInput::EndTouchIfLetGo(Engine& engine) {
+    if ((SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) == 0) EndTouch(engine);
+}
+
+// Where the finger was last seen, which is where it lifted as far as the game can know.
+void SdlInput::EndTouch(Engine& engine) {
+    if (held) SetPointer(engine, lastX, lastY, false);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/Frame.h"
 #include "engine/sdl/QuadMesh.h"
 #include "engine/sdl/ScreenMapping.h"
+#include "engine/sdl/SdlColor.h"
 #include "engine/sdl/SdlError.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/TextPainter.h"
@@ -42,6 +43,7 @@ SdlRenderDevice::SdlRenderDevice(SdlWindow& window, const std::filesystem::path&
                                  Kind kind)
     : font(fontFile)
     , renderer(OpenRenderer(window, kind))
+    , letterbox(window.DesignFit())
     , textures(std::make_unique<TextureCache>(renderer))
     , texts(std::make_unique<TextPainter>(renderer, font)) {}
 
@@ -53,16 +55,67 @@ SdlRenderDevice::~SdlRenderDevice() {
 }
 
 void SdlRenderDevice::Present(const Frame& frame) {
+    Draw(frame);
+    Show();
+}
+
+void SdlRenderDevice::PresentPaused(const Frame& frame) {
+    const Letterbox::Area area = Draw(frame);
+    DrawVeil(area);
+    Show();
+}
+
+Letterbox::Area SdlRenderDevice::Draw(const Frame& frame) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    DrawAll(frame.World(), width, height);
-    for (const DrawList& canvas : frame.Canvases()) DrawAll(canvas, width, height);
+    const Letterbox::Area area = letterbox.Fit(width, height);
+    EnterArea(area);
+    DrawAll(frame.World(), area.width, area.height);
+    for (const DrawList& canvas : frame.Canvases()) DrawAll(canvas, area.width, area.height);
     texts->EndFrame();
+    return area;
+}
+
+// Whatever lies outside the design area is bar. Inside it the cameras draw as on a screen of
+// its own: the viewport puts their origin at its corner, and the clip keeps what reaches past
+// the area's edge out of the bars.
+void SdlRenderDevice::EnterArea(const Letterbox::Area& area) {
+    const SDL_Color bar = ToSdlColor(kBarColor);
+    SDL_SetRenderDrawColor(renderer, bar.r, bar.g, bar.b, bar.a);
+    SDL_RenderClear(renderer);
+    const SDL_Rect inWindow{area.x, area.y, area.width, area.height};
+    SDL_RenderSetViewport(renderer, &inWindow);
+    const SDL_Rect whole{0, 0, area.width, area.height};
+    SDL_RenderSetClipRect(renderer, &whole);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer, &whole);
+}
+
+// Dims the picture and puts the two bars of a pause mark in its middle, so a paused window
+// says why nothing moves.
+void SdlRenderDevice::DrawVeil(const Letterbox::Area& area) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, kVeilAlpha);
+    const SDL_Rect whole{0, 0, area.width, area.height};
+    SDL_RenderFillRect(renderer, &whole);
+    const int barHeight = area.height / 6;
+    const int barWidth = barHeight / 3;
+    const int top = (area.height - barHeight) / 2;
+    const int middle = area.width / 2;
+    const SDL_Rect bars[] = {{middle - barWidth - barWidth / 2, top, barWidth, barHeight},
+                             {middle + barWidth / 2, top, barWidth, barHeight}};
+    SDL_SetRenderDrawColor(renderer, 240, 240, 240, 230);
+    SDL_RenderFillRects(renderer, bars, 2);
+}
+
+void SdlRenderDevice::Show() {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderSetViewport(renderer, nullptr);
     if (captureNext) {
         captureNext = false;
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
         lastCapture = ReadBack(width, height);
     }
     SDL_RenderPresent(renderer);

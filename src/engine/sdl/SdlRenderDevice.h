@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/RenderDevice.h"
 #include "engine/sdl/Capture.h"
+#include "engine/sdl/Letterbox.h"
 #include "engine/sdl/MaterialLooks.h"
 #include "engine/sdl/SdlFont.h"
 
@@ -24,7 +26,8 @@ struct DrawItem;
 // through its own camera, each item in the order the frame gives: sprites tinted, sized, turned
 // and tiled, trails as bands, images (filled ones cut to their fill), texts in the game's font;
 // a grey material greys what it draws.
-// The window's current size is the screen the cameras fill.
+// The cameras fill the design area, fitted into the window's current size; the rest of the
+// window is bars, where nothing is drawn.
 class SdlRenderDevice final : public RenderDevice {
 public:
     enum class Kind {
@@ -34,11 +37,19 @@ public:
         Software,
     };
 
+    // The bars beside the design area: a plain dark green-grey, quiet beside any picture.
+    static constexpr Color kBarColor{20 / 255.0f, 32 / 255.0f, 25 / 255.0f, 1};
+    // How much of the paused picture the veil hides, out of 255.
+    static constexpr int kVeilAlpha = 150;
+
     // Throws SdlError when no renderer opens or the font does not.
     SdlRenderDevice(SdlWindow& window, const std::filesystem::path& fontFile, Kind kind);
     ~SdlRenderDevice() override;
 
     void Present(const Frame& frame) override;
+    // The frame of a paused game under a dark veil with a pause mark: for a window that must be
+    // drawn again while no frames are stepped.
+    void PresentPaused(const Frame& frame);
 
     // The next frame presented is read back before it goes to the window, into LastCapture.
     void CaptureNextFrame() { captureNext = true; }
@@ -47,6 +58,12 @@ public:
     SdlFont& Font() { return font; }
 
 private:
+    // The frame, up to presenting it; returns where the design area went.
+    Letterbox::Area Draw(const Frame& frame);
+    void EnterArea(const Letterbox::Area& area);
+    void DrawVeil(const Letterbox::Area& area);
+    // Reads the frame back if asked to, and puts it on the window.
+    void Show();
     void DrawAll(const DrawList& list, int width, int height);
     void DrawSprite(const DrawItem& item, const ScreenMapping& mapping);
     void DrawTrail(const DrawItem& item, const ScreenMapping& mapping);
@@ -55,6 +72,7 @@ private:
 
     SdlFont font;
     SDL_Renderer* renderer;
+    Letterbox letterbox;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextPainter> texts;
     MaterialLooks materials;

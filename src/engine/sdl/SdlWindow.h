@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/sdl/Letterbox.h"
+
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -7,7 +10,8 @@ struct SDL_Window;
 namespace engine {
 
 // The game's one window: opened at the design size and resizable, and F11 puts it over the
-// whole screen and back. Its size in pixels is the screen size the game plays on.
+// whole screen and back. Whatever its size, the design area is fitted into it with bars beside
+// it; that area is the screen the game plays on.
 class SdlWindow final {
 public:
     static constexpr int kDesignWidth = 1334;
@@ -24,10 +28,28 @@ public:
     int Width() const;
     int Height() const;
 
+    const Letterbox& DesignFit() const { return letterbox; }
+    // The design area in the window's own pixels, where the pointer is reported.
+    Letterbox::Area Area() const { return letterbox.Fit(Width(), Height()); }
+
     void ToggleFullscreen();
 
 private:
+    struct Placement {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    void EnterFullscreen();
+    void LeaveFullscreen();
+    bool IsFramed() const;
+
     SDL_Window* window;
+    Letterbox letterbox{kDesignWidth, kDesignHeight};
+    // Where the window was before full screen, when no window manager will put it back.
+    std::optional<Placement> placedByHand;
 };
 
 } // namespace engine
