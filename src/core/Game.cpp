@@ -37,9 +37,10 @@ namespace {
 constexpr const char* kScene = "Scenes/Game";
 } // namespace
 
-Game::Game(engine::Engine::Setup setup)
+Game::Game(engine::Engine::Setup setup, Platform::Setup platformSetup)
     : engine(std::move(setup))
-    , deployment(engine.GetResources()) {
+    , deployment(engine.GetResources())
+    , platform(std::move(platformSetup)) {
     RegisterComponents();
     BuildScene();
 }
