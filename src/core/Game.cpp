@@ -24,6 +24,7 @@
 #include "engine/DataError.h"
 #include "engine/ObjectBuilder.h"
 #include "engine/SortingLayers.h"
+#include "services/PrivacyPolicy.h"
 #include "ui/UIFinger.h"
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
@@ -71,6 +72,7 @@ void Game::RegisterComponents() {
     registry.Register<UIFinger>("UIFinger");
     registry.Register<UI_Loading>("UI_Loading");
     registry.Register<UI_Resolution>("UI_Resolution");
+    registry.Register<PrivacyPolicy>("PrivacyPolicy");
 }
 
 void Game::BuildScene() {
