@@ -16,6 +16,7 @@
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
 #include "persistence/SaveData.h"
+#include "platform/DesktopURLOpener.h"
 
 #include <fmt/format.h>
 
@@ -101,7 +102,10 @@ int PlayCommand::RunOnScreen(const Context& context) const {
     engine::SdlRenderDevice& screen = *device;
     setup.render = std::move(device);
     setup.audio = std::make_unique<engine::SdlAudioDevice>();
-    Game game(std::move(setup));
+    // A screenshot is no place to open the player's browser; its links are only noted.
+    Platform::Setup platform;
+    if (!screenshot) platform.urlOpener = std::make_unique<DesktopURLOpener>();
+    Game game(std::move(setup), std::move(platform));
     PrepareSave();
     if (screenshot) {
         Shoot(game, screen, context);

@@ -5,9 +5,11 @@
 #include "persistence/Aes256Cbc.h"
 #include "persistence/Base64.h"
 #include "persistence/CodecError.h"
+#include "platform/URLOpener.h"
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace td {
 
@@ -50,6 +52,27 @@ std::string CodecIvOf(const nlohmann::json& settings) {
     }
 }
 
+// A document of the data folder must be one: a path that climbs out of it, or names nothing,
+// would only fail when the player asks to read the policy.
+std::string PrivacyPolicyURLOf(const nlohmann::json& settings, const engine::Resources& resources) {
+    const std::string setting = TextField(settings, "privacyPolicy");
+    if (setting.starts_with("https:")) {
+        if (URLOpener::IsOpenable(setting)) return setting;
+    } else {
+        const std::filesystem::path document = std::filesystem::path(setting).lexically_normal();
+        const bool inside =
+            document.is_relative() && !document.empty() && *document.begin() != "..";
+        const std::filesystem::path file = resources.Root() / document;
+        if (inside && std::filesystem::is_regular_file(file)) {
+            return URLOpener::FileURL(std::filesystem::absolute(file).lexically_normal());
+        }
+    }
+    throw engine::DataError::AtField(
+        kFileName, "/privacyPolicy",
+        "expected an https: address or a file in the data folder, such as "
+        "\"Docs/privacy-policy.html\"");
+}
+
 } // namespace
 
 Deployment::Deployment(const engine::Resources& resources) {
@@ -59,6 +82,7 @@ Deployment::Deployment(const engine::Resources& resources) {
     }
     codecKey = CodecKeyOf(settings);
     codecIv = CodecIvOf(settings);
+    privacyPolicyURL = PrivacyPolicyURLOf(settings, resources);
 }
 
 } // namespace td

@@ -16,7 +16,8 @@ namespace td {
 // start with one clear line instead.
 //
 // The codec key and IV are the same for every install of a build; changing either one makes
-// every save written before unreadable.
+// every save written before unreadable. The privacy policy's address is checked at the start
+// too: a document that is missing would only show when a player asks to read it.
 class Deployment final : public engine::Singleton<Deployment> {
 public:
     static constexpr const char* kFile = "deployment";
@@ -28,10 +29,14 @@ public:
     const std::string& CodecKey() const { return codecKey; }
     // The codec's IV: the 16 bytes its Base64 setting stands for.
     const std::string& CodecIv() const { return codecIv; }
+    // Where the privacy policy is read: the https: address of the setting, or the file: address
+    // of the document it names in the data folder, wherever that folder is on this machine.
+    const std::string& PrivacyPolicyURL() const { return privacyPolicyURL; }
 
 private:
     std::string codecKey;
     std::string codecIv;
+    std::string privacyPolicyURL;
 };
 
 } // namespace td

@@ -24,6 +24,7 @@
 #include "engine/DataError.h"
 #include "engine/ObjectBuilder.h"
 #include "engine/SortingLayers.h"
+#include "services/PrivacyPolicy.h"
 #include "ui/UIFinger.h"
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
@@ -37,9 +38,10 @@ namespace {
 constexpr const char* kScene = "Scenes/Game";
 } // namespace
 
-Game::Game(engine::Engine::Setup setup)
+Game::Game(engine::Engine::Setup setup, Platform::Setup platformSetup)
     : engine(std::move(setup))
-    , deployment(engine.GetResources()) {
+    , deployment(engine.GetResources())
+    , platform(std::move(platformSetup)) {
     RegisterComponents();
     BuildScene();
 }
@@ -70,6 +72,7 @@ void Game::RegisterComponents() {
     registry.Register<UIFinger>("UIFinger");
     registry.Register<UI_Loading>("UI_Loading");
     registry.Register<UI_Resolution>("UI_Resolution");
+    registry.Register<PrivacyPolicy>("PrivacyPolicy");
 }
 
 void Game::BuildScene() {

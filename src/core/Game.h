@@ -3,18 +3,19 @@
 #include "core/Deployment.h"
 #include "engine/Engine.h"
 #include "engine/Singleton.h"
+#include "platform/Platform.h"
 
 namespace td {
 
-// One running game: the engine layer, the build's deployment settings, the game's own component
-// types and its scene, built in that order. Front ends make one and step it; tests make a fresh one
-// each, so nothing of one game reaches the next.
+// One running game: the engine layer, the build's deployment settings, the device services
+// beyond the engine, the game's own component types and its scene, built in that order. Front ends
+// make one and step it; tests make a fresh one each, so nothing of one game reaches the next.
 class Game final : public engine::Singleton<Game> {
 public:
     static constexpr double kFrameTime = 1.0 / 60;
 
     // Throws engine::DataError when the settings or the scene's data cannot load.
-    explicit Game(engine::Engine::Setup setup);
+    explicit Game(engine::Engine::Setup setup, Platform::Setup platformSetup = {});
     engine::Engine& GetEngine() { return engine; }
     void StepFrame(double delta = kFrameTime) { engine.StepFrame(delta); }
 
@@ -26,6 +27,7 @@ private:
 
     engine::Engine engine;
     Deployment deployment;
+    Platform platform;
 };
 
 } // namespace td

@@ -9,6 +9,7 @@
 #include "battle/SpawnManager.h"
 #include "battle/Tower.h"
 #include "battle/Wall.h"
+#include "core/GameObjectPool.h"
 #include "engine/Application.h"
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
@@ -20,6 +21,7 @@
 #include "persistence/SaveData.h"
 #include "persistence/SavedState.h"
 #include "persistence/TestVer.h"
+#include "services/PrivacyPolicy.h"
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"
@@ -47,7 +49,22 @@ void GameLoader::Awake() {
 }
 
 void GameLoader::Start() {
-    if (!SaveData::Instance()->GetString(Eu_FX::PrivacyPolicy).empty()) OnPrivacyPolicyPass();
+    if (SaveData::Instance()->GetString(Eu_FX::PrivacyPolicy).empty()) {
+        ShowPrivacyPolicy();
+    } else {
+        OnPrivacyPolicyPass();
+    }
+}
+
+void GameLoader::ShowPrivacyPolicy() {
+    engine::GameObject* dialog = GameObjectPool::Instance()->GetObject(Eu_ResName::PrivacyPolicy);
+    if (!dialog) return;
+    PrivacyPolicy* policy = dialog->GetComponent<PrivacyPolicy>();
+    if (!policy) {
+        engine::Log::Error("the template PrivacyPolicy has no PrivacyPolicy component");
+        return;
+    }
+    policy->Show([this] { OnPrivacyPolicyPass(); });
 }
 
 void GameLoader::StorePrivacyConsent() {

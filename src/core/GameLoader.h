@@ -65,6 +65,8 @@ private:
     void Awake() override;
     void Start() override;
 
+    // Until the player agrees, the privacy dialog is all there is.
+    void ShowPrivacyPolicy();
     void OnPrivacyPolicyPass();
     void OnUIMenuClosed();
     void EndStage(Eu_StageResult result);

@@ -89,6 +89,19 @@ void UILayer::DropBlockerWhenFree() {
     if (inputBlockList.empty()) obj_blockInput->SetActive(false);
 }
 
+void UILayer::PlaceOn(Eu_UILayer layer, engine::GameObject& object) const {
+    const engine::Transform* node = layer == Eu_UILayer::Tips  ? TipsLayer
+                                    : layer == Eu_UILayer::Pop ? PopLayer
+                                                               : NormalLayer;
+    object.SetParent(&node->GetGameObject(), false);
+    object.GetTransform().SetLocalScale(engine::Vector3::One());
+    if (auto* rect = object.GetComponent<engine::RectTransform>()) {
+        rect->StretchAnchors();
+        rect->SetAnchoredPosition3D({0, 0, 0});
+        rect->SetSizeDelta({0, 0});
+    }
+}
+
 engine::Vector3 UILayer::WorldToUI(engine::Vector3 world_pos) const {
     const engine::Camera* battle = engine::Camera::Main();
     const engine::Vector3 screen = battle ? battle->WorldToScreenPoint(world_pos) : world_pos;

@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Singleton.h"
 #include "engine/Vector3.h"
+#include "ui/UIState.h"
 
 #include <functional>
 #include <vector>
@@ -60,6 +61,10 @@ public:
     void InputBlock_Disable(int id);
     void RemoveInputBlock(int id);
     bool IsBlocking() const { return !inputBlockList.empty(); }
+
+    // Puts `object` on the layer node `layer` names, at scale 1 and stretched over the whole
+    // node, so that a window or dialog covers the screen whatever its size.
+    void PlaceOn(Eu_UILayer layer, engine::GameObject& object) const;
 
     // A battle position as a position on the interface plane, at the canvas's own depth.
     engine::Vector3 WorldToUI(engine::Vector3 world_pos) const;

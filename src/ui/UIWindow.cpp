@@ -6,7 +6,6 @@
 #include "engine/EnumNames.h"
 #include "engine/FieldVisitor.h"
 #include "engine/NumberText.h"
-#include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "ui/UILayer.h"
 
@@ -31,24 +30,10 @@ void UIWindow::Init() {
     if (animator && !animator->HasController()) {
         Mark("，Animator但没有AnimatorController但没有AnimatorController");
     }
-    PlaceOnLayer();
+    UILayer::Instance()->PlaceOn(eu_UILayer, GetGameObject());
     UIGetComponent();
     OnInit();
     UIState = td::UIState::Hide;
-}
-
-void UIWindow::PlaceOnLayer() {
-    UILayer& layers = *UILayer::Instance();
-    engine::Transform* layer = eu_UILayer == Eu_UILayer::Tips  ? layers.TipsLayer
-                               : eu_UILayer == Eu_UILayer::Pop ? layers.PopLayer
-                                                               : layers.NormalLayer;
-    GetGameObject().SetParent(&layer->GetGameObject(), false);
-    GetTransform().SetLocalScale(engine::Vector3::One());
-    if (auto* rect = GetGameObject().GetComponent<engine::RectTransform>()) {
-        rect->StretchAnchors();
-        rect->SetAnchoredPosition3D({0, 0, 0});
-        rect->SetSizeDelta({0, 0});
-    }
 }
 
 void UIWindow::DoShow() {

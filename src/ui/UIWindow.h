@@ -57,7 +57,6 @@ private:
         const void* registrant;
     };
 
-    void PlaceOnLayer();
     void OnShowInputBlock();
     bool HasAnimation() const;
     void Mark(const std::string& what) const;

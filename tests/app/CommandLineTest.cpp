@@ -65,6 +65,9 @@ TEST(CommandLine, ABrokenSceneFileStopsStartUpNamingFileLineAndColumn) {
     std::filesystem::copy_file(engine::Resources::LocateDataFolder(std::nullopt) /
                                    "deployment.json",
                                data.Path() / "deployment.json");
+    // The settings name the privacy document, which must be there.
+    std::filesystem::copy(engine::Resources::LocateDataFolder(std::nullopt) / "Docs",
+                          data.Path() / "Docs");
     {
         std::ofstream scene(data.Path() / "Scenes" / "Game.json");
         scene << "{\n    \"objects\": [\n        { \"name\": \"GameLoader\" },,\n    ]\n}\n";

@@ -1,5 +1,6 @@
 #include "battle/InputManager.h"
 
+#include "support/BattleFixture.h"
 #include "support/ExpectNear.h"
 #include "support/GameFixture.h"
 #include "ui/UILayer.h"
@@ -45,7 +46,9 @@ protected:
     // The middle of the 1334 x 750 screen is the middle of the field.
     static constexpr engine::Vector3 kMiddle{667, 375, 0};
 
-    GameFixture game;
+    // Past the consent dialog and the start-up screens, so that nothing covers the field.
+    support::BattleFixture battle;
+    GameFixture& game = battle.Game();
     Listener listener;
 };
 

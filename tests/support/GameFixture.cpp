@@ -1,12 +1,16 @@
 #include "support/GameFixture.h"
 
 #include "core/GameLoader.h"
+#include "engine/Camera.h"
 #include "engine/MemoryPreferenceStore.h"
+#include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "persistence/SaveData.h"
 #include "persistence/Tool_RunTime.h"
+#include "platform/RecordingURLOpener.h"
 #include "support/CodecSettings.h"
+#include "ui/UILayer.h"
 
 #include <cmath>
 
@@ -37,7 +41,9 @@ GameFixture::GameFixture(Options options) {
     setup.store = std::move(store);
     setup.application = std::make_unique<engine::HeadlessApplication>();
     setup.logListener = log.Listener();
-    game = std::make_unique<td::Game>(std::move(setup));
+    auto opener = std::make_unique<td::RecordingURLOpener>();
+    urls = opener.get();
+    game = std::make_unique<td::Game>(std::move(setup), td::Platform::Setup{std::move(opener)});
     if (options.privacyAccepted) td::GameLoader::StorePrivacyConsent();
 }
 
@@ -84,6 +90,15 @@ void GameFixture::PointerUp() {
 
 void GameFixture::PressBack() {
     GetEngine().GetInput().PressBack();
+}
+
+void GameFixture::Click(const engine::GameObject& widget) {
+    const auto corners = engine::RectTransform::WorldCornersOf(widget);
+    const engine::Vector3 middle = (corners[0] + corners[2]) / 2;
+    PointerDown(td::UILayer::Instance()->UICamera->WorldToScreenPoint(middle));
+    StepFrames(1);
+    PointerUp();
+    StepFrames(1);
 }
 
 } // namespace support

@@ -13,16 +13,22 @@
 #include <optional>
 #include <string>
 
-namespace td {
-class SaveData;
+namespace engine {
+class GameObject;
 }
+
+namespace td {
+class RecordingURLOpener;
+class SaveData;
+} // namespace td
 
 namespace support {
 
 // A fresh headless game for one test: an in-memory store (filled as the test asks before the
 // boot, as raw entries or as save values the way the game stores them), a seeded random source, a
-// simulated clock starting at a fixed local time, the headless device, scripted pointer and back
-// key, and every log line kept. Nothing of it survives the fixture.
+// simulated clock starting at a fixed local time, the headless device, an opener that notes the
+// addresses it is asked to open, scripted pointer and back key, and every log line kept. Nothing of
+// it survives the fixture.
 class GameFixture {
 public:
     struct Options {
@@ -52,6 +58,8 @@ public:
     engine::HeadlessApplication& Device();
     // What the game played.
     engine::HeadlessAudioDevice& Audio();
+    // What the game asked to open in the player's browser.
+    const td::RecordingURLOpener& URLs() const { return *urls; }
 
     void StepFrames(int count);
     // Whole frames until at least `seconds` of game time have passed.
@@ -62,12 +70,16 @@ public:
     void PointerMove(engine::Vector3 screen);
     void PointerUp();
     void PressBack();
+    // A player's click on an interface widget: the pointer goes down over the middle of its
+    // rectangle for a frame and comes up there the next.
+    void Click(const engine::GameObject& widget);
 
     const LogCapture& GetLog() const { return log; }
 
 private:
     // Declared before the game, whose log writes into it up to its last line.
     LogCapture log{LogCapture::ListenerOnly{}};
+    td::RecordingURLOpener* urls = nullptr;
     std::unique_ptr<td::Game> game;
     bool pointerHeld = false;
 };

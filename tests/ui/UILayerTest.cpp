@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectBuilder.h"
 #include "engine/RectTransform.h"
+#include "support/BattleFixture.h"
 #include "support/ExpectNear.h"
 #include "support/GameFixture.h"
 #include "ui/UIFinger.h"
@@ -101,7 +102,9 @@ TEST(UILayer, WorldToUIGoesThroughTheScreen) {
 }
 
 TEST(UILayer, TheBlockerSwallowsPointerEventsWhileItIsUp) {
-    GameFixture game;
+    // Past the consent dialog and the start-up screens, so that only the button is there.
+    support::BattleFixture battle;
+    GameFixture& game = battle.Game();
     const engine::ObjectBuilder builder(game.GetEngine().GetScene(), "btn_play.json");
     engine::GameObject& object =
         builder.Build(nlohmann::json::parse(R"({"name": "btn_play", "components": [

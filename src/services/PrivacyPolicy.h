@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/UIElement.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Button;
+class GameObject;
+} // namespace engine
+
+namespace td {
+
+// The question a first start asks before anything else of the game begins: does the player agree
+// to the privacy policy? "btn_yes" stores the consent, runs what the boot held back and gives the
+// dialog back to the pool; "btn_no" only plays the hint "ani_onNo" again, that agreeing is needed
+// to play (closing the game is the way out); "btn_url" opens the policy itself. It is a dialog
+// taken from the pool and put over the whole pop-up layer, not a window: it is shown once, and
+// goes without a closing of its own.
+class PrivacyPolicy final : public UIElement {
+public:
+    // `_passCallback` runs once, when the player agrees.
+    void Show(std::function<void()> _passCallback);
+
+protected:
+    void UIGetComponent() override;
+    void OnButtonClick(const std::string& btnKey) override;
+
+private:
+    // The parts are found and wired once, when the dialog is first shown: the pool hands the same
+    // object out again, and its buttons must not answer twice.
+    void Awake() override;
+    void OnAgreed();
+    // Showing the hint again starts its animation from the beginning.
+    void ReplayHint();
+    void OpenPolicy();
+
+    engine::Button* btn_yes = nullptr;
+    engine::Button* btn_no = nullptr;
+    engine::Button* btn_url = nullptr;
+    engine::GameObject* ani_onNo = nullptr;
+    std::function<void()> passCallback;
+};
+
+} // namespace td
