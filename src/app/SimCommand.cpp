@@ -28,6 +28,14 @@ SimCommand::SimCommand(CLI::App& parent)
             "nearest the wall)")
         ->check(CLI::IsMember(StageLoop::PlayerNames()))
         ->needs(stageCount);
+    command
+        ->add_option_function<std::string>(
+            "--lessons",
+            [this](const std::string& name) { lessons = StageLoop::LessonNames().at(name); },
+            "What a lesson's stage does, while lessons cannot be played: stop (the default) ends "
+            "the run there, skip moves the save on past it as play does")
+        ->check(CLI::IsMember(StageLoop::LessonNames()))
+        ->needs(stageCount);
     command->add_flag("--json", json, "One JSON object per stage, and one for the summary")
         ->needs(stageCount);
     command->add_flag("--accept-privacy", acceptPrivacy,
@@ -41,9 +49,10 @@ int SimCommand::Run(const Context& context) const {
     if (frames) {
         HeadlessRun::Run(options.HeadlessSetup(context.executable), *frames, prepare, context.out);
     } else {
-        HeadlessRun::RunStages(options.HeadlessSetup(context.executable),
-                               {.count = *stages, .json = json, .loop = {.player = bot}}, prepare,
-                               context.out);
+        HeadlessRun::RunStages(
+            options.HeadlessSetup(context.executable),
+            {.count = *stages, .json = json, .loop = {.player = bot, .lessons = lessons}}, prepare,
+            context.out);
     }
     return 0;
 }

@@ -34,6 +34,7 @@ private:
     std::optional<int> stages;
     std::optional<int> level;
     StageLoop::Player bot = StageLoop::Player::Person;
+    StageLoop::Lessons lessons = StageLoop::Lessons::StopAt;
     bool json = false;
     bool acceptPrivacy = false;
 };

@@ -20,6 +20,12 @@ const std::map<std::string, StageLoop::Player>& StageLoop::PlayerNames() {
     return names;
 }
 
+const std::map<std::string, StageLoop::Lessons>& StageLoop::LessonNames() {
+    static const std::map<std::string, Lessons> names = {{"stop", Lessons::StopAt},
+                                                         {"skip", Lessons::SkipPast}};
+    return names;
+}
+
 StageLoop::StageLoop(Game& owner, ReportStage onStage)
     : StageLoop(owner, std::move(onStage), Options{}) {}
 

@@ -44,6 +44,8 @@ public:
     // What a lesson's level does, while lessons cannot be played: end the run there, or move the
     // save on to the next stage that can be played.
     enum class Lessons { StopAt, SkipPast };
+    // The same by the names the command line gives them: "stop" and "skip".
+    static const std::map<std::string, Lessons>& LessonNames();
 
     struct Options {
         Player player = Player::Person;

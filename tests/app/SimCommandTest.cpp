@@ -94,6 +94,26 @@ TEST(SimCommand, ATutorialStageStopsTheRunBeforeItStarts) {
     EXPECT_THAT(lines[1], HasSubstr("sim: stages=0 "));
 }
 
+// Skipping moves the save on past a lesson, as play does: the first stage asked for (4) or one
+// reached by a win (8, after the aiming bot wins 7).
+TEST(SimCommand, SkippingLessonsPlaysTheStagesBeyondThem) {
+    struct Case {
+        const char* arguments;
+        const char* levels;
+    };
+    const Case cases[] = {
+        {"--level 4", "level=5 [^\n]+\nlevel=5 [^\n]+\n"},
+        {"--level 7 --bot aim", "level=7 result=win [^\n]+\nlevel=9 [^\n]+\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string arguments =
+            std::string("sim --stages 2 --lessons skip --seed 4 --accept-privacy ") + c.arguments;
+        const ProgramRun run = RunOk(arguments);
+        EXPECT_THAT(run.out, MatchesRegex(std::string(c.levels) + "sim: stages=2 [^\n]+\n"))
+            << arguments;
+    }
+}
+
 TEST(SimCommand, WithoutConsentTheRunStopsSayingSo) {
     const ProgramRun run = RunOk("sim --stages 2 --level 2");
     EXPECT_THAT(run.out, MatchesRegex("sim: stopped: the privacy policy is not agreed[^\n]*\n"
@@ -111,6 +131,8 @@ TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
         "sim --stages 1 --bot sniper",
         "sim --stages 0",
         "sim --stages 1 --level 0",
+        "sim --stages 1 --lessons sometimes",
+        "sim --frames 10 --lessons skip",
     };
     for (const char* arguments : cases) {
         const ProgramRun run = ProgramRun::Of(std::string(arguments) + " --accept-privacy");
