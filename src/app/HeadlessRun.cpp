@@ -95,7 +95,7 @@ void HeadlessRun::Run(engine::Engine::Setup setup, long long frames, const Prepa
         consented ? "given" : "waiting", screen.LastWorldItems(), screen.LastInterfaceItems());
 }
 
-void HeadlessRun::RunStages(engine::Engine::Setup setup, const Stages& stages,
+bool HeadlessRun::RunStages(engine::Engine::Setup setup, const Stages& stages,
                             const Prepare& prepare, std::ostream& out) {
     const auto wallStart = WallClock::now();
     setup.render = std::make_unique<engine::HeadlessRenderDevice>();
@@ -120,6 +120,7 @@ void HeadlessRun::RunStages(engine::Engine::Setup setup, const Stages& stages,
                           game.GetEngine().GetClock().TimeSinceStart(),
                           MillisecondsSince(wallStart), stopped};
     PrintSummary(summary, stages.json, out);
+    return stopped.empty();
 }
 
 } // namespace td

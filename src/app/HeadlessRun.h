@@ -27,7 +27,8 @@ public:
 
     static void Run(engine::Engine::Setup setup, long long frames, const Prepare& prepare,
                     std::ostream& out);
-    static void RunStages(engine::Engine::Setup setup, const Stages& stages, const Prepare& prepare,
+    // False when the run stopped before it played every stage asked for; the summary says why.
+    static bool RunStages(engine::Engine::Setup setup, const Stages& stages, const Prepare& prepare,
                           std::ostream& out);
 };
 

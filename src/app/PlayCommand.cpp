@@ -1,5 +1,6 @@
 #include "app/PlayCommand.h"
 
+#include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/SimCommand.h"
 #include "app/StageLoop.h"
@@ -77,13 +78,13 @@ void PlayCommand::PrepareSave() const {
 int PlayCommand::RunHeadless(const Context& context, const std::string& why) const {
     context.out << fmt::format("play: {}; playing {} stages headless with the aiming bot instead\n",
                                why, kHeadlessStages);
-    HeadlessRun::RunStages(
+    const bool played = HeadlessRun::RunStages(
         SetupFor(context.executable, false),
         {.count = kHeadlessStages,
          .loop = {.player = StageLoop::Player::AimBot, .lessons = StageLoop::Lessons::SkipPast},
          .name = "play"},
         [this] { PrepareSave(); }, context.out);
-    return 0;
+    return played ? 0 : CommandLine::kNotPlayed;
 }
 
 int PlayCommand::RunOnScreen(const Context& context) const {

@@ -1,6 +1,7 @@
 #include "app/SimCommand.h"
 
 #include "app/BadInput.h"
+#include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/WholeNumberFrom.h"
 #include "core/GameLoader.h"
@@ -46,15 +47,17 @@ SimCommand::SimCommand(CLI::App& parent)
 int SimCommand::Run(const Context& context) const {
     if (!frames && !stages) throw BadInput("sim: give --frames or --stages");
     const HeadlessRun::Prepare prepare = [this] { PrepareSave(); };
+    // A frames run plays what it was asked even when it spends them at the privacy window: its
+    // line says consent=waiting.
     if (frames) {
         HeadlessRun::Run(options.HeadlessSetup(context.executable), *frames, prepare, context.out);
-    } else {
-        HeadlessRun::RunStages(
-            options.HeadlessSetup(context.executable),
-            {.count = *stages, .json = json, .loop = {.player = bot, .lessons = lessons}}, prepare,
-            context.out);
+        return 0;
     }
-    return 0;
+    const bool played = HeadlessRun::RunStages(
+        options.HeadlessSetup(context.executable),
+        {.count = *stages, .json = json, .loop = {.player = bot, .lessons = lessons}}, prepare,
+        context.out);
+    return played ? 0 : CommandLine::kNotPlayed;
 }
 
 void SimCommand::PrepareSave() const {

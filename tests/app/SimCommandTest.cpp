@@ -86,12 +86,30 @@ TEST(SimCommand, TheSameSeedPlaysTheSameStages) {
     EXPECT_EQ(WithoutTimings(RunOk(arguments).out), WithoutTimings(RunOk(arguments).out));
 }
 
-TEST(SimCommand, ATutorialStageStopsTheRunBeforeItStarts) {
-    const ProgramRun run = RunOk("sim --stages 2 --level 4 --accept-privacy");
-    const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 2u) << run.out;
-    EXPECT_THAT(lines[0], MatchesRegex("sim: stopped: level 4 is a tutorial stage, .+"));
-    EXPECT_THAT(lines[1], HasSubstr("sim: stages=0 "));
+// A run that could not play the stages asked for says why and exits 3, so a script never takes
+// it for a run that played them: lessons cannot be played yet, and nobody answers the privacy
+// window.
+TEST(SimCommand, ARunThatStopsBeforeItsStagesExitsThreeSayingWhy) {
+    struct Case {
+        const char* arguments;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"sim --stages 1 --level 4 --accept-privacy",
+         "sim: stopped: level 4 is a tutorial stage, [^\n]+\nsim: stages=0 [^\n]+\n"},
+        {"sim --stages 2 --level 4 --lessons stop --accept-privacy",
+         "sim: stopped: level 4 is a tutorial [^\n]+\nsim: stages=0 [^\n]+\n"},
+        {"sim --stages 1",
+         "sim: stopped: the privacy policy is not agreed to \\(pass --accept-privacy\\)\n"
+         "sim: stages=0 [^\n]+\n"},
+        {"sim --stages 2 --level 2 --json",
+         "\\{\"stages\":0,[^\n]*\"stopped\":\"the privacy policy is not agreed[^\n]+\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = ProgramRun::Of(c.arguments);
+        EXPECT_EQ(run.exitCode, 3) << c.arguments;
+        EXPECT_THAT(run.out, MatchesRegex(c.out)) << c.arguments;
+    }
 }
 
 // Skipping moves the save on past a lesson, as play does: the first stage asked for (4) or one
@@ -112,12 +130,6 @@ TEST(SimCommand, SkippingLessonsPlaysTheStagesBeyondThem) {
         EXPECT_THAT(run.out, MatchesRegex(std::string(c.levels) + "sim: stages=2 [^\n]+\n"))
             << arguments;
     }
-}
-
-TEST(SimCommand, WithoutConsentTheRunStopsSayingSo) {
-    const ProgramRun run = RunOk("sim --stages 2 --level 2");
-    EXPECT_THAT(run.out, MatchesRegex("sim: stopped: the privacy policy is not agreed[^\n]*\n"
-                                      "sim: stages=0 [^\n]*\n"));
 }
 
 TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
