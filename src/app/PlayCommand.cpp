@@ -51,6 +51,8 @@ PlayCommand::PlayCommand(CLI::App& parent)
 }
 
 int PlayCommand::Run(const Context& context) const {
+    // Before a window opens for a game that could not keep its save.
+    options.CheckSaveFolder();
     const engine::SdlSystem::Video video =
         screenshot ? engine::SdlSystem::Video::Offscreen : engine::SdlSystem::Video::Display;
     std::optional<engine::SdlSystem> system;

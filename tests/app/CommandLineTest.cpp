@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +77,52 @@ TEST(CommandLine, ABrokenSceneFileStopsStartUpNamingFileLineAndColumn) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.err, StartsWith("tdgame: data/Scenes/Game.json:3:34: syntax error"));
     EXPECT_THAT(run.err, MatchesRegex("[^\n]+\n"));
+}
+
+// A save folder that is not there, is a file or cannot be written stops every command that
+// opens a save, before anything is written: a typo must not look like a lost save.
+TEST(CommandLine, ASaveFolderTheGameCannotUseStopsStartUpNamingIt) {
+    const TempFolder scratch;
+    const std::filesystem::path missing = scratch.Path() / "no-such-save";
+    const std::filesystem::path file = scratch.Path() / "a-file";
+    std::ofstream(file) << "not a folder";
+    const std::filesystem::path readOnly = scratch.Path() / "read-only";
+    std::filesystem::create_directory(readOnly);
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_exec);
+    struct Folder {
+        std::filesystem::path path;
+        const char* why;
+        bool planRefuses;
+    };
+    std::vector<Folder> folders = {{missing, "no such folder", true}, {file, "not a folder", true}};
+    // Root writes anywhere; for anyone else the folder is read-only. plan never writes.
+    if (geteuid() != 0) folders.push_back({readOnly, "cannot be written", false});
+    const std::string commands[] = {"save list",
+                                    "save set Money 5",
+                                    "sim --frames 1",
+                                    "sim --stages 1 --accept-privacy",
+                                    "plan",
+                                    "play --accept-privacy --frames 1 --screenshot " +
+                                        (scratch.Path() / "shot.png").string()};
+    for (const Folder& folder : folders) {
+        for (const std::string& command : commands) {
+            const std::string arguments = command + " --save-dir " + folder.path.string();
+            const ProgramRun run = ProgramRun::Of(arguments);
+            if (!folder.planRefuses && command == "plan") {
+                EXPECT_EQ(run.exitCode, 0) << arguments;
+                continue;
+            }
+            EXPECT_EQ(run.exitCode, 1) << arguments;
+            EXPECT_EQ(run.err,
+                      "tdgame: --save-dir " + folder.path.string() + ": " + folder.why +
+                          (folder.path == missing ? " (make an empty one for a new save)\n" : "\n"))
+                << arguments;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_TRUE(std::filesystem::is_empty(readOnly));
+    EXPECT_FALSE(std::filesystem::exists(scratch.Path() / "shot.png"));
 }
 
 TEST(CommandLine, ASaveOnDiskKeepsTheConsentForTheNextRun) {
