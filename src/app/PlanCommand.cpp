@@ -2,7 +2,7 @@
 
 #include "app/BadInput.h"
 #include "app/PlanPrinter.h"
-#include "app/WholeNumberFrom.h"
+#include "app/WholeNumberIn.h"
 #include "balance/ConfigManager.h"
 #include "battle/BattleTables.h"
 #include "battle/Eu_EnemyType.h"
@@ -20,20 +20,20 @@ PlanCommand::PlanCommand(CLI::App& parent)
           "plan", "Print the spawn plan the next stage would get, without changing the save")) {
     options.AddTo(*command);
     command->add_option("--level", level, "Plan this stage level instead of the saved one")
-        ->check(WholeNumberFrom(1));
+        ->check(WholeNumberIn({.least = 1}));
     command->add_option("--atk-lv", atkLv, "The crossbow's attack level")
-        ->check(WholeNumberFrom(1));
+        ->check(WholeNumberIn({.least = 1}));
     command
         ->add_option("--expect-hp", expectHP, "The hit points the stage shares out (LevelExpectHP)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(WholeNumberIn({.least = 0}));
     command
         ->add_option("--move-speed", moveSpeed,
                      "The enemies' speed factor in thousandths (Diff_MoveSpeed)")
-        ->check(WholeNumberFrom(1));
+        ->check(WholeNumberIn({.least = 1}));
     command
         ->add_option("--round-interval", roundInterval,
                      "The wait after a squad, in microseconds per hit point (Diff_RoundInterval)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(WholeNumberIn({.least = 0}));
     command
         ->add_option("--kinds", kinds,
                      "The stage's enemy kinds, by name or number (slm,wolf,7); drawn for the "

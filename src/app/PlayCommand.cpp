@@ -4,7 +4,7 @@
 #include "app/HeadlessRun.h"
 #include "app/SimCommand.h"
 #include "app/StageLoop.h"
-#include "app/WholeNumberFrom.h"
+#include "app/WholeNumberIn.h"
 #include "core/Game.h"
 #include "core/GameLoader.h"
 #include "engine/sdl/FramePacer.h"
@@ -30,13 +30,13 @@ PlayCommand::PlayCommand(CLI::App& parent)
                       "Store the privacy consent first, as a player who agreed would");
     options.AddTo(*command);
     command->add_option("--level", level, "Play this stage level, on a scratch save in memory")
-        ->check(WholeNumberFrom(1))
+        ->check(WholeNumberIn({.least = 1}))
         ->excludes("--save-dir");
     CLI::Option* shot = command->add_option(
         "--screenshot", screenshot,
         "Run --frames frames without a display and write the last one to this PNG file");
     command->add_option("--frames", frames, "Frames to run for --screenshot, at 1/60 s each")
-        ->check(CLI::Range(1LL, SimCommand::kMaxFrames, "1 or more"))
+        ->check(WholeNumberIn({.least = 1, .most = SimCommand::kMaxFrames}))
         ->needs(shot);
     shot->needs("--frames");
     command

@@ -3,7 +3,7 @@
 #include "app/BadInput.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
-#include "app/WholeNumberFrom.h"
+#include "app/WholeNumberIn.h"
 #include "core/GameLoader.h"
 #include "persistence/SaveData.h"
 
@@ -12,16 +12,17 @@ namespace td {
 SimCommand::SimCommand(CLI::App& parent)
     : command(parent.add_subcommand("sim", "Run the game headless, for frames or for stages")) {
     CLI::Option* frameCount =
+        // At least one, as for play's screenshot: a run of no frames shows nothing.
         command->add_option("--frames", frames, "Frames to run, at 1/60 s each")
-            ->check(CLI::Range(0LL, kMaxFrames, "0 or more"));
+            ->check(WholeNumberIn({.least = 1, .most = kMaxFrames}));
     CLI::Option* stageCount =
         command
             ->add_option("--stages", stages,
                          "Stages to play one after another, each started when the last ends")
-            ->check(CLI::Range(1, kMaxStages, "1 or more"));
+            ->check(WholeNumberIn({.least = 1, .most = kMaxStages}));
     frameCount->excludes(stageCount);
     command->add_option("--level", level, "Set the stage level to play first")
-        ->check(WholeNumberFrom(1));
+        ->check(WholeNumberIn({.least = 1}));
     command
         ->add_option_function<std::string>(
             "--bot", [this](const std::string& name) { bot = StageLoop::PlayerNames().at(name); },

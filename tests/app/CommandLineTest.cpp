@@ -57,6 +57,32 @@ TEST(CommandLine, BadArgumentsExitTwoWithOneLineSayingWhy) {
     }
 }
 
+// A number out of range is refused saying what would be right in words a player reads, never
+// with the largest double there is; sim and play take the same frames.
+TEST(CommandLine, ANumberOutOfRangeIsRefusedSayingWhatItTakes) {
+    struct Case {
+        const char* arguments;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"sim --stages 1 --level 0", "--level: takes a whole number from 1 up, not 0"},
+        {"sim --frames 0", "--frames: takes a whole number from 1 to 1892160000, not 0"},
+        {"play --screenshot s.png --frames 0",
+         "--frames: takes a whole number from 1 to 1892160000, not 0"},
+        {"sim --stages 100001", "--stages: takes a whole number from 1 to 100000, not 100001"},
+        {"plan --expect-hp -5", "--expect-hp: takes a whole number from 0 up, not -5"},
+        {"plan --round-interval 1.5", "--round-interval: takes a whole number from 0 up, not 1.5"},
+        {"play --level x", "--level: takes a whole number from 1 up, not x"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = ProgramRun::Of(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_EQ(run.err, std::string("tdgame: ") + c.err + " (see tdgame --help)\n")
+            << c.arguments;
+        EXPECT_EQ(run.out, "") << c.arguments;
+    }
+}
+
 TEST(CommandLine, AMissingDataFolderStopsStartUpNamingIt) {
     const ProgramRun run = ProgramRun::Of("sim --frames 1 --data /nonexistent/tdgame-data");
     EXPECT_EQ(run.exitCode, 1);

@@ -154,14 +154,6 @@ TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
     }
 }
 
-// The line says what would be right in words a player reads, not in the largest double there is.
-TEST(SimCommand, ALevelBelowOneIsRefusedSayingFromWhere) {
-    const ProgramRun run = ProgramRun::Of("sim --stages 1 --level 0");
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err,
-              "tdgame: --level: Value 0 not in range 1 to 2147483647 (see tdgame --help)\n");
-}
-
 // The save on disk ends where the stages left it: each won stage raises the level, a lost one
 // keeps it. Nobody on the tower loses; the aiming bot wins these early stages.
 TEST(SimCommand, ASaveFolderKeepsTheLevelTheStagesLeft) {
