@@ -20,20 +20,20 @@ PlanCommand::PlanCommand(CLI::App& parent)
           "plan", "Print the spawn plan the next stage would get, without changing the save")) {
     options.AddTo(*command);
     command->add_option("--level", level, "Plan this stage level instead of the saved one")
-        ->check(WholeNumberIn({.least = 1}));
+        ->check(WholeNumberIn(Eu_FX::Level));
     command->add_option("--atk-lv", atkLv, "The crossbow's attack level")
-        ->check(WholeNumberIn({.least = 1}));
+        ->check(WholeNumberIn(Eu_FX::AtkLv));
     command
         ->add_option("--expect-hp", expectHP, "The hit points the stage shares out (LevelExpectHP)")
-        ->check(WholeNumberIn({.least = 0}));
+        ->check(WholeNumberIn(Eu_FX::LevelExpectHP));
     command
         ->add_option("--move-speed", moveSpeed,
                      "The enemies' speed factor in thousandths (Diff_MoveSpeed)")
-        ->check(WholeNumberIn({.least = 1}));
+        ->check(WholeNumberIn(Eu_FX::Diff_MoveSpeed));
     command
         ->add_option("--round-interval", roundInterval,
                      "The wait after a squad, in microseconds per hit point (Diff_RoundInterval)")
-        ->check(WholeNumberIn({.least = 0}));
+        ->check(WholeNumberIn(Eu_FX::Diff_RoundInterval));
     command
         ->add_option("--kinds", kinds,
                      "The stage's enemy kinds, by name or number (slm,wolf,7); drawn for the "

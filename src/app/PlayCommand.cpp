@@ -30,7 +30,7 @@ PlayCommand::PlayCommand(CLI::App& parent)
                       "Store the privacy consent first, as a player who agreed would");
     options.AddTo(*command);
     command->add_option("--level", level, "Play this stage level, on a scratch save in memory")
-        ->check(WholeNumberIn({.least = 1}))
+        ->check(WholeNumberIn(Eu_FX::Level))
         ->excludes("--save-dir");
     CLI::Option* shot = command->add_option(
         "--screenshot", screenshot,

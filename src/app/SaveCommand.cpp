@@ -4,9 +4,12 @@
 #include "core/Deployment.h"
 #include "engine/Engine.h"
 #include "persistence/Eu_FX.h"
+#include "persistence/FXValueRule.h"
 #include "persistence/SaveData.h"
 #include "persistence/SavedState.h"
 #include "persistence/TestVer.h"
+
+#include <fmt/format.h>
 
 #include <ostream>
 
@@ -56,10 +59,20 @@ void SaveCommand::Act(SaveData& save, std::ostream& out) const {
     } else if (get->parsed()) {
         out << save.GetValueText(KeyNamed(key)) << '\n';
     } else if (set->parsed()) {
-        save.SetString(KeyNamed(key), value);
+        Set(save);
     } else {
         save.DeleteAll();
     }
+}
+
+void SaveCommand::Set(SaveData& save) const {
+    const Eu_FX fx = KeyNamed(key);
+    const FXValueRule rule = FXValueRule::For(fx);
+    const std::optional<std::string> stored = rule.StoredText(value);
+    if (!stored) {
+        throw BadInput(fmt::format("{} takes {}, not \"{}\"", FXName(fx), rule.Describe(), value));
+    }
+    save.SetString(fx, *stored);
 }
 
 void SaveCommand::List(SaveData& save, std::ostream& out) const {

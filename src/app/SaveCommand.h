@@ -25,6 +25,8 @@ private:
     CLI::App* AddAction(const char* name, const char* description);
     void Act(SaveData& save, std::ostream& out) const;
     void List(SaveData& save, std::ostream& out) const;
+    // Refuses, writing nothing, a value the key cannot hold.
+    void Set(SaveData& save) const;
 
     CLI::App* command;
     CLI::App* list = nullptr;

@@ -22,7 +22,7 @@ SimCommand::SimCommand(CLI::App& parent)
             ->check(WholeNumberIn({.least = 1, .most = kMaxStages}));
     frameCount->excludes(stageCount);
     command->add_option("--level", level, "Set the stage level to play first")
-        ->check(WholeNumberIn({.least = 1}));
+        ->check(WholeNumberIn(Eu_FX::Level));
     command
         ->add_option_function<std::string>(
             "--bot", [this](const std::string& name) { bot = StageLoop::PlayerNames().at(name); },

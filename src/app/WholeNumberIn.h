@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/WholeNumberRange.h"
+#include "persistence/FXValueRule.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,6 +18,11 @@ inline CLI::Validator WholeNumberIn(engine::WholeNumberRange range) {
             return "takes " + range.Describe() + ", not " + text;
         },
         range.Describe());
+}
+
+// The numbers an option that stands for a save key takes: the key's own range.
+inline CLI::Validator WholeNumberIn(Eu_FX key) {
+    return WholeNumberIn(FXValueRule::For(key).Range());
 }
 
 } // namespace td

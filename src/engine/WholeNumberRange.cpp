@@ -7,13 +7,11 @@
 namespace engine {
 
 std::string WholeNumberRange::Describe() const {
-    // The int's own bounds are no bound a player set: a key takes any number its type holds.
-    const bool fromLeast = least != kIntLeast;
-    const bool toMost = most != kIntMost;
-    if (fromLeast && toMost) return fmt::format("a whole number from {} to {}", least, most);
-    if (fromLeast) return fmt::format("a whole number from {} up", least);
-    if (toMost) return fmt::format("a whole number up to {}", most);
-    return "a whole number";
+    // Up to the int's own end is no bound anyone set, and its ten digits say nothing to a player;
+    // the full range of an int is still said, as it is what the value may be.
+    if (most == kIntMost && least != kIntLeast)
+        return fmt::format("a whole number from {} up", least);
+    return fmt::format("a whole number from {} to {}", least, most);
 }
 
 std::optional<std::int64_t> WholeNumberRange::Parse(std::string_view text) const {

@@ -19,7 +19,7 @@ struct WholeNumberRange {
 
     bool Contains(std::int64_t value) const { return value >= least && value <= most; }
 
-    // "a whole number from 1 up", "a whole number from 1 to 1000000", "a whole number".
+    // "a whole number from 1 up", "a whole number from 1 to 1000000".
     std::string Describe() const;
 
     // `text` as a number of the range: a decimal with an optional sign and nothing around it.
