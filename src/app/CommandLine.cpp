@@ -73,7 +73,10 @@ int CommandLine::Run(int argc, char** argv) {
         std::cerr << app.get_name() << ": " << error.what() << '\n';
         return kBadArguments;
     } catch (const engine::DataError& error) {
-        return ReportCannotStart(app, error);
+        const std::optional<std::filesystem::path> data = command.DataFolderGiven();
+        std::cerr << app.get_name() << ": " << (data ? error.InFolder(*data) : error.what())
+                  << '\n';
+        return kCannotStart;
     } catch (const engine::SdlError& error) {
         return ReportCannotStart(app, error);
     } catch (const CannotStart& error) {

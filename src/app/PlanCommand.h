@@ -21,6 +21,9 @@ public:
     explicit PlanCommand(CLI::App& parent);
 
     bool Chosen() const override { return command->parsed(); }
+    std::optional<std::filesystem::path> DataFolderGiven() const override {
+        return options.dataFolder;
+    }
     int Run(const Context& context) const override;
 
 private:

@@ -19,6 +19,9 @@ public:
     explicit SaveCommand(CLI::App& parent);
 
     bool Chosen() const override { return command->parsed(); }
+    std::optional<std::filesystem::path> DataFolderGiven() const override {
+        return options.dataFolder;
+    }
     int Run(const Context& context) const override;
 
 private:

@@ -101,7 +101,9 @@ TEST(CommandLine, ABrokenSceneFileStopsStartUpNamingFileLineAndColumn) {
     }
     const ProgramRun run = ProgramRun::Of("sim --frames 1 --data " + data.Path().string());
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.err, StartsWith("tdgame: data/Scenes/Game.json:3:34: syntax error"));
+    // Named in the folder given, where the designer will look for it.
+    EXPECT_THAT(run.err, StartsWith("tdgame: " + (data.Path() / "Scenes" / "Game.json").string() +
+                                    ":3:34: syntax error"));
     EXPECT_THAT(run.err, MatchesRegex("[^\n]+\n"));
 }
 
