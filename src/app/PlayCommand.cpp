@@ -6,7 +6,6 @@
 #include "app/StageLoop.h"
 #include "app/WholeNumberIn.h"
 #include "core/Game.h"
-#include "core/GameLoader.h"
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/SdlApplication.h"
 #include "engine/sdl/SdlAudioDevice.h"
@@ -16,7 +15,6 @@
 #include "engine/sdl/SdlRenderDevice.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
-#include "persistence/SaveData.h"
 
 #include <fmt/format.h>
 
@@ -26,10 +24,10 @@ namespace td {
 
 PlayCommand::PlayCommand(CLI::App& parent)
     : command(parent.add_subcommand("play", "Play the game in its window (the default)")) {
-    command->add_flag("--accept-privacy", acceptPrivacy,
+    command->add_flag("--accept-privacy", save.acceptPrivacy,
                       "Store the privacy consent first, as a player who agreed would");
     options.AddTo(*command);
-    command->add_option("--level", level, "Play this stage level, on a scratch save in memory")
+    command->add_option("--level", save.level, "Play this stage level, on a scratch save in memory")
         ->check(WholeNumberIn(Eu_FX::Level))
         ->excludes("--save-dir");
     CLI::Option* shot = command->add_option(
@@ -68,13 +66,13 @@ int PlayCommand::Run(const Context& context) const {
 engine::Engine::Setup PlayCommand::SetupFor(const std::filesystem::path& executable,
                                             bool watched) const {
     // --level never comes with --save-dir.
-    return options.HeadlessSetup(executable, watched && !level ? GameOptions::DefaultSave::Players
-                                                               : GameOptions::DefaultSave::Scratch);
+    return options.HeadlessSetup(executable, watched && !save.level
+                                                 ? GameOptions::DefaultSave::Players
+                                                 : GameOptions::DefaultSave::Scratch);
 }
 
 void PlayCommand::PrepareSave() const {
-    if (acceptPrivacy) GameLoader::StorePrivacyConsent();
-    if (level) SaveData::Instance()->PutLevel(*level);
+    save.Apply();
 }
 
 int PlayCommand::RunHeadless(const Context& context, const std::string& why) const {

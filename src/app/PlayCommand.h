@@ -2,6 +2,7 @@
 
 #include "app/Command.h"
 #include "app/GameOptions.h"
+#include "app/SavePreparation.h"
 #include "app/StageLoop.h"
 
 #include <CLI/CLI.hpp>
@@ -49,8 +50,7 @@ private:
 
     CLI::App* command;
     GameOptions options{GameOptions::DefaultSave::Players};
-    bool acceptPrivacy = false;
-    std::optional<int> level;
+    SavePreparation save;
     std::optional<std::filesystem::path> screenshot;
     long long frames = 0;
     StageLoop::Player bot = StageLoop::Player::Person;

@@ -4,8 +4,6 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/WholeNumberIn.h"
-#include "core/GameLoader.h"
-#include "persistence/SaveData.h"
 
 namespace td {
 
@@ -21,7 +19,7 @@ SimCommand::SimCommand(CLI::App& parent)
                          "Stages to play one after another, each started when the last ends")
             ->check(WholeNumberIn({.least = 1, .most = kMaxStages}));
     frameCount->excludes(stageCount);
-    command->add_option("--level", level, "Set the stage level to play first")
+    command->add_option("--level", save.level, "Set the stage level to play first")
         ->check(WholeNumberIn(Eu_FX::Level));
     command
         ->add_option_function<std::string>(
@@ -40,14 +38,14 @@ SimCommand::SimCommand(CLI::App& parent)
         ->needs(stageCount);
     command->add_flag("--json", json, "One JSON object per stage, and one for the summary")
         ->needs(stageCount);
-    command->add_flag("--accept-privacy", acceptPrivacy,
+    command->add_flag("--accept-privacy", save.acceptPrivacy,
                       "Store the privacy consent first, as a player who agreed would");
     options.AddTo(*command);
 }
 
 int SimCommand::Run(const Context& context) const {
     if (!frames && !stages) throw BadInput("sim: give --frames or --stages");
-    const HeadlessRun::Prepare prepare = [this] { PrepareSave(); };
+    const HeadlessRun::Prepare prepare = [this] { save.Apply(); };
     // A frames run plays what it was asked even when it spends them at the privacy window: its
     // line says consent=waiting.
     if (frames) {
@@ -59,11 +57,6 @@ int SimCommand::Run(const Context& context) const {
         {.count = *stages, .json = json, .loop = {.player = bot, .lessons = lessons}}, prepare,
         context.out);
     return played ? 0 : CommandLine::kNotPlayed;
-}
-
-void SimCommand::PrepareSave() const {
-    if (acceptPrivacy) GameLoader::StorePrivacyConsent();
-    if (level) SaveData::Instance()->PutLevel(*level);
 }
 
 } // namespace td
