@@ -1,15 +1,12 @@
 #include "app/PlanCommand.h"
 
 #include "app/BadInput.h"
+#include "app/HeadlessRun.h"
 #include "app/PlanPrinter.h"
+#include "app/SavePreparation.h"
 #include "app/WholeNumberIn.h"
-#include "balance/ConfigManager.h"
-#include "battle/BattleTables.h"
 #include "battle/Eu_EnemyType.h"
-#include "core/Deployment.h"
-#include "engine/Engine.h"
 #include "persistence/SaveData.h"
-#include "persistence/SavedState.h"
 
 #include <ostream>
 
@@ -53,7 +50,6 @@ std::vector<int> PlanCommand::KindsGiven() const {
 }
 
 void PlanCommand::PutOver(SaveData& save) const {
-    if (level) save.PutLevel(*level);
     if (atkLv) save.SetInt(Eu_FX::AtkLv, *atkLv);
     if (expectHP) save.SetInt(Eu_FX::LevelExpectHP, *expectHP);
     if (moveSpeed) save.SetInt(Eu_FX::Diff_MoveSpeed, *moveSpeed);
@@ -61,28 +57,19 @@ void PlanCommand::PutOver(SaveData& save) const {
     if (!kinds.empty()) save.SetIntList(Eu_FX::StageSpawnEnemyID, KindsGiven());
 }
 
+void PlanCommand::PrepareSave() const {
+    // A stage starts only past the privacy window, so the copy takes the consent whether or not
+    // the player's save holds it: the plan is the one a run with --accept-privacy gets.
+    SavePreparation{.acceptPrivacy = true, .level = level}.Apply();
+    PutOver(*SaveData::Instance());
+}
+
 int PlanCommand::Run(const Context& context) const {
-    engine::Engine engine(options.HeadlessSetup(context.executable));
-    const Deployment deployment(engine.GetResources());
-    const SavedState state(engine.Store(), engine.GetRandom());
-    SaveData& save = *SaveData::Instance();
-    PutOver(save);
-    const BattleTables tables(engine.GetResources());
-    ConfigManager& config = *ConfigManager::Instance();
-    PlanPrinter::Stage stage{.level = save.GetInt(Eu_FX::Level), .tutorial = config.IsTeachLevel()};
-    if (!stage.tutorial) {
-        SkillManager::Instance()->OnStageStart();
-        config.OnStageStart();
-        stage.rounds = config.GetMaxRound();
-        stage.kinds = save.GetLevelSpawnEnemyIDList();
-        stage.entries = config.SpawnInfoList;
-    }
-    const PlanPrinter printer(std::move(stage));
-    if (json) {
-        printer.PrintJson(context.out);
-    } else {
-        printer.PrintTable(context.out);
-    }
+    // Checked before the game boots, so that a bad kind is refused without a word from the game.
+    KindsGiven();
+    const PlanPrinter printer(HeadlessRun::PlanNextStage(options.HeadlessSetup(context.executable),
+                                                         [this] { PrepareSave(); }));
+    printer.Print(json, context.out);
     return 0;
 }
 

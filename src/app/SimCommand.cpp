@@ -38,6 +38,11 @@ SimCommand::SimCommand(CLI::App& parent)
         ->needs(stageCount);
     command->add_flag("--json", json, "One JSON object per stage, and one for the summary")
         ->needs(stageCount);
+    command
+        ->add_flag("--plans", plans,
+                   "Print each stage's spawn plan as it starts, as plan prints it (with --json, "
+                   "as its JSON object)")
+        ->needs(stageCount);
     command->add_flag("--accept-privacy", save.acceptPrivacy,
                       "Store the privacy consent first, as a player who agreed would");
     options.AddTo(*command);
@@ -52,10 +57,12 @@ int SimCommand::Run(const Context& context) const {
         HeadlessRun::Run(options.HeadlessSetup(context.executable), *frames, prepare, context.out);
         return 0;
     }
-    const bool played = HeadlessRun::RunStages(
-        options.HeadlessSetup(context.executable),
-        {.count = *stages, .json = json, .loop = {.player = bot, .lessons = lessons}}, prepare,
-        context.out);
+    const bool played = HeadlessRun::RunStages(options.HeadlessSetup(context.executable),
+                                               {.count = *stages,
+                                                .json = json,
+                                                .plans = plans,
+                                                .loop = {.player = bot, .lessons = lessons}},
+                                               prepare, context.out);
     return played ? 0 : CommandLine::kNotPlayed;
 }
 

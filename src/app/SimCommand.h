@@ -37,6 +37,7 @@ private:
     StageLoop::Player bot = StageLoop::Player::Person;
     StageLoop::Lessons lessons = StageLoop::Lessons::StopAt;
     bool json = false;
+    bool plans = false;
     SavePreparation save;
 };
 

@@ -32,7 +32,8 @@ StageLoop::StageLoop(Game& owner, ReportStage onStage)
 StageLoop::StageLoop(Game& owner, ReportStage onStage, Options options)
     : game(owner)
     , report(std::move(onStage))
-    , lessons(options.lessons) {
+    , lessons(options.lessons)
+    , reportStart(std::move(options.onStart)) {
     if (options.player == Player::AimBot) bot.emplace(game.GetEngine());
 }
 
@@ -65,6 +66,7 @@ void StageLoop::StartNextStage() {
     running = {level, Now(), Frame(), EnemyManager::Instance()->DeadCount()};
     stageRunning = true;
     GameLoader::Instance()->StageStart();
+    if (reportStart) reportStart();
 }
 
 bool StageLoop::MovePastLessons() {

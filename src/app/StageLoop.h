@@ -36,6 +36,8 @@ public:
         long long frames = 0;
     };
     using ReportStage = std::function<void(const StageReport&)>;
+    // Hears that a stage has just started: its plan is built, nothing of it is spawned yet.
+    using ReportStart = std::function<void()>;
 
     // Who holds the finger: the person at the machine (or nobody), or the aiming bot.
     enum class Player { Person, AimBot };
@@ -50,6 +52,7 @@ public:
     struct Options {
         Player player = Player::Person;
         Lessons lessons = Lessons::StopAt;
+        ReportStart onStart;
     };
 
     // `report` hears of every finished stage; it may be empty.
@@ -82,6 +85,7 @@ private:
     ReportStage report;
     std::optional<AimBot> bot;
     Lessons lessons;
+    ReportStart reportStart;
     bool stageRunning = false;
     RunningStage running;
     double nextStageAt = 0;
