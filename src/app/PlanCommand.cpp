@@ -1,6 +1,5 @@
 #include "app/PlanCommand.h"
 
-#include "app/BadInput.h"
 #include "app/HeadlessRun.h"
 #include "app/PlanPrinter.h"
 #include "app/SavePreparation.h"
@@ -35,17 +34,19 @@ PlanCommand::PlanCommand(CLI::App& parent)
         ->add_option("--kinds", kinds,
                      "The stage's enemy kinds, by name or number (slm,wolf,7); drawn for the "
                      "level as a win would draw them when left out")
-        ->delimiter(',');
+        ->delimiter(',')
+        ->check(CLI::Validator(
+            [](const std::string& name) {
+                return ParseEnemyType(name) ? "" : "no enemy kind is named \"" + name + "\"";
+            },
+            "KIND"));
     command->add_flag("--json", json, "Print one JSON object instead of a table");
 }
 
 std::vector<int> PlanCommand::KindsGiven() const {
     std::vector<int> given;
-    for (const std::string& name : kinds) {
-        const std::optional<Eu_EnemyType> kind = ParseEnemyType(name);
-        if (!kind) throw BadInput("no enemy kind is named \"" + name + "\"");
-        given.push_back(static_cast<int>(*kind));
-    }
+    // Each name passed the option's check.
+    for (const std::string& name : kinds) given.push_back(static_cast<int>(*ParseEnemyType(name)));
     return given;
 }
 
@@ -65,8 +66,6 @@ void PlanCommand::PrepareSave() const {
 }
 
 int PlanCommand::Run(const Context& context) const {
-    // Checked before the game boots, so that a bad kind is refused without a word from the game.
-    KindsGiven();
     const PlanPrinter printer(HeadlessRun::PlanNextStage(options.HeadlessSetup(context.executable),
                                                          [this] { PrepareSave(); }));
     printer.Print(json, context.out);

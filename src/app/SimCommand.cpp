@@ -9,8 +9,8 @@ namespace td {
 
 SimCommand::SimCommand(CLI::App& parent)
     : command(parent.add_subcommand("sim", "Run the game headless, for frames or for stages")) {
+    // At least one frame, as for play's screenshot: a run of no frames shows nothing.
     CLI::Option* frameCount =
-        // At least one, as for play's screenshot: a run of no frames shows nothing.
         command->add_option("--frames", frames, "Frames to run, at 1/60 s each")
             ->check(WholeNumberIn({.least = 1, .most = kMaxFrames}));
     CLI::Option* stageCount =
