@@ -127,7 +127,8 @@ TEST(SaveCommand, SetTakesEveryValueInTheKeysRangeAndStoresItAsTheGameWould) {
 }
 
 // Each row is refused with its exit code and one line saying what would be right, and the save
-// is left exactly as it was: no entry changed, no file made.
+// is left exactly as it was: no entry changed, no file made, and no new save begun in an empty
+// folder.
 TEST(SaveCommand, BadValuesAndArgumentsAreRefusedAndNothingIsWritten) {
     struct Case {
         const char* arguments;
@@ -172,15 +173,19 @@ TEST(SaveCommand, BadValuesAndArgumentsAreRefusedAndNothingIsWritten) {
         return names;
     };
     const std::vector<std::string> filesBefore = files();
+    const SaveFolder fresh;
     for (const Case& c : cases) {
-        const ProgramRun run = save.Run(c.arguments);
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments;
-        EXPECT_THAT(run.err, MatchesRegex("tdgame: [^\n]+\n")) << c.arguments;
-        EXPECT_THAT(run.err, HasSubstr(c.says)) << c.arguments;
-        EXPECT_EQ(run.out, "") << c.arguments;
+        for (const SaveFolder* folder : {&save, &fresh}) {
+            const ProgramRun run = folder->Run(c.arguments);
+            EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments;
+            EXPECT_THAT(run.err, MatchesRegex("tdgame: [^\n]+\n")) << c.arguments;
+            EXPECT_THAT(run.err, HasSubstr(c.says)) << c.arguments;
+            EXPECT_EQ(run.out, "") << c.arguments;
+        }
     }
     EXPECT_EQ(save.Out("save list"), before);
     EXPECT_EQ(files(), filesBefore);
+    EXPECT_TRUE(std::filesystem::is_empty(fresh.Path())) << "no new save was made either";
 }
 
 TEST(SaveCommand, AnUnknownKeyExitsTwoNamingIt) {
