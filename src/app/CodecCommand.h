@@ -18,6 +18,9 @@ public:
     explicit CodecCommand(CLI::App& parent);
 
     bool Chosen() const override { return command->parsed(); }
+    std::optional<std::filesystem::path> DataFolderGiven() const override {
+        return options.dataFolder;
+    }
     int Run(const Context& context) const override;
 
 private:

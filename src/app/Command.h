@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 
 namespace td {
 
@@ -20,6 +21,8 @@ public:
     virtual ~Command() = default;
 
     virtual bool Chosen() const = 0;
+    // The data folder the player named with --data; nothing when the game finds its own.
+    virtual std::optional<std::filesystem::path> DataFolderGiven() const = 0;
     // The exit code. Throws BadInput for input the command cannot take, and engine::DataError
     // when the game's data cannot load.
     virtual int Run(const Context& context) const = 0;

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/BadInput.h"
+#include "app/CannotStart.h"
 #include "app/CodecCommand.h"
 #include "app/PlanCommand.h"
 #include "app/PlayCommand.h"
@@ -25,7 +26,7 @@ int ReportBadArguments(const CLI::App& app, const std::string& why) {
     return CommandLine::kBadArguments;
 }
 
-// Missing data, display, window or font: nothing the player can play without.
+// Missing data, display, window, font or save folder: nothing the player can play without.
 int ReportCannotStart(const CLI::App& app, const std::exception& error) {
     std::cerr << app.get_name() << ": " << error.what() << '\n';
     return CommandLine::kCannotStart;
@@ -72,8 +73,13 @@ int CommandLine::Run(int argc, char** argv) {
         std::cerr << app.get_name() << ": " << error.what() << '\n';
         return kBadArguments;
     } catch (const engine::DataError& error) {
-        return ReportCannotStart(app, error);
+        const std::optional<std::filesystem::path> data = command.DataFolderGiven();
+        std::cerr << app.get_name() << ": " << (data ? error.InFolder(*data) : error.what())
+                  << '\n';
+        return kCannotStart;
     } catch (const engine::SdlError& error) {
+        return ReportCannotStart(app, error);
+    } catch (const CannotStart& error) {
         return ReportCannotStart(app, error);
     }
 }

@@ -1,8 +1,13 @@
 #include "app/GameOptions.h"
 
+#include "app/CannotStart.h"
 #include "engine/HeadlessApplication.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/SqlitePreferenceStore.h"
+
+#include <fmt/format.h>
+
+#include <unistd.h>
 
 namespace td {
 
@@ -39,7 +44,26 @@ engine::Engine::Setup GameOptions::HeadlessSetup(const std::filesystem::path& ex
     return setup;
 }
 
+void GameOptions::CheckSaveFolder() const {
+    if (!saveFolder) return;
+    const std::filesystem::path& folder = *saveFolder;
+    // A typo must not look like a save that was lost: only an existing folder is taken, and an
+    // empty one is a new save.
+    if (!std::filesystem::exists(folder)) {
+        throw CannotStart(fmt::format(
+            "--save-dir {}: no such folder (make an empty one for a new save)", folder.string()));
+    }
+    if (!std::filesystem::is_directory(folder)) {
+        throw CannotStart(fmt::format("--save-dir {}: not a folder", folder.string()));
+    }
+    // A copy in memory never writes, so a folder it may only read is enough.
+    if (access == SaveAccess::ReadWrite && ::access(folder.c_str(), W_OK | X_OK) != 0) {
+        throw CannotStart(fmt::format("--save-dir {}: cannot be written", folder.string()));
+    }
+}
+
 std::unique_ptr<engine::PreferenceStore> GameOptions::OpenStore(DefaultSave whenNoSaveDir) const {
+    CheckSaveFolder();
     std::optional<std::filesystem::path> folder = saveFolder;
     if (!folder && whenNoSaveDir == DefaultSave::Players) {
         folder = engine::SqlitePreferenceStore::DefaultFolder();

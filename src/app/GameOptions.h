@@ -52,6 +52,10 @@ public:
                                         DefaultSave whenNoSaveDir) const;
     std::filesystem::path DataFolder(const std::filesystem::path& executable) const;
 
+    // Throws CannotStart for a --save-dir that names no folder the run can use. Opening the
+    // store checks it too; a command calls it first when it has more to set up before.
+    void CheckSaveFolder() const;
+
 private:
     std::unique_ptr<engine::PreferenceStore> OpenStore(DefaultSave whenNoSaveDir) const;
 

@@ -1,6 +1,8 @@
 #include "app/HeadlessRun.h"
 
+#include "app/CannotStart.h"
 #include "app/StageLoop.h"
+#include "balance/ConfigManager.h"
 #include "core/Game.h"
 #include "core/GameLoader.h"
 #include "engine/HeadlessRenderDevice.h"
@@ -73,6 +75,15 @@ void PrintSummary(const Summary& summary, bool json, std::ostream& out) {
                        summary.Speed());
 }
 
+// Why the loop will start no further stage; empty while it goes on.
+std::string WhyStopped(const StageLoop& loop) {
+    // Without consent the game waits for the privacy window, which nobody here will answer.
+    if (!GameLoader::Instance()->HasPassedPrivacyPolicy()) {
+        return "the privacy policy is not agreed to (pass --accept-privacy)";
+    }
+    return loop.StopReason();
+}
+
 } // namespace
 
 void HeadlessRun::Run(engine::Engine::Setup setup, long long frames, const Prepare& prepare,
@@ -95,31 +106,51 @@ void HeadlessRun::Run(engine::Engine::Setup setup, long long frames, const Prepa
         consented ? "given" : "waiting", screen.LastWorldItems(), screen.LastInterfaceItems());
 }
 
-void HeadlessRun::RunStages(engine::Engine::Setup setup, const Stages& stages,
+bool HeadlessRun::RunStages(engine::Engine::Setup setup, const Stages& stages,
                             const Prepare& prepare, std::ostream& out) {
     const auto wallStart = WallClock::now();
     setup.render = std::make_unique<engine::HeadlessRenderDevice>();
     Game game(std::move(setup));
     prepare();
+    StageLoop::Options loopOptions = stages.loop;
+    if (stages.plans) {
+        loopOptions.onStart = [&stages, &out] {
+            PlanPrinter(PlanPrinter::CurrentStage()).Print(stages.json, out);
+        };
+    }
     StageLoop loop(
         game,
         [&stages, &out](const StageLoop::StageReport& stage) {
             PrintStage(stage, stages.json, out);
         },
-        stages.loop);
+        std::move(loopOptions));
     std::string stopped;
     while (loop.FinishedStages() < stages.count && stopped.empty()) {
         loop.StepFrame();
-        stopped = loop.StopReason();
-        // Without consent the game waits for the privacy window, which nobody here will answer.
-        if (!GameLoader::Instance()->HasPassedPrivacyPolicy()) {
-            stopped = "the privacy policy is not agreed to (pass --accept-privacy)";
-        }
+        stopped = WhyStopped(loop);
     }
     const Summary summary{stages.name, loop.FinishedStages(),
                           game.GetEngine().GetClock().TimeSinceStart(),
                           MillisecondsSince(wallStart), stopped};
     PrintSummary(summary, stages.json, out);
+    return stopped.empty();
+}
+
+PlanPrinter::Stage HeadlessRun::PlanNextStage(engine::Engine::Setup setup, const Prepare& prepare) {
+    setup.render = std::make_unique<engine::HeadlessRenderDevice>();
+    Game game(std::move(setup));
+    prepare();
+    std::optional<PlanPrinter::Stage> planned;
+    StageLoop loop(game, nullptr,
+                   {.onStart = [&planned] { planned = PlanPrinter::CurrentStage(); }});
+    std::string stopped;
+    while (!planned && stopped.empty()) {
+        loop.StepFrame();
+        stopped = WhyStopped(loop);
+    }
+    if (planned) return *planned;
+    if (ConfigManager::Instance()->IsTeachLevel()) return PlanPrinter::CurrentStage();
+    throw CannotStart("no stage started: " + stopped);
 }
 
 } // namespace td

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PlanPrinter.h"
 #include "app/StageLoop.h"
 #include "engine/Engine.h"
 
@@ -19,6 +20,8 @@ public:
     struct Stages {
         int count = 1;
         bool json = false;
+        // Print each stage's plan as it starts, as `plan` prints one.
+        bool plans = false;
         // Who plays, and what the lessons' levels do.
         StageLoop::Options loop;
         // How the summary names the command that ran.
@@ -27,8 +30,13 @@ public:
 
     static void Run(engine::Engine::Setup setup, long long frames, const Prepare& prepare,
                     std::ostream& out);
-    static void RunStages(engine::Engine::Setup setup, const Stages& stages, const Prepare& prepare,
+    // False when the run stopped before it played every stage asked for; the summary says why.
+    static bool RunStages(engine::Engine::Setup setup, const Stages& stages, const Prepare& prepare,
                           std::ostream& out);
+    // The plan of the next stage as a run of stages gets it: the same boot, the same frames and
+    // the same draws up to the stage's start, which builds it; then the run ends, unplayed. At a
+    // lesson, the lesson. Throws CannotStart when no stage could start.
+    static PlanPrinter::Stage PlanNextStage(engine::Engine::Setup setup, const Prepare& prepare);
 };
 
 } // namespace td

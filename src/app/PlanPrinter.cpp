@@ -1,6 +1,8 @@
 #include "app/PlanPrinter.h"
 
+#include "balance/ConfigManager.h"
 #include "battle/Eu_EnemyType.h"
+#include "persistence/SaveData.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -35,6 +37,18 @@ nlohmann::json EntryJson(const SpawnInfo& entry) {
 }
 
 } // namespace
+
+PlanPrinter::Stage PlanPrinter::CurrentStage() {
+    const ConfigManager& config = *ConfigManager::Instance();
+    SaveData& save = *SaveData::Instance();
+    Stage stage{.level = save.GetInt(Eu_FX::Level), .tutorial = config.IsTeachLevel()};
+    if (stage.tutorial) return stage;
+    stage.rounds = config.GetMaxRound();
+    // Stored by the plan's own draws, so reading them draws nothing.
+    stage.kinds = save.GetLevelSpawnEnemyIDList();
+    stage.entries = config.SpawnInfoList;
+    return stage;
+}
 
 void PlanPrinter::PrintJson(std::ostream& out) const {
     nlohmann::json entries = nlohmann::json::array();

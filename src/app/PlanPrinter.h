@@ -22,8 +22,12 @@ public:
     explicit PlanPrinter(Stage planned)
         : stage(std::move(planned)) {}
 
+    // The stage the game has just started, or the lesson it stands at, as its managers hold it.
+    static Stage CurrentStage();
+
     void PrintJson(std::ostream& out) const;
     void PrintTable(std::ostream& out) const;
+    void Print(bool json, std::ostream& out) const { json ? PrintJson(out) : PrintTable(out); }
 
 private:
     Stage stage;

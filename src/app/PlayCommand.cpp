@@ -1,11 +1,11 @@
 #include "app/PlayCommand.h"
 
+#include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/SimCommand.h"
 #include "app/StageLoop.h"
-#include "app/WholeNumberFrom.h"
+#include "app/WholeNumberIn.h"
 #include "core/Game.h"
-#include "core/GameLoader.h"
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/SdlApplication.h"
 #include "engine/sdl/SdlAudioDevice.h"
@@ -15,7 +15,6 @@
 #include "engine/sdl/SdlRenderDevice.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
-#include "persistence/SaveData.h"
 #include "platform/DesktopURLOpener.h"
 
 #include <fmt/format.h>
@@ -26,17 +25,17 @@ namespace td {
 
 PlayCommand::PlayCommand(CLI::App& parent)
     : command(parent.add_subcommand("play", "Play the game in its window (the default)")) {
-    command->add_flag("--accept-privacy", acceptPrivacy,
+    command->add_flag("--accept-privacy", save.acceptPrivacy,
                       "Store the privacy consent first, as a player who agreed would");
     options.AddTo(*command);
-    command->add_option("--level", level, "Play this stage level, on a scratch save in memory")
-        ->check(WholeNumberFrom(1))
+    command->add_option("--level", save.level, "Play this stage level, on a scratch save in memory")
+        ->check(WholeNumberIn(Eu_FX::Level))
         ->excludes("--save-dir");
     CLI::Option* shot = command->add_option(
         "--screenshot", screenshot,
         "Run --frames frames without a display and write the last one to this PNG file");
     command->add_option("--frames", frames, "Frames to run for --screenshot, at 1/60 s each")
-        ->check(CLI::Range(1LL, SimCommand::kMaxFrames, "1 or more"))
+        ->check(WholeNumberIn({.least = 1, .most = SimCommand::kMaxFrames}))
         ->needs(shot);
     shot->needs("--frames");
     command
@@ -51,6 +50,8 @@ PlayCommand::PlayCommand(CLI::App& parent)
 }
 
 int PlayCommand::Run(const Context& context) const {
+    // Before a window opens for a game that could not keep its save.
+    options.CheckSaveFolder();
     const engine::SdlSystem::Video video =
         screenshot ? engine::SdlSystem::Video::Offscreen : engine::SdlSystem::Video::Display;
     std::optional<engine::SdlSystem> system;
@@ -66,25 +67,25 @@ int PlayCommand::Run(const Context& context) const {
 engine::Engine::Setup PlayCommand::SetupFor(const std::filesystem::path& executable,
                                             bool watched) const {
     // --level never comes with --save-dir.
-    return options.HeadlessSetup(executable, watched && !level ? GameOptions::DefaultSave::Players
-                                                               : GameOptions::DefaultSave::Scratch);
+    return options.HeadlessSetup(executable, watched && !save.level
+                                                 ? GameOptions::DefaultSave::Players
+                                                 : GameOptions::DefaultSave::Scratch);
 }
 
 void PlayCommand::PrepareSave() const {
-    if (acceptPrivacy) GameLoader::StorePrivacyConsent();
-    if (level) SaveData::Instance()->PutLevel(*level);
+    save.Apply();
 }
 
 int PlayCommand::RunHeadless(const Context& context, const std::string& why) const {
     context.out << fmt::format("play: {}; playing {} stages headless with the aiming bot instead\n",
                                why, kHeadlessStages);
-    HeadlessRun::RunStages(
+    const bool played = HeadlessRun::RunStages(
         SetupFor(context.executable, false),
         {.count = kHeadlessStages,
          .loop = {.player = StageLoop::Player::AimBot, .lessons = StageLoop::Lessons::SkipPast},
          .name = "play"},
         [this] { PrepareSave(); }, context.out);
-    return 0;
+    return played ? 0 : CommandLine::kNotPlayed;
 }
 
 int PlayCommand::RunOnScreen(const Context& context) const {

@@ -2,6 +2,7 @@
 
 #include "app/Command.h"
 #include "app/GameOptions.h"
+#include "app/SavePreparation.h"
 #include "app/StageLoop.h"
 
 #include <CLI/CLI.hpp>
@@ -32,6 +33,9 @@ public:
     explicit PlayCommand(CLI::App& parent);
 
     bool Chosen() const override { return command->parsed(); }
+    std::optional<std::filesystem::path> DataFolderGiven() const override {
+        return options.dataFolder;
+    }
     int Run(const Context& context) const override;
 
 private:
@@ -47,8 +51,7 @@ private:
 
     CLI::App* command;
     GameOptions options{GameOptions::DefaultSave::Players};
-    bool acceptPrivacy = false;
-    std::optional<int> level;
+    SavePreparation save;
     std::optional<std::filesystem::path> screenshot;
     long long frames = 0;
     StageLoop::Player bot = StageLoop::Player::Person;

@@ -4,9 +4,12 @@
 #include "core/Deployment.h"
 #include "engine/Engine.h"
 #include "persistence/Eu_FX.h"
+#include "persistence/FXValueRule.h"
 #include "persistence/SaveData.h"
 #include "persistence/SavedState.h"
 #include "persistence/TestVer.h"
+
+#include <fmt/format.h>
 
 #include <ostream>
 
@@ -43,23 +46,39 @@ CLI::App* SaveCommand::AddAction(const char* name, const char* description) {
 }
 
 int SaveCommand::Run(const Context& context) const {
+    // Checked before the save is opened, so that a refused key or value leaves no trace, not even
+    // the test group a new save draws.
+    const std::optional<Eu_FX> named = KeyGiven();
+    const std::optional<std::string> stored =
+        set->parsed() ? std::optional(StoredValue(*named)) : std::nullopt;
     engine::Engine engine(options.HeadlessSetup(context.executable));
     const Deployment deployment(engine.GetResources());
     const SavedState state(engine.Store(), engine.GetRandom());
-    Act(*SaveData::Instance(), context.out);
-    return 0;
-}
-
-void SaveCommand::Act(SaveData& save, std::ostream& out) const {
+    SaveData& save = *SaveData::Instance();
     if (list->parsed()) {
-        List(save, out);
+        List(save, context.out);
     } else if (get->parsed()) {
-        out << save.GetValueText(KeyNamed(key)) << '\n';
-    } else if (set->parsed()) {
-        save.SetString(KeyNamed(key), value);
+        context.out << save.GetValueText(*named) << '\n';
+    } else if (stored) {
+        save.SetString(*named, *stored);
     } else {
         save.DeleteAll();
     }
+    return 0;
+}
+
+std::optional<Eu_FX> SaveCommand::KeyGiven() const {
+    if (!get->parsed() && !set->parsed()) return std::nullopt;
+    return KeyNamed(key);
+}
+
+std::string SaveCommand::StoredValue(Eu_FX fx) const {
+    const FXValueRule rule = FXValueRule::For(fx);
+    const std::optional<std::string> stored = rule.StoredText(value);
+    if (!stored) {
+        throw BadInput(fmt::format("{} takes {}, not \"{}\"", FXName(fx), rule.Describe(), value));
+    }
+    return *stored;
 }
 
 void SaveCommand::List(SaveData& save, std::ostream& out) const {

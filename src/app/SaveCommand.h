@@ -2,9 +2,11 @@
 
 #include "app/Command.h"
 #include "app/GameOptions.h"
+#include "persistence/Eu_FX.h"
 
 #include <CLI/CLI.hpp>
 
+#include <optional>
 #include <string>
 
 namespace td {
@@ -19,11 +21,17 @@ public:
     explicit SaveCommand(CLI::App& parent);
 
     bool Chosen() const override { return command->parsed(); }
+    std::optional<std::filesystem::path> DataFolderGiven() const override {
+        return options.dataFolder;
+    }
     int Run(const Context& context) const override;
 
 private:
     CLI::App* AddAction(const char* name, const char* description);
-    void Act(SaveData& save, std::ostream& out) const;
+    // The key of get and set; nothing for the actions without one.
+    std::optional<Eu_FX> KeyGiven() const;
+    // What set stores for its value; refuses a value the key cannot hold.
+    std::string StoredValue(Eu_FX key) const;
     void List(SaveData& save, std::ostream& out) const;
 
     CLI::App* command;

@@ -1,26 +1,26 @@
 #include "app/SimCommand.h"
 
 #include "app/BadInput.h"
+#include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
-#include "app/WholeNumberFrom.h"
-#include "core/GameLoader.h"
-#include "persistence/SaveData.h"
+#include "app/WholeNumberIn.h"
 
 namespace td {
 
 SimCommand::SimCommand(CLI::App& parent)
     : command(parent.add_subcommand("sim", "Run the game headless, for frames or for stages")) {
+    // At least one frame, as for play's screenshot: a run of no frames shows nothing.
     CLI::Option* frameCount =
         command->add_option("--frames", frames, "Frames to run, at 1/60 s each")
-            ->check(CLI::Range(0LL, kMaxFrames, "0 or more"));
+            ->check(WholeNumberIn({.least = 1, .most = kMaxFrames}));
     CLI::Option* stageCount =
         command
             ->add_option("--stages", stages,
                          "Stages to play one after another, each started when the last ends")
-            ->check(CLI::Range(1, kMaxStages, "1 or more"));
+            ->check(WholeNumberIn({.least = 1, .most = kMaxStages}));
     frameCount->excludes(stageCount);
-    command->add_option("--level", level, "Set the stage level to play first")
-        ->check(WholeNumberFrom(1));
+    command->add_option("--level", save.level, "Set the stage level to play first")
+        ->check(WholeNumberIn(Eu_FX::Level));
     command
         ->add_option_function<std::string>(
             "--bot", [this](const std::string& name) { bot = StageLoop::PlayerNames().at(name); },
@@ -28,29 +28,42 @@ SimCommand::SimCommand(CLI::App& parent)
             "nearest the wall)")
         ->check(CLI::IsMember(StageLoop::PlayerNames()))
         ->needs(stageCount);
+    command
+        ->add_option_function<std::string>(
+            "--lessons",
+            [this](const std::string& name) { lessons = StageLoop::LessonNames().at(name); },
+            "What a lesson's stage does, while lessons cannot be played: stop (the default) ends "
+            "the run there, skip moves the save on past it as play does")
+        ->check(CLI::IsMember(StageLoop::LessonNames()))
+        ->needs(stageCount);
     command->add_flag("--json", json, "One JSON object per stage, and one for the summary")
         ->needs(stageCount);
-    command->add_flag("--accept-privacy", acceptPrivacy,
+    command
+        ->add_flag("--plans", plans,
+                   "Print each stage's spawn plan as it starts, as plan prints it (with --json, "
+                   "as its JSON object)")
+        ->needs(stageCount);
+    command->add_flag("--accept-privacy", save.acceptPrivacy,
                       "Store the privacy consent first, as a player who agreed would");
     options.AddTo(*command);
 }
 
 int SimCommand::Run(const Context& context) const {
     if (!frames && !stages) throw BadInput("sim: give --frames or --stages");
-    const HeadlessRun::Prepare prepare = [this] { PrepareSave(); };
+    const HeadlessRun::Prepare prepare = [this] { save.Apply(); };
+    // A frames run plays what it was asked even when it spends them at the privacy window: its
+    // line says consent=waiting.
     if (frames) {
         HeadlessRun::Run(options.HeadlessSetup(context.executable), *frames, prepare, context.out);
-    } else {
-        HeadlessRun::RunStages(options.HeadlessSetup(context.executable),
-                               {.count = *stages, .json = json, .loop = {.player = bot}}, prepare,
-                               context.out);
+        return 0;
     }
-    return 0;
-}
-
-void SimCommand::PrepareSave() const {
-    if (acceptPrivacy) GameLoader::StorePrivacyConsent();
-    if (level) SaveData::Instance()->PutLevel(*level);
+    const bool played = HeadlessRun::RunStages(options.HeadlessSetup(context.executable),
+                                               {.count = *stages,
+                                                .json = json,
+                                                .plans = plans,
+                                                .loop = {.player = bot, .lessons = lessons}},
+                                               prepare, context.out);
+    return played ? 0 : CommandLine::kNotPlayed;
 }
 
 } // namespace td

@@ -2,6 +2,7 @@
 
 #include "app/Command.h"
 #include "app/GameOptions.h"
+#include "app/SavePreparation.h"
 #include "app/StageLoop.h"
 
 #include <CLI/CLI.hpp>
@@ -23,19 +24,21 @@ public:
     explicit SimCommand(CLI::App& parent);
 
     bool Chosen() const override { return command->parsed(); }
+    std::optional<std::filesystem::path> DataFolderGiven() const override {
+        return options.dataFolder;
+    }
     int Run(const Context& context) const override;
 
 private:
-    void PrepareSave() const;
-
     CLI::App* command;
     GameOptions options;
     std::optional<long long> frames;
     std::optional<int> stages;
-    std::optional<int> level;
     StageLoop::Player bot = StageLoop::Player::Person;
+    StageLoop::Lessons lessons = StageLoop::Lessons::StopAt;
     bool json = false;
-    bool acceptPrivacy = false;
+    bool plans = false;
+    SavePreparation save;
 };
 
 } // namespace td

@@ -20,13 +20,20 @@ const std::map<std::string, StageLoop::Player>& StageLoop::PlayerNames() {
     return names;
 }
 
+const std::map<std::string, StageLoop::Lessons>& StageLoop::LessonNames() {
+    static const std::map<std::string, Lessons> names = {{"stop", Lessons::StopAt},
+                                                         {"skip", Lessons::SkipPast}};
+    return names;
+}
+
 StageLoop::StageLoop(Game& owner, ReportStage onStage)
     : StageLoop(owner, std::move(onStage), Options{}) {}
 
 StageLoop::StageLoop(Game& owner, ReportStage onStage, Options options)
     : game(owner)
     , report(std::move(onStage))
-    , lessons(options.lessons) {
+    , lessons(options.lessons)
+    , reportStart(std::move(options.onStart)) {
     if (options.player == Player::AimBot) bot.emplace(game.GetEngine());
 }
 
@@ -59,6 +66,7 @@ void StageLoop::StartNextStage() {
     running = {level, Now(), Frame(), EnemyManager::Instance()->DeadCount()};
     stageRunning = true;
     GameLoader::Instance()->StageStart();
+    if (reportStart) reportStart();
 }
 
 bool StageLoop::MovePastLessons() {

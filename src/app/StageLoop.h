@@ -36,6 +36,8 @@ public:
         long long frames = 0;
     };
     using ReportStage = std::function<void(const StageReport&)>;
+    // Hears that a stage has just started: its plan is built, nothing of it is spawned yet.
+    using ReportStart = std::function<void()>;
 
     // Who holds the finger: the person at the machine (or nobody), or the aiming bot.
     enum class Player { Person, AimBot };
@@ -44,10 +46,13 @@ public:
     // What a lesson's level does, while lessons cannot be played: end the run there, or move the
     // save on to the next stage that can be played.
     enum class Lessons { StopAt, SkipPast };
+    // The same by the names the command line gives them: "stop" and "skip".
+    static const std::map<std::string, Lessons>& LessonNames();
 
     struct Options {
         Player player = Player::Person;
         Lessons lessons = Lessons::StopAt;
+        ReportStart onStart;
     };
 
     // `report` hears of every finished stage; it may be empty.
@@ -80,6 +85,7 @@ private:
     ReportStage report;
     std::optional<AimBot> bot;
     Lessons lessons;
+    ReportStart reportStart;
     bool stageRunning = false;
     RunningStage running;
     double nextStageAt = 0;

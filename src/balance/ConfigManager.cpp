@@ -3,6 +3,7 @@
 #include "balance/SpawnPlanner.h"
 #include "battle/EnemyManager.h"
 #include "battle/SkillManager.h"
+#include "engine/ClampedToInt.h"
 #include "engine/Random.h"
 #include "persistence/SaveData.h"
 #include "persistence/Tool_RunTime.h"
@@ -15,6 +16,13 @@
 namespace td {
 
 namespace {
+
+// A level's price, worked out wide: a level no player reaches must not cost a negative sum, and
+// a level below the first (a save edited by hand) costs nothing.
+int PriceOfLevel(int level) {
+    return engine::ClampedToInt(
+        std::max<std::int64_t>(0, std::int64_t{level} * ConfigManager::IncreaseUpgrade));
+}
 
 std::vector<AttackConfig> CrossbowLevels() {
     return {
@@ -320,11 +328,11 @@ int ConfigManager::GetNotRepetRandomLayer() {
 }
 
 int ConfigManager::GetAtkUpgradeCost() const {
-    return Save().GetInt(Eu_FX::AtkLv) * IncreaseUpgrade;
+    return PriceOfLevel(Save().GetInt(Eu_FX::AtkLv));
 }
 
 int ConfigManager::GetMagicUpgradeCost() const {
-    return Save().GetInt(Eu_FX::SkillLv) * IncreaseUpgrade;
+    return PriceOfLevel(Save().GetInt(Eu_FX::SkillLv));
 }
 
 int ConfigManager::ChcekUpgrade() const {
@@ -352,11 +360,11 @@ void ConfigManager::OnStageStart() {
 }
 
 int ConfigManager::GetNormalReward() const {
-    return GetUpgradePrices().Cheaper();
+    return std::min(GetAtkUpgradeCost(), GetMagicUpgradeCost());
 }
 
 int ConfigManager::GetNormalRewardWithRandom() const {
-    return random + GetNormalReward();
+    return engine::ClampedToInt(std::int64_t{random} + GetNormalReward());
 }
 
 int ConfigManager::GetADRewardMaxBonus() const {

@@ -8,17 +8,19 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace td {
 
 namespace {
 
-// A level's damage factor: a step per level from the start, up to the cap, in thousandths.
+// A level's damage factor: a step per level from the start, up to the cap, in thousandths. Worked
+// out wide, so that a level beyond any reachable one meets the cap instead of wrapping round.
 float LevelFactor(int level, int cap) {
-    return static_cast<float>(std::min(cap, ConfigManager::DamageDiff_Default +
-                                                level * ConfigManager::DamageDiff_Change)) /
-           1000.0f;
+    const std::int64_t stepped = std::int64_t{ConfigManager::DamageDiff_Default} +
+                                 std::int64_t{level} * ConfigManager::DamageDiff_Change;
+    return static_cast<float>(std::min<std::int64_t>(cap, stepped)) / 1000.0f;
 }
 
 // The gem level and its parameter text. The table has texts for levels 1 to 3 only; any other

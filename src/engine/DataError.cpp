@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace engine {
 
@@ -65,22 +66,29 @@ std::string WithoutLastRead(std::string_view detail) {
     return kept;
 }
 
-std::string Named(std::string_view file) {
-    return "data/" + std::string(file);
-}
 } // namespace
 
 DataError::DataError(const std::string& message)
     : Error(message) {}
 
+DataError::DataError(std::string_view inFile, std::string after)
+    : Error("data/" + std::string(inFile) + after)
+    , file(inFile)
+    , rest(std::move(after)) {}
+
+std::string DataError::InFolder(const std::filesystem::path& folder) const {
+    if (file.empty()) return what();
+    return (folder / file).string() + rest;
+}
+
 DataError DataError::InFile(std::string_view file, std::string_view problem) {
-    return DataError(Named(file) + ": " + std::string(problem));
+    return DataError(file, ": " + std::string(problem));
 }
 
 DataError DataError::AtField(std::string_view file, std::string_view field,
                              std::string_view problem) {
     if (field.empty()) return InFile(file, problem);
-    return DataError(Named(file) + ": at " + std::string(field) + ": " + std::string(problem));
+    return DataError(file, ": at " + std::string(field) + ": " + std::string(problem));
 }
 
 DataError DataError::AtField(std::string_view file, const nlohmann::json::json_pointer& field,
@@ -95,8 +103,8 @@ DataError DataError::FromParser(std::string_view file, std::string_view text,
     if (!syntax) return InFile(file, detail);
     // `byte` counts the bytes read up to and including the one that stopped the parser.
     const TextPosition at = PositionOf(text, syntax->byte == 0 ? 0 : syntax->byte - 1);
-    return DataError(Named(file) + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) +
-                     ": syntax error: " + detail);
+    return DataError(file, ":" + std::to_string(at.line) + ":" + std::to_string(at.column) +
+                               ": syntax error: " + detail);
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 #include <string>
 #include <string_view>
 
@@ -11,11 +13,16 @@ namespace engine {
 
 // A designer file the game cannot use: missing, not JSON, or holding a value its reader cannot
 // take. The message is the one line start-up prints before it stops, so it names the file as the
-// designer knows it, under "data/" even when --data pointed elsewhere ("data/Modul/enemy01.json"),
-// and, where there is one, the place in it.
+// designer knows it, under "data/" ("data/Modul/enemy01.json"), and, where there is one, the place
+// in it. Where the data came from another folder, InFolder names the file there instead.
 class DataError final : public Error {
 public:
+    // A message that names no file of the data folder.
     explicit DataError(const std::string& message);
+
+    // The message with the file named inside `folder` ("/tmp/mod/Modul/enemy01.json: ..."), so
+    // that a designer who gave --data finds the file they gave; a message naming no file as it is.
+    std::string InFolder(const std::filesystem::path& folder) const;
 
     // "data/<file>: <problem>"; `file` is relative to the data folder and has its extension.
     static DataError InFile(std::string_view file, std::string_view problem);
@@ -36,6 +43,13 @@ public:
     // truncated file. Faults that carry no place (a number too large) name the file only.
     static DataError FromParser(std::string_view file, std::string_view text,
                                 const nlohmann::json::exception& error);
+
+private:
+    // `rest` follows the file's name: ": <problem>" or ":<line>:<column>: ...".
+    DataError(std::string_view file, std::string rest);
+
+    std::string file;
+    std::string rest;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "balance/UpgradePrices.h"
 #include "battle/Eu_EnemyType.h"
 #include "core/EventManager.h"
+#include "engine/ClampedToInt.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "engine/PreferenceStore.h"
@@ -15,7 +16,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 
 namespace td {
 
@@ -52,9 +53,7 @@ std::optional<std::vector<int>> ParseIntList(const std::string& text) {
 }
 
 int SaturatedSum(int value, int change) {
-    return static_cast<int>(std::clamp(static_cast<long long>(value) + change,
-                                       static_cast<long long>(INT_MIN),
-                                       static_cast<long long>(INT_MAX)));
+    return engine::ClampedToInt(std::int64_t{value} + change);
 }
 
 std::optional<Eu_Event> AnnouncementOf(Eu_FX key) {
@@ -341,13 +340,13 @@ int SaveData::GetNextGemLvUpgradeMagicLv() {
     }
     // Then every stage still to come before the step's stage pays for one more upgrade.
     const int level = GetInt(Eu_FX::Level);
-    if (level >= step->ExpectGameLevel) return skillLv + boughtNow + 2;
+    if (level >= step->ExpectGameLevel) return SaturatedSum(skillLv, boughtNow + 2);
     int boughtLater = 0;
     for (int stage = level; stage < step->ExpectGameLevel; ++stage) {
         if (prices.MagicIsCheaper()) ++boughtLater;
         prices.BuyCheaper(ConfigManager::IncreaseUpgrade);
     }
-    return skillLv + boughtNow + boughtLater;
+    return SaturatedSum(skillLv, boughtNow + boughtLater);
 }
 
 void SaveData::PutLevel(int level) {

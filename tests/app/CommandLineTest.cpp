@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +57,32 @@ TEST(CommandLine, BadArgumentsExitTwoWithOneLineSayingWhy) {
     }
 }
 
+// A number out of range is refused saying what would be right in words a player reads, never
+// with the largest double there is; sim and play take the same frames.
+TEST(CommandLine, ANumberOutOfRangeIsRefusedSayingWhatItTakes) {
+    struct Case {
+        const char* arguments;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"sim --stages 1 --level 0", "--level: takes a whole number from 1 up, not 0"},
+        {"sim --frames 0", "--frames: takes a whole number from 1 to 1892160000, not 0"},
+        {"play --screenshot s.png --frames 0",
+         "--frames: takes a whole number from 1 to 1892160000, not 0"},
+        {"sim --stages 100001", "--stages: takes a whole number from 1 to 100000, not 100001"},
+        {"plan --expect-hp -5", "--expect-hp: takes a whole number from 0 up, not -5"},
+        {"plan --round-interval 1.5", "--round-interval: takes a whole number from 0 up, not 1.5"},
+        {"play --level x", "--level: takes a whole number from 1 up, not x"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = ProgramRun::Of(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_EQ(run.err, std::string("tdgame: ") + c.err + " (see tdgame --help)\n")
+            << c.arguments;
+        EXPECT_EQ(run.out, "") << c.arguments;
+    }
+}
+
 TEST(CommandLine, AMissingDataFolderStopsStartUpNamingIt) {
     const ProgramRun run = ProgramRun::Of("sim --frames 1 --data /nonexistent/tdgame-data");
     EXPECT_EQ(run.exitCode, 1);
@@ -74,8 +104,56 @@ TEST(CommandLine, ABrokenSceneFileStopsStartUpNamingFileLineAndColumn) {
     }
     const ProgramRun run = ProgramRun::Of("sim --frames 1 --data " + data.Path().string());
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.err, StartsWith("tdgame: data/Scenes/Game.json:3:34: syntax error"));
+    // Named in the folder given, where the designer will look for it.
+    EXPECT_THAT(run.err, StartsWith("tdgame: " + (data.Path() / "Scenes" / "Game.json").string() +
+                                    ":3:34: syntax error"));
     EXPECT_THAT(run.err, MatchesRegex("[^\n]+\n"));
+}
+
+// A save folder that is not there, is a file or cannot be written stops every command that
+// opens a save, before anything is written: a typo must not look like a lost save.
+TEST(CommandLine, ASaveFolderTheGameCannotUseStopsStartUpNamingIt) {
+    const TempFolder scratch;
+    const std::filesystem::path missing = scratch.Path() / "no-such-save";
+    const std::filesystem::path file = scratch.Path() / "a-file";
+    std::ofstream(file) << "not a folder";
+    const std::filesystem::path readOnly = scratch.Path() / "read-only";
+    std::filesystem::create_directory(readOnly);
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_exec);
+    struct Folder {
+        std::filesystem::path path;
+        const char* why;
+        bool planRefuses;
+    };
+    std::vector<Folder> folders = {{missing, "no such folder", true}, {file, "not a folder", true}};
+    // Root writes anywhere; for anyone else the folder is read-only. plan never writes.
+    if (geteuid() != 0) folders.push_back({readOnly, "cannot be written", false});
+    const std::string commands[] = {"save list",
+                                    "save set Money 5",
+                                    "sim --frames 1",
+                                    "sim --stages 1 --accept-privacy",
+                                    "plan",
+                                    "play --accept-privacy --frames 1 --screenshot " +
+                                        (scratch.Path() / "shot.png").string()};
+    for (const Folder& folder : folders) {
+        for (const std::string& command : commands) {
+            const std::string arguments = command + " --save-dir " + folder.path.string();
+            const ProgramRun run = ProgramRun::Of(arguments);
+            if (!folder.planRefuses && command == "plan") {
+                EXPECT_EQ(run.exitCode, 0) << arguments;
+                continue;
+            }
+            EXPECT_EQ(run.exitCode, 1) << arguments;
+            EXPECT_EQ(run.err,
+                      "tdgame: --save-dir " + folder.path.string() + ": " + folder.why +
+                          (folder.path == missing ? " (make an empty one for a new save)\n" : "\n"))
+                << arguments;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_TRUE(std::filesystem::is_empty(readOnly));
+    EXPECT_FALSE(std::filesystem::exists(scratch.Path() / "shot.png"));
 }
 
 TEST(CommandLine, ASaveOnDiskKeepsTheConsentForTheNextRun) {

@@ -61,6 +61,40 @@ TEST(PlanCommand, PlansAreWholeFromTheFirstStageToTheLast) {
     }
 }
 
+// What plan promises is what the stage then brings: for the same level, seed and save, the plan
+// that sim prints as its stage starts (the one the spawner plays back) is the plan printed, kinds
+// and every entry. The run draws numbers before the plan (boot, consent, reward, the level's
+// kinds); plan draws them too, in the same order.
+TEST(PlanCommand, IsThePlanOfTheStageASimThenPlays) {
+    struct Case {
+        int level;
+        int seed;
+        // Progress the save holds before both runs; none for a new one.
+        const char* progress;
+    };
+    const Case cases[] = {
+        {2, 1, ""},  {3, 4, ""},  {10, 2, ""},         {12, 6, ""},
+        {50, 3, ""}, {80, 7, ""}, {30, 5, "AtkLv 20"},
+    };
+    for (const Case& c : cases) {
+        const support::TempFolder save;
+        const std::string where = " --save-dir " + save.Path().string();
+        if (*c.progress) {
+            ASSERT_EQ(ProgramRun::Of(std::string("save set ") + c.progress + where).exitCode, 0);
+            ASSERT_EQ(ProgramRun::Of("save set PrivacyPolicy 1" + where).exitCode, 0);
+        }
+        const std::string asked = fmt::format(" --level {} --seed {}", c.level, c.seed);
+        const ProgramRun plan = ProgramRun::Of("plan --json" + asked + where);
+        ASSERT_EQ(plan.exitCode, 0) << asked << ": " << plan.err;
+        const ProgramRun sim =
+            ProgramRun::Of("sim --stages 1 --accept-privacy --json --plans" + asked + where);
+        ASSERT_EQ(sim.exitCode, 0) << asked << ": " << sim.err;
+        const std::string firstLine = sim.out.substr(0, sim.out.find('\n') + 1);
+        EXPECT_EQ(plan.out, firstLine) << asked << " " << c.progress;
+        EXPECT_EQ(nlohmann::json::parse(firstLine)["level"], c.level) << asked;
+    }
+}
+
 TEST(PlanCommand, ATutorialStageSaysSoAndHasNoEntries) {
     const nlohmann::json plan =
         PlanOf("--level 4 --save-dir " + support::TempFolder().Path().string());

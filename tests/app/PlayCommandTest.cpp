@@ -68,22 +68,24 @@ TEST(PlayCommand, WithoutADisplayItSaysSoAndPlaysStagesHeadless) {
     struct Case {
         const char* arguments;
         const char* after;
+        int exitCode;
     };
     const std::string stage = "level=[0-9]+ result=(win|lose) [^\n]*\n";
     const std::string summary = "play: stages=[0-9]+ [^\n]*\n";
     const Case cases[] = {
-        {"", "play: stopped: the privacy policy is not agreed to[^\n]*\n"},
-        {"play --accept-privacy --level 5 --seed 3", "(level=[5-7] result=[^\n]*\n){3}"},
+        // Stopped before the stages it promised: not played.
+        {"", "play: stopped: the privacy policy is not agreed to[^\n]*\n", 3},
+        {"play --accept-privacy --level 5 --seed 3", "(level=[5-7] result=[^\n]*\n){3}", 0},
         // Lessons cannot be played yet: a new player starts at the first stage after lesson 1,
         // and lesson 4 is passed by for stage 5.
         {"play --accept-privacy --seed 1",
-         "level=2 result=[^\n]*\n(level=[2-5] result=[^\n]*\n){2}"},
+         "level=2 result=[^\n]*\n(level=[2-5] result=[^\n]*\n){2}", 0},
         {"play --accept-privacy --level 4",
-         "level=5 result=[^\n]*\n(level=[5-7] result=[^\n]*\n){2}"},
+         "level=5 result=[^\n]*\n(level=[5-7] result=[^\n]*\n){2}", 0},
     };
     for (const Case& c : cases) {
         const ProgramRun run = ProgramRun::Of(c.arguments);
-        EXPECT_EQ(run.exitCode, 0) << c.arguments << ": " << run.err;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << ": " << run.err;
         EXPECT_THAT(run.out, MatchesRegex(std::string("play: no display[^\n]*; playing 3 stages "
                                                       "headless with the aiming bot instead\n") +
                                           c.after + summary))

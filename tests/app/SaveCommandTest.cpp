@@ -7,12 +7,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace {
 
 using support::ProgramRun;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::Not;
+using testing::StartsWith;
 
 // The `tdgame save` commands on a save folder of their own.
 class SaveFolder {
@@ -93,6 +99,93 @@ TEST(SaveCommand, ADamagedSaveStillBootsAndReadsItsDefaults) {
     EXPECT_THAT(save.Out("save list"), HasSubstr("TestVer=no_welfare\n"))
         << "an unreadable group becomes no_welfare";
     EXPECT_EQ(save.Run("sim --frames 60 --accept-privacy").exitCode, 0);
+}
+
+// A value is stored as the game would write it: numbers in their plain form.
+TEST(SaveCommand, SetTakesEveryValueInTheKeysRangeAndStoresItAsTheGameWould) {
+    struct Case {
+        const char* arguments;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"Level +07", "Level=7"},
+        {"AtkLv 1000000", "AtkLv=1000000"},
+        {"Money -2147483648", "Money=-2147483648"},
+        {"IsSFXEnable 0", "IsSFXEnable=0"},
+        {"ADOdds_Upgrade 100", "ADOdds_Upgrade=100"},
+        {"StageSpawnEnemyID 10,1", "StageSpawnEnemyID=10,1"},
+        {"RedPoint_SkillShowed 0,10", "RedPoint_SkillShowed=0,10"},
+        {"StageSpawnEnemyID ''", "StageSpawnEnemyID="},
+        {"GUID 'any text, with commas'", "GUID=any text, with commas"},
+    };
+    for (const Case& c : cases) {
+        const SaveFolder save;
+        EXPECT_EQ(save.Out(std::string("save set ") + c.arguments), "") << c.arguments;
+        EXPECT_THAT(save.Out("save list"), StartsWith(std::string(c.stored) + "\nTestVer="))
+            << c.arguments;
+    }
+}
+
+// Each row is refused with its exit code and one line saying what would be right, and the save
+// is left exactly as it was: no entry changed, no file made, and no new save begun in an empty
+// folder.
+TEST(SaveCommand, BadValuesAndArgumentsAreRefusedAndNothingIsWritten) {
+    struct Case {
+        const char* arguments;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"save set Level 0", 2, "Level takes a whole number from 1 up, not \"0\""},
+        {"save set Level -3", 2, "Level takes a whole number from 1 up"},
+        {"save set Money 2147483648", 2,
+         "Money takes a whole number from -2147483648 to 2147483647, not \"2147483648\""},
+        {"save set Money 12coins", 2, "Money takes a whole number"},
+        {"save set AtkLv 0", 2, "AtkLv takes a whole number from 1 to 1000000, not \"0\""},
+        {"save set AtkLv 4294968", 2, "AtkLv takes a whole number from 1 to 1000000"},
+        {"save set SkillLv 2147483647", 2, "SkillLv takes a whole number from 1 to 1000000"},
+        {"save set BuffAutoShootTime -1", 2, "BuffAutoShootTime takes a whole number from 0 up"},
+        {"save set Diff_MoveSpeed 0", 2, "Diff_MoveSpeed takes a whole number from 1 up"},
+        {"save set IsSFXEnable 2", 2, "IsSFXEnable takes a whole number from 0 to 1"},
+        {"save set ADOdds_MoreMoney 101", 2, "ADOdds_MoreMoney takes a whole number from 0 to 100"},
+        {"save set StageSpawnEnemyID 1,11", 2,
+         "StageSpawnEnemyID takes enemy kinds 1 to 10 joined by commas, not \"1,11\""},
+        {"save set StageSpawnEnemyID 1,,2", 2, "StageSpawnEnemyID takes enemy kinds 1 to 10"},
+        {"save set StageSpawnEnemyID wolf", 2, "StageSpawnEnemyID takes enemy kinds 1 to 10"},
+        {"save set RedPoint_EnemyShowed 0", 2, "RedPoint_EnemyShowed takes enemy kinds 1 to 10"},
+        {"save set RedPoint_SkillShowed 11", 2, "RedPoint_SkillShowed takes skills 0 to 10"},
+        {"save set Coins 5", 2, "no save key is named \"Coins\""},
+        {"plan --atk-lv 4294968", 2, "--atk-lv: takes a whole number from 1 to 1000000"},
+        {"plan --level 0", 2, "--level: takes a whole number from 1 up, not 0"},
+        {"sim --stages 1 --level 0 --accept-privacy", 2, "--level: takes a whole number from 1 up"},
+        {"sim --frames 0 --accept-privacy", 2, "--frames: takes a whole number from 1 to "},
+        {"sim --stages 1 --lessons never --accept-privacy", 2, "--lessons"},
+    };
+    const SaveFolder save;
+    save.Out("save set Money 30");
+    const std::string before = save.Out("save list");
+    const auto files = [&save] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(save.Path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::ranges::sort(names);
+        return names;
+    };
+    const std::vector<std::string> filesBefore = files();
+    const SaveFolder fresh;
+    for (const Case& c : cases) {
+        for (const SaveFolder* folder : {&save, &fresh}) {
+            const ProgramRun run = folder->Run(c.arguments);
+            EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments;
+            EXPECT_THAT(run.err, MatchesRegex("tdgame: [^\n]+\n")) << c.arguments;
+            EXPECT_THAT(run.err, HasSubstr(c.says)) << c.arguments;
+            EXPECT_EQ(run.out, "") << c.arguments;
+        }
+    }
+    EXPECT_EQ(save.Out("save list"), before);
+    EXPECT_EQ(files(), filesBefore);
+    EXPECT_TRUE(std::filesystem::is_empty(fresh.Path())) << "no new save was made either";
 }
 
 TEST(SaveCommand, AnUnknownKeyExitsTwoNamingIt) {

@@ -86,18 +86,50 @@ TEST(SimCommand, TheSameSeedPlaysTheSameStages) {
     EXPECT_EQ(WithoutTimings(RunOk(arguments).out), WithoutTimings(RunOk(arguments).out));
 }
 
-TEST(SimCommand, ATutorialStageStopsTheRunBeforeItStarts) {
-    const ProgramRun run = RunOk("sim --stages 2 --level 4 --accept-privacy");
-    const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 2u) << run.out;
-    EXPECT_THAT(lines[0], MatchesRegex("sim: stopped: level 4 is a tutorial stage, .+"));
-    EXPECT_THAT(lines[1], HasSubstr("sim: stages=0 "));
+// A run that could not play the stages asked for says why and exits 3, so a script never takes
+// it for a run that played them: lessons cannot be played yet, and nobody answers the privacy
+// window.
+TEST(SimCommand, ARunThatStopsBeforeItsStagesExitsThreeSayingWhy) {
+    struct Case {
+        const char* arguments;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"sim --stages 1 --level 4 --accept-privacy",
+         "sim: stopped: level 4 is a tutorial stage, [^\n]+\nsim: stages=0 [^\n]+\n"},
+        {"sim --stages 2 --level 4 --lessons stop --accept-privacy",
+         "sim: stopped: level 4 is a tutorial [^\n]+\nsim: stages=0 [^\n]+\n"},
+        {"sim --stages 1",
+         "sim: stopped: the privacy policy is not agreed to \\(pass --accept-privacy\\)\n"
+         "sim: stages=0 [^\n]+\n"},
+        {"sim --stages 2 --level 2 --json",
+         "\\{\"stages\":0,[^\n]*\"stopped\":\"the privacy policy is not agreed[^\n]+\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = ProgramRun::Of(c.arguments);
+        EXPECT_EQ(run.exitCode, 3) << c.arguments;
+        EXPECT_THAT(run.out, MatchesRegex(c.out)) << c.arguments;
+    }
 }
 
-TEST(SimCommand, WithoutConsentTheRunStopsSayingSo) {
-    const ProgramRun run = RunOk("sim --stages 2 --level 2");
-    EXPECT_THAT(run.out, MatchesRegex("sim: stopped: the privacy policy is not agreed[^\n]*\n"
-                                      "sim: stages=0 [^\n]*\n"));
+// Skipping moves the save on past a lesson, as play does: the first stage asked for (4) or one
+// reached by a win (8, after the aiming bot wins 7).
+TEST(SimCommand, SkippingLessonsPlaysTheStagesBeyondThem) {
+    struct Case {
+        const char* arguments;
+        const char* levels;
+    };
+    const Case cases[] = {
+        {"--level 4", "level=5 [^\n]+\nlevel=5 [^\n]+\n"},
+        {"--level 7 --bot aim", "level=7 result=win [^\n]+\nlevel=9 [^\n]+\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string arguments =
+            std::string("sim --stages 2 --lessons skip --seed 4 --accept-privacy ") + c.arguments;
+        const ProgramRun run = RunOk(arguments);
+        EXPECT_THAT(run.out, MatchesRegex(std::string(c.levels) + "sim: stages=2 [^\n]+\n"))
+            << arguments;
+    }
 }
 
 TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
@@ -111,6 +143,8 @@ TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
         "sim --stages 1 --bot sniper",
         "sim --stages 0",
         "sim --stages 1 --level 0",
+        "sim --stages 1 --lessons sometimes",
+        "sim --frames 10 --lessons skip",
     };
     for (const char* arguments : cases) {
         const ProgramRun run = ProgramRun::Of(std::string(arguments) + " --accept-privacy");
@@ -118,14 +152,6 @@ TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
         EXPECT_THAT(run.err, MatchesRegex("tdgame: [^\n]+\n")) << arguments;
         EXPECT_EQ(run.out, "") << arguments;
     }
-}
-
-// The line says what would be right in words a player reads, not in the largest double there is.
-TEST(SimCommand, ALevelBelowOneIsRefusedSayingFromWhere) {
-    const ProgramRun run = ProgramRun::Of("sim --stages 1 --level 0");
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err,
-              "tdgame: --level: Value 0 not in range 1 to 2147483647 (see tdgame --help)\n");
 }
 
 // The save on disk ends where the stages left it: each won stage raises the level, a lost one

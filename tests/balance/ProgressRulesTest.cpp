@@ -1,4 +1,5 @@
 #include "balance/ConfigManager.h"
+#include "battle/SkillManager.h"
 #include "core/EventManager.h"
 #include "persistence/SaveData.h"
 #include "support/BalanceFixture.h"
@@ -6,7 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -253,3 +257,37 @@ TEST(ProgressRules, TheNextGemThresholdProjectsTheCheaperUpgradesToTheStepsStage
 }
 
 } // namespace
+
+// Levels far beyond any a player reaches (a save edited by hand, or from before the command line
+// refused them) never make a price, a reward or a damage factor negative: each is worked out wide
+// and stops at the largest int.
+TEST(ProgressRules, LevelsBeyondAnyReachableOneNeverTurnAPriceNegative) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    struct Case {
+        int atkLv;
+        int skillLv;
+        int atkPrice;
+        int magicPrice;
+    };
+    const Case cases[] = {
+        {1, 1, 500, 500},
+        {1000000, 1000000, 500000000, 500000000},
+        {4294967, 1, 2147483500, 500},
+        {4294968, 4294968, kMost, kMost}, // the first level whose price an int cannot hold
+        {kMost, kMost, kMost, kMost},
+    };
+    for (const Case& c : cases) {
+        BalanceFixture fixture;
+        fixture.Set({{Eu_FX::AtkLv, c.atkLv}, {Eu_FX::SkillLv, c.skillLv}, {Eu_FX::Level, 60}});
+        ConfigManager& config = fixture.Config();
+        const std::string where = std::to_string(c.atkLv) + "/" + std::to_string(c.skillLv);
+        EXPECT_EQ(config.GetAtkUpgradeCost(), c.atkPrice) << where;
+        EXPECT_EQ(config.GetMagicUpgradeCost(), c.magicPrice) << where;
+        fixture.StartStage();
+        EXPECT_GE(config.GetNormalRewardWithRandom(), std::min(c.atkPrice, c.magicPrice)) << where;
+        EXPECT_GE(config.GetADRewardMaxBonus(), 1) << where;
+        EXPECT_GT(td::SkillManager::Instance()->GetSkillInfo(td::Eu_SkillName::Arrow)->damage, 0)
+            << where;
+        EXPECT_GE(fixture.Save().GetNextGemLvUpgradeMagicLv(), c.skillLv) << where;
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+namespace td {
+
+// What a command that plays puts into the save once the game has booted, before its first frame:
+// the consent a player who agreed would have stored, and a stage level to try. The one place for
+// it, so that sim, play and plan prepare a save alike, and a run of each draws the same numbers.
+struct SavePreparation {
+    bool acceptPrivacy = false;
+    std::optional<int> level;
+
+    void Apply() const;
+};
+
+} // namespace td
