@@ -14,7 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/Frame.h"
 #include "engine/GameObject.h"
-#include "engine/HeadlessApplication.h"
+#include "engine/Application.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -76,7 +76,7 @@ private:
         setup.seed = 1;
         setup.dataFolder = engine::Resources::LocateDataFolder(std::nullopt);
         setup.store = std::make_unique<engine::MemoryPreferenceStore>();
-        setup.application = std::make_unique<engine::HeadlessApplication>();
+        setup.application = std::make_unique<engine::Application>();
         return setup;
     }
 

@@ -1,7 +1,7 @@
 #include "app/GameOptions.h"
 
 #include "app/CannotStart.h"
-#include "engine/HeadlessApplication.h"
+#include "engine/Application.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/SqlitePreferenceStore.h"
 
@@ -39,7 +39,7 @@ engine::Engine::Setup GameOptions::HeadlessSetup(const std::filesystem::path& ex
     setup.clock = engine::Clock::Kind::Simulated;
     setup.seed = seed.value_or(engine::Random::FreshSeed());
     setup.dataFolder = DataFolder(executable);
-    setup.application = std::make_unique<engine::HeadlessApplication>();
+    setup.application = std::make_unique<engine::Application>();
     setup.store = OpenStore(whenNoSaveDir);
     return setup;
 }

@@ -7,7 +7,7 @@
 #include "app/WholeNumberIn.h"
 #include "core/Game.h"
 #include "engine/sdl/FramePacer.h"
-#include "engine/sdl/SdlApplication.h"
+#include "engine/Application.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlError.h"
 #include "engine/sdl/SdlFont.h"
@@ -94,7 +94,7 @@ int PlayCommand::RunOnScreen(const Context& context) const {
     // A screenshot is a replay: the same frames, the same picture, whatever the machine's speed.
     setup.clock = screenshot ? engine::Clock::Kind::Simulated : engine::Clock::Kind::Real;
     const engine::Letterbox::Area area = window.Area();
-    setup.application = std::make_unique<engine::SdlApplication>(
+    setup.application = std::make_unique<engine::Application>(
         engine::Application::Facts{.screenWidth = area.width, .screenHeight = area.height});
     auto device = std::make_unique<engine::SdlRenderDevice>(
         window, engine::SdlFont::Locate(font),

@@ -2,6 +2,9 @@
 
 namespace engine {
 
+Application::Application()
+    : Application(Facts{}) {}
+
 Application::Application(Facts deviceFacts)
     : facts(std::move(deviceFacts)) {}
 

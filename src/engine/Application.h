@@ -13,8 +13,8 @@ enum class NetworkReachability {
 
 // What the game may ask of the device it runs on, and the few things it may ask the device to
 // do. The facts are plain values the front end fills in (the headless runner and tests set
-// them as they like); opening a link is the front end's own business.
-class Application : public Singleton<Application> {
+// them as they like).
+class Application final : public Singleton<Application> {
 public:
     struct Facts {
         std::string version = TDGAME_VERSION;
@@ -27,8 +27,10 @@ public:
             NetworkReachability::ReachableViaLocalAreaNetwork;
     };
 
+    // A device with the facts' defaults, as headless runs and tests start with.
+    Application();
     explicit Application(Facts facts);
-    virtual ~Application();
+    ~Application();
 
     const std::string& Version() const { return facts.version; }
     const std::string& SystemLanguage() const { return facts.systemLanguage; }
@@ -46,7 +48,6 @@ public:
     bool IsPaused() const { return paused; }
     void SetPaused(bool isPaused) { paused = isPaused; }
 
-    virtual void OpenURL(const std::string& url) = 0;
     // Asks the front end to end the game after the current frame.
     void Quit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }

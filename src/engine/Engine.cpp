@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/Frame.h"
-#include "engine/HeadlessApplication.h"
+#include "engine/Application.h"
 #include "engine/HeadlessAudioDevice.h"
 #include "engine/HeadlessRenderDevice.h"
 #include "engine/MemoryPreferenceStore.h"
@@ -14,7 +14,7 @@ Engine::Engine(Setup setup)
     , clock(setup.clock, setup.wallStart)
     , random(setup.seed)
     , application(setup.application ? std::move(setup.application)
-                                    : std::make_unique<HeadlessApplication>())
+                                    : std::make_unique<Application>())
     , audio(setup.audio ? std::move(setup.audio) : std::make_unique<HeadlessAudioDevice>())
     , render(setup.render ? std::move(setup.render) : std::make_unique<HeadlessRenderDevice>())
     , resources(std::move(setup.dataFolder))

@@ -1,6 +1,6 @@
 #include "engine/Camera.h"
 
-#include "engine/HeadlessApplication.h"
+#include "engine/Application.h"
 #include "support/ExpectNear.h"
 #include "support/Printers.h"
 #include "support/SceneRunner.h"
@@ -15,7 +15,7 @@ using engine::Vector3;
 // The battle's design screen: 1334 x 750 pixels, 3.75 world units above and below the centre.
 TEST(Camera, ScreenAndWorldPointsConvertBothWays) {
     support::SceneRunner runner;
-    engine::HeadlessApplication device;
+    engine::Application device;
     engine::GameObject& object = runner.Create("Main Camera");
     object.GetTransform().SetLocalPosition({1, 0, -10});
     Camera& camera = *object.AddComponent<Camera>();

@@ -3,7 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
-#include "engine/HeadlessApplication.h"
+#include "engine/Application.h"
 #include "engine/SortingLayers.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TrailRenderer.h"
@@ -60,7 +60,7 @@ protected:
     }
 
     support::SceneRunner runner;
-    engine::HeadlessApplication device;
+    engine::Application device;
 };
 
 TEST_F(DrawListTest, SpritesAreDrawnByLayerThenOrderThenSceneOrder) {

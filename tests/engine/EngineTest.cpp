@@ -1,12 +1,12 @@
 #include "engine/Engine.h"
 
+#include "engine/Application.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Frame.h"
-#include "engine/HeadlessApplication.h"
 #include "engine/HeadlessAudioDevice.h"
 #include "engine/HeadlessRenderDevice.h"
 #include "engine/Image.h"
@@ -100,8 +100,8 @@ TEST(Engine, TheSetupsListenerHearsTheLogAndNothingElseIsNeeded) {
 }
 
 // The headless device is what tests and the sim command steer: what the game asks of it is
-// what they set, and what the game asks it to do is noted rather than done.
-TEST(Engine, TheHeadlessDeviceAnswersWithItsFactsAndNotesWhatItIsAskedToDo) {
+// what they set, and a quit it asks for is noted for the loop to see.
+TEST(Engine, TheHeadlessDeviceAnswersWithItsFactsAndNotesAQuit) {
     support::TempFolder data;
     engine::Engine engine(HeadlessSetup(data));
     engine::Application& device = engine.GetApplication();
@@ -110,12 +110,9 @@ TEST(Engine, TheHeadlessDeviceAnswersWithItsFactsAndNotesWhatItIsAskedToDo) {
     EXPECT_EQ(device.ScreenHeight(), 750);
 
     device.SetInternetReachability(engine::NetworkReachability::NotReachable);
-    device.OpenURL("https://example.invalid/privacy");
     device.Quit();
 
     EXPECT_EQ(device.InternetReachability(), engine::NetworkReachability::NotReachable);
-    EXPECT_EQ(static_cast<engine::HeadlessApplication&>(device).OpenedURLs(),
-              std::vector<std::string>{"https://example.invalid/privacy"});
     EXPECT_TRUE(device.IsQuitRequested());
 }
 

@@ -1,7 +1,7 @@
 #include "engine/RectTransform.h"
 
 #include "engine/Camera.h"
-#include "engine/HeadlessApplication.h"
+#include "engine/Application.h"
 #include "support/ExpectNear.h"
 #include "support/Printers.h"
 #include "support/UIWorld.h"
@@ -85,7 +85,7 @@ TEST(RectTransform, ItsRectangleComesFromAnchorsPivotAnchoredPositionAndSizeDelt
 // The canvas is the camera's view, so a screen of another shape, or a camera fitted to it,
 // changes the room every stretched node has; anchored nodes follow at the next frame.
 TEST(RectTransform, NodesFollowTheCanvasWhenTheCameraViewChanges) {
-    engine::HeadlessApplication device({.screenWidth = 1000, .screenHeight = 750});
+    engine::Application device({.screenWidth = 1000, .screenHeight = 750});
     support::UIWorld ui;
     GameObject& full = ui.Build(
         Node("full", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}));

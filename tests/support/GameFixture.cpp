@@ -39,7 +39,7 @@ GameFixture::GameFixture(Options options) {
     setup.seed = options.seed;
     setup.dataFolder = engine::Resources::LocateDataFolder(options.dataFolder);
     setup.store = std::move(store);
-    setup.application = std::make_unique<engine::HeadlessApplication>();
+    setup.application = std::make_unique<engine::Application>();
     setup.logListener = log.Listener();
     auto opener = std::make_unique<td::RecordingURLOpener>();
     urls = opener.get();
@@ -57,8 +57,8 @@ td::SaveData& GameFixture::Save() {
     return *td::SaveData::Instance();
 }
 
-engine::HeadlessApplication& GameFixture::Device() {
-    return static_cast<engine::HeadlessApplication&>(GetEngine().GetApplication());
+engine::Application& GameFixture::Device() {
+    return GetEngine().GetApplication();
 }
 
 engine::HeadlessAudioDevice& GameFixture::Audio() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
-#include "engine/HeadlessApplication.h"
+#include "engine/Application.h"
 #include "engine/HeadlessAudioDevice.h"
 #include "persistence/Eu_FX.h"
 #include "support/LogCapture.h"
@@ -55,7 +55,7 @@ public:
     engine::Engine& GetEngine() { return game->GetEngine(); }
     engine::PreferenceStore& Store() { return GetEngine().Store(); }
     td::SaveData& Save();
-    engine::HeadlessApplication& Device();
+    engine::Application& Device();
     // What the game played.
     engine::HeadlessAudioDevice& Audio();
     // What the game asked to open in the player's browser.
