@@ -93,6 +93,36 @@ TEST(PlayCommand, WithoutADisplayItSaysSoAndPlaysStagesHeadless) {
     }
 }
 
+// SDL's drivers report each failed probe through their libraries on the terminal: Wayland
+// without a session, ALSA without the sound device. The player sees only the game's own lines,
+// one of them saying what is missing.
+TEST(PlayCommand, WhatIsMissingIsToldInOneLineOfOurOwn) {
+    TempFolder folder;
+    struct Case {
+        const char* variable;
+        const char* value;
+        std::string arguments;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"SDL_VIDEODRIVER", "wayland", "play --accept-privacy --level 2",
+         "play: no display \\([^\n]+\\); playing 3 stages headless[^\n]*\n"},
+        {"AUDIODEV", "no-such-sound-device",
+         "play --screenshot " + (folder.Path() / "shot.png").string() + " --frames 1",
+         "\\[Warning\\] no sound device \\([^\n]+\\); playing without sound\n"},
+    };
+    // No session for Wayland to find; ALSA asked for a sound device that is not there.
+    const ScopedVariable noSession("XDG_RUNTIME_DIR", "");
+    const ScopedVariable alsa("SDL_AUDIODRIVER", "alsa");
+    for (const Case& c : cases) {
+        const ScopedVariable missing(c.variable, c.value);
+        const ProgramRun run = ProgramRun::Of(c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << c.arguments << ": " << run.err;
+        EXPECT_THAT(run.out + run.err, testing::ContainsRegex(c.line)) << c.arguments;
+        EXPECT_THAT(run.err, MatchesRegex("(\\[(Log|Warning)\\] [^\n]*\n)*")) << c.arguments;
+    }
+}
+
 TEST(PlayCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
     const char* cases[] = {
         "play --screenshot shot.png",

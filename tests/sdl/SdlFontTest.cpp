@@ -2,9 +2,15 @@
 #include "engine/sdl/SdlError.h"
 
 #include "support/OffscreenScreen.h"
+#include "support/ScopedVariable.h"
+#include "support/TempFolder.h"
 
+#include <SDL2/SDL_ttf.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -28,6 +34,38 @@ TEST(SdlFont, ReportsTheCharactersItLacks) {
     EXPECT_EQ(screen.Device().Font().MissingGlyphs("a\xEE\x80\x80"
                                                    "b"),
               std::vector<char32_t>{0xE000});
+}
+
+// fontconfig's nearest match would be any font at all; the one found must be the family asked for.
+TEST(SdlFont, FontconfigFindsTheChineseFamily) {
+    support::OffscreenScreen screen;
+    EXPECT_STREQ(TTF_FontFaceFamilyName(screen.Device().Font().At(16)), engine::SdlFont::kFamily);
+}
+
+// Whatever stops fontconfig from finding the font is named as the package that brings it.
+TEST(SdlFont, WhatKeepsTheFontFromBeingFoundIsNamed) {
+    struct Case {
+        std::optional<std::string> configuration;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n",
+         "the WenQuanYi Micro Hei font is not installed; install the package fonts-wqy-microhei"},
+        {std::nullopt, "fontconfig has no configuration (fonts.conf) to find the WenQuanYi Micro "
+                       "Hei font with; install the package fontconfig-config"},
+    };
+    for (const Case& c : cases) {
+        support::TempFolder folder;
+        const std::filesystem::path file = folder.Path() / "fonts.conf";
+        if (c.configuration) std::ofstream(file) << *c.configuration;
+        const support::ScopedVariable fontconfig("FONTCONFIG_FILE", file.string());
+        try {
+            engine::SdlFont::Locate(std::nullopt);
+            ADD_FAILURE() << "no error: " << c.named;
+        } catch (const engine::SdlError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.named));
+        }
+    }
 }
 
 TEST(SdlFont, AFontSettingThatIsNoFileStopsStartUpNamingIt) {

@@ -2,6 +2,7 @@
 
 #include "engine/AudioClip.h"
 #include "engine/Log.h"
+#include "engine/sdl/QuietStandardError.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -21,19 +22,25 @@ constexpr int kBufferFrames = 1024;
 } // namespace
 
 SdlAudioDevice::SdlAudioDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(fmt::format("no sound: {}", SDL_GetError()));
-        return;
-    }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
-        Log::Warning(fmt::format("no sound: {}", Mix_GetError()));
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (const std::optional<std::string> why = Open()) {
+        Log::Warning(fmt::format("no sound device ({}); playing without sound", *why));
         return;
     }
     Mix_AllocateChannels(kChannels);
     open = true;
+}
+
+std::optional<std::string> SdlAudioDevice::Open() {
+    const QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+        std::string why = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return why;
+    }
+    return std::nullopt;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {

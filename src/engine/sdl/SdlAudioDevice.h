@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 struct Mix_Chunk;
 
@@ -28,6 +30,8 @@ public:
 private:
     using ChunkPtr = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
+    // Starts SDL's sound and the mixer on the first driver that opens; says why when none does.
+    static std::optional<std::string> Open();
     Mix_Chunk* ChunkOf(const AudioClip& clip);
 
     bool open = false;

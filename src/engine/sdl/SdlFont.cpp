@@ -5,10 +5,12 @@
 
 #include <SDL_ttf.h>
 #include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -16,28 +18,53 @@ namespace {
 
 constexpr int kProbeSize = 16;
 
-std::string CommandOutput(const char* command) {
-    std::string output;
-    FILE* pipe = popen(command, "r");
-    if (!pipe) return output;
-    char buffer[512];
-    while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        output.append(buffer, read);
+template <typename T, void (*Free)(T*)>
+using FontconfigPtr = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
+using ConfigPtr = FontconfigPtr<FcConfig, FcConfigDestroy>;
+using PatternPtr = FontconfigPtr<FcPattern, FcPatternDestroy>;
+using TextPtr = FontconfigPtr<FcChar8, FcStrFree>;
+
+// Without its configuration fontconfig knows no font folder and would complain on the terminal
+// before falling back to guesses, so the player is told instead which package brings it. The
+// configuration is our own, not the library's shared default, which would already have loaded
+// and complained by the time it could be asked where its file is.
+ConfigPtr FontconfigConfiguration() {
+    ConfigPtr config(FcConfigCreate());
+    if (!config || !TextPtr(FcConfigGetFilename(config.get(), nullptr))) {
+        throw SdlError(fmt::format("fontconfig has no configuration (fonts.conf) to find the {} "
+                                   "font with; install the package {} (or give --font FILE)",
+                                   SdlFont::kFamily, SdlFont::kConfigurationPackage));
     }
-    pclose(pipe);
-    return output;
+    if (!FcConfigParseAndLoad(config.get(), nullptr, FcTrue) || !FcConfigBuildFonts(config.get())) {
+        throw SdlError("fontconfig cannot load its configuration (fonts.conf)");
+    }
+    return config;
+}
+
+bool HasFamily(const FcPattern& font, std::string_view family) {
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(&font, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        if (reinterpret_cast<const char*>(name) == family) return true;
+    }
+    return false;
 }
 
 // fontconfig answers with its nearest match whatever is installed, so the family it names has to
 // be checked before its file is trusted to hold Chinese.
 std::optional<std::filesystem::path> FoundByFontconfig() {
-    const std::string answer = CommandOutput(
-        fmt::format("fc-match -f '%{{family}}\\n%{{file}}' '{}' 2>/dev/null", SdlFont::kFamily)
-            .c_str());
-    const std::size_t lineEnd = answer.find('\n');
-    if (lineEnd == std::string::npos) return std::nullopt;
-    if (answer.substr(0, lineEnd).find(SdlFont::kFamily) == std::string::npos) return std::nullopt;
-    return std::filesystem::path(answer.substr(lineEnd + 1));
+    const ConfigPtr config = FontconfigConfiguration();
+    const PatternPtr wanted(FcPatternCreate());
+    FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(SdlFont::kFamily));
+    FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result = FcResultNoMatch;
+    const PatternPtr found(FcFontMatch(config.get(), wanted.get(), &result));
+    FcChar8* file = nullptr;
+    if (!found || !HasFamily(*found, SdlFont::kFamily) ||
+        FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(reinterpret_cast<const char*>(file));
 }
 
 std::vector<char32_t> CodePoints(std::string_view text) {

@@ -18,9 +18,12 @@ class SdlFont final {
 public:
     static constexpr const char* kFamily = "WenQuanYi Micro Hei";
     static constexpr const char* kPackage = "fonts-wqy-microhei";
+    // What holds fontconfig's own configuration, without which it finds no font at all.
+    static constexpr const char* kConfigurationPackage = "fontconfig-config";
 
-    // `setting` when given, which must then be a file; otherwise the family as fontconfig finds
-    // it. Throws SdlError naming the package to install when there is none.
+    // `setting` when given, which must then be a file; otherwise the family as the fontconfig
+    // library finds it. Throws SdlError naming the package to install when the font, or
+    // fontconfig's configuration, is not there.
     static std::filesystem::path Locate(const std::optional<std::filesystem::path>& setting);
 
     // Throws SdlError when the file does not open as a font.

@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlSystem.h"
 
+#include "engine/sdl/QuietStandardError.h"
 #include "engine/sdl/SdlError.h"
 
 #include <SDL.h>
@@ -28,7 +29,7 @@ SdlSystem::SdlSystem(Video video) {
         // them, a graphics stack a screenshot does not need.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (!StartVideo()) {
         const std::string why = SDL_GetError();
         Shutdown();
         throw SdlError("no display (" + why + ")");
@@ -42,6 +43,11 @@ SdlSystem::SdlSystem(Video video) {
         Shutdown();
         throw SdlError("cannot start the image and font libraries: " + why);
     }
+}
+
+bool SdlSystem::StartVideo() {
+    const QuietStandardError quiet;
+    return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
 }
 
 SdlSystem::~SdlSystem() {

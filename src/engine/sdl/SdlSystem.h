@@ -23,6 +23,8 @@ public:
     SdlSystem& operator=(const SdlSystem&) = delete;
 
 private:
+    // SDL's video and events, with its display probes kept off the terminal; false on failure.
+    static bool StartVideo();
     static void Shutdown();
 };
 
