@@ -1,5 +1,7 @@
 #include "engine/DataError.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -72,7 +74,7 @@ DataError::DataError(const std::string& message)
     : Error(message) {}
 
 DataError::DataError(std::string_view inFile, std::string after)
-    : Error("data/" + std::string(inFile) + after)
+    : Error(fmt::format("data/{}{}", inFile, after))
     , file(inFile)
     , rest(std::move(after)) {}
 
@@ -82,13 +84,13 @@ std::string DataError::InFolder(const std::filesystem::path& folder) const {
 }
 
 DataError DataError::InFile(std::string_view file, std::string_view problem) {
-    return DataError(file, ": " + std::string(problem));
+    return DataError(file, fmt::format(": {}", problem));
 }
 
 DataError DataError::AtField(std::string_view file, std::string_view field,
                              std::string_view problem) {
     if (field.empty()) return InFile(file, problem);
-    return DataError(file, ": at " + std::string(field) + ": " + std::string(problem));
+    return DataError(file, fmt::format(": at {}: {}", field, problem));
 }
 
 DataError DataError::AtField(std::string_view file, const nlohmann::json::json_pointer& field,
@@ -103,8 +105,8 @@ DataError DataError::FromParser(std::string_view file, std::string_view text,
     if (!syntax) return InFile(file, detail);
     // `byte` counts the bytes read up to and including the one that stopped the parser.
     const TextPosition at = PositionOf(text, syntax->byte == 0 ? 0 : syntax->byte - 1);
-    return DataError(file, ":" + std::to_string(at.line) + ":" + std::to_string(at.column) +
-                               ": syntax error: " + detail);
+    // Formatted in one piece: GCC's optimiser warns wrongly on this chain of concatenations.
+    return DataError(file, fmt::format(":{}:{}: syntax error: {}", at.line, at.column, detail));
 }
 
 } // namespace engine
