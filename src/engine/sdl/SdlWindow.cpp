@@ -44,7 +44,7 @@ void SdlWindow::ToggleFullscreen() {
 void SdlWindow::EnterFullscreen() {
     SDL_Rect screen;
     if (!IsFramed() && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
-        Placement before;
+        Letterbox::Area before;
         SDL_GetWindowPosition(window, &before.x, &before.y);
         SDL_GetWindowSize(window, &before.width, &before.height);
         placedByHand = before;

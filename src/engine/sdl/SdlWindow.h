@@ -35,13 +35,6 @@ public:
     void ToggleFullscreen();
 
 private:
-    struct Placement {
-        int x = 0;
-        int y = 0;
-        int width = 0;
-        int height = 0;
-    };
-
     void EnterFullscreen();
     void LeaveFullscreen();
     bool IsFramed() const;
@@ -49,7 +42,7 @@ private:
     SDL_Window* window;
     Letterbox letterbox{kDesignWidth, kDesignHeight};
     // Where the window was before full screen, when no window manager will put it back.
-    std::optional<Placement> placedByHand;
+    std::optional<Letterbox::Area> placedByHand;
 };
 
 } // namespace engine
