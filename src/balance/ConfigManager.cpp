@@ -360,7 +360,8 @@ void ConfigManager::OnStageStart() {
 }
 
 int ConfigManager::GetNormalReward() const {
-    return std::min(GetAtkUpgradeCost(), GetMagicUpgradeCost());
+    // Both prices are ints already; only their type is wide.
+    return engine::ClampedToInt(GetUpgradePrices().Cheaper());
 }
 
 int ConfigManager::GetNormalRewardWithRandom() const {
