@@ -86,6 +86,26 @@ TEST(SimCommand, TheSameSeedPlaysTheSameStages) {
     EXPECT_EQ(WithoutTimings(RunOk(arguments).out), WithoutTimings(RunOk(arguments).out));
 }
 
+// Stages played by the aiming bot, kept as they came out: a change meant only to make the game
+// faster, or to tidy it, must leave every stage's result, time, wall and count as they were.
+TEST(SimCommand, KnownSeedsPlayTheStagesTheyAlwaysPlayed) {
+    struct Case {
+        const char* arguments;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"sim --stages 2 --level 80 --bot aim --seed 1 --accept-privacy",
+         "level=80 result=win seconds=44.38 wall=0.250 spawned=38 killed=38 frames=2663\n"
+         "level=81 result=lose seconds=34.92 wall=0.000 spawned=18 killed=12 frames=2095\n"
+         "sim: stages=2 game_seconds=79.83\n"},
+        {"sim --stages 1 --level 12 --bot aim --seed 4 --accept-privacy",
+         "level=12 result=win seconds=20.43 wall=1.000 spawned=18 killed=18 frames=1226\n"
+         "sim: stages=1 game_seconds=20.45\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WithoutTimings(RunOk(c.arguments).out), c.out) << c.arguments;
+}
+
 // A run that could not play the stages asked for says why and exits 3, so a script never takes
 // it for a run that played them: lessons cannot be played yet, and nobody answers the privacy
 // window.
