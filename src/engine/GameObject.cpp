@@ -52,6 +52,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     std::unique_ptr<GameObject> self = TakeFromSiblings();
     parent = newParent;
     SiblingList().push_back(std::move(self));
+    // Its world values, and those of everything under it, were worked out under the old parent.
+    transform.Invalidate();
 
     if (worldPositionStays) {
         transform.SetPosition(position);

@@ -2,13 +2,17 @@
 
 #include "engine/Vector3.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace engine {
 
 class GameObject;
 
 // Where an object stands: local position, rotation about z in degrees and local scale, all
-// relative to the parent object. World values are worked out through the parent chain on
-// demand, so moving a parent moves every child with it.
+// relative to the parent object. World values are worked out through the parent chain, so
+// moving a parent moves every child with it; they are kept from one read to the next until a
+// local value of the object or of an object above it changes, or the object changes parent.
 class Transform final {
 public:
     explicit Transform(GameObject& object)
@@ -20,11 +24,11 @@ public:
     Transform* Parent() const;
 
     Vector3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vector3 position) { localPosition = position; }
+    void SetLocalPosition(Vector3 position) { Store(localPosition, position); }
     float LocalEulerZ() const { return localEulerZ; }
-    void SetLocalEulerZ(float degrees) { localEulerZ = degrees; }
+    void SetLocalEulerZ(float degrees) { Store(localEulerZ, degrees); }
     Vector3 LocalScale() const { return localScale; }
-    void SetLocalScale(Vector3 scale) { localScale = scale; }
+    void SetLocalScale(Vector3 scale) { Store(localScale, scale); }
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -44,16 +48,69 @@ public:
     Vector3 Up() const { return TransformDirection(Vector3::Up()); }
 
     // Turns the object about its own z axis.
-    void Rotate(float degrees) { localEulerZ += degrees; }
+    void Rotate(float degrees) { Store(localEulerZ, localEulerZ + degrees); }
 
     // Back to the parent's origin, unrotated, at scale 1.
     void ResetLocal();
 
 private:
+    friend class GameObject;
+
+    // The cosine and sine of a turn given in degrees.
+    struct Turn {
+        float cosine;
+        float sine;
+
+        static Turn Of(float degrees);
+    };
+
+    // x/y as a 2D affine map, z as its own scale and offset: rotation is only ever about z.
+    struct Affine {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        float sz = 1, tz = 0;
+
+        static Affine Of(Vector3 position, Turn turn, Vector3 scale);
+        // This map applied after `inner`.
+        Affine Then(const Affine& inner) const;
+        Vector3 Point(Vector3 p) const;
+        Vector3 InversePoint(Vector3 p) const;
+    };
+
+    // Equal to the bit, so that storing one over the other changes nothing at all (0 and -0
+    // differ, a NaN matches itself).
+    static bool SameBits(float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    }
+    static bool SameBits(Vector3 a, Vector3 b) {
+        return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+    }
+    // A new local value; the world values here and below are stale unless it is the old one.
+    template <class T> void Store(T& local, T value) {
+        if (SameBits(local, value)) return;
+        local = value;
+        Invalidate();
+    }
+    // Marks this object and everything below it stale. A stale object's descendants are all
+    // stale, so the walk stops at one that already is.
+    void Invalidate();
+    // This object with its world values worked out, from its parent's, if they were stale.
+    const Transform& Fresh() const {
+        if (dirty) Refresh();
+        return *this;
+    }
+    void Refresh() const;
+
     GameObject& owner;
     Vector3 localPosition;
     float localEulerZ = 0;
     Vector3 localScale = Vector3::One();
+
+    // The world values, good while `dirty` is clear.
+    mutable Affine worldAffine;
+    mutable Turn worldTurn{1, 0};
+    mutable float worldEulerZ = 0;
+    mutable Vector3 lossyScale = Vector3::One();
+    mutable bool dirty = true;
 };
 
 } // namespace engine
