@@ -54,7 +54,7 @@ public:
 
     // One frame, `delta` seconds of game time after the last: the frame's input, then every
     // pass of the scene, then the trails take where their objects ended the frame, and what
-    // the frame shows goes to the render device.
+    // the frame shows goes to the render device (an empty frame to a device that wants none).
     void StepFrame(double delta);
 
     // The application went to the background or came back. Front ends stop stepping frames
