@@ -68,9 +68,12 @@ std::optional<DrawItem> TrailItem(const TrailRenderer& trail) {
 }
 
 std::optional<DrawItem> ItemOf(const Renderer& renderer) {
-    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer))
-        return SpriteItem(*sprite);
-    if (const auto* trail = dynamic_cast<const TrailRenderer*>(&renderer)) return TrailItem(*trail);
+    switch (renderer.GetKind()) {
+    case Renderer::Kind::Sprite:
+        return SpriteItem(static_cast<const SpriteRenderer&>(renderer));
+    case Renderer::Kind::Trail:
+        return TrailItem(static_cast<const TrailRenderer&>(renderer));
+    }
     return std::nullopt;
 }
 
@@ -78,7 +81,7 @@ std::optional<DrawItem> ItemOf(const Renderer& renderer) {
 void Collect(const GameObject& object, const SortingLayers& layers, Collected& out) {
     if (!object.ActiveSelf()) return;
     for (const auto& component : object.Components()) {
-        const auto* renderer = dynamic_cast<const Renderer*>(component.get());
+        const Renderer* renderer = component->AsRenderer();
         if (!renderer || !renderer->enabled) continue;
         if (std::optional<DrawItem> item = ItemOf(*renderer)) {
             out.placed.push_back({layers.IndexOf(renderer->sortingLayerName),
@@ -132,8 +135,12 @@ std::optional<DrawItem> TextItem(const Text& text, Color drawn) {
 std::optional<DrawItem> ItemOf(const Graphic& graphic) {
     const Color drawn = graphic.DrawnColor();
     if (drawn.a <= 0) return std::nullopt;
-    if (const auto* image = dynamic_cast<const Image*>(&graphic)) return ImageItem(*image, drawn);
-    if (const auto* text = dynamic_cast<const Text*>(&graphic)) return TextItem(*text, drawn);
+    switch (graphic.GetKind()) {
+    case Graphic::Kind::Image:
+        return ImageItem(static_cast<const Image&>(graphic), drawn);
+    case Graphic::Kind::Text:
+        return TextItem(static_cast<const Text&>(graphic), drawn);
+    }
     return std::nullopt;
 }
 

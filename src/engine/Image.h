@@ -26,7 +26,7 @@ public:
     bool fillClockwise = true;
 
     Image()
-        : Graphic(true) {}
+        : Graphic(Kind::Image, true) {}
 
     float FillAmount() const { return fillAmount; }
     // Kept between 0 and 1.

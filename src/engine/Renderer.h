@@ -14,11 +14,25 @@ class Renderer : public Component {
 public:
     static constexpr const char* kDefaultLayer = "Default";
 
+    // Which renderer it is, fixed by its class, so that drawing can tell them apart without a
+    // cast.
+    enum class Kind { Sprite, Trail };
+
     bool enabled = true;
     std::string sortingLayerName = kDefaultLayer;
     int sortingOrder = 0;
 
+    Kind GetKind() const { return kind; }
+
     void Fields(FieldVisitor& fields) override;
+    const Renderer* AsRenderer() const override { return this; }
+
+protected:
+    explicit Renderer(Kind ownKind)
+        : kind(ownKind) {}
+
+private:
+    Kind kind;
 };
 
 } // namespace engine

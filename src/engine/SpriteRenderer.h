@@ -22,6 +22,9 @@ public:
     Vector3 size;
     DrawMode drawMode = DrawMode::Simple;
 
+    SpriteRenderer()
+        : Renderer(Kind::Sprite) {}
+
     void Fields(FieldVisitor& fields) override;
 
     // "color.r", "color.g", "color.b", "color.a", "size.x", "size.y"; and "sprite" as text.

@@ -20,7 +20,7 @@ public:
     bool richText = true;
 
     Text()
-        : Graphic(false) {}
+        : Graphic(Kind::Text, false) {}
 
     // What to draw, in order: the marked-up parts of a rich text, or the whole text as it is.
     // Colours are the text's own, before the canvas groups' alpha.
