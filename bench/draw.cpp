@@ -28,7 +28,7 @@ void AddBattle(engine::Scene& scene, int sprites) {
         engine::GameObject& object = scene.CreateObject("enemy");
         object.GetTransform().SetLocalPosition({i % 11 - 4.4f, i % 7 - 3.5f});
         auto& renderer = *object.AddComponent<engine::SpriteRenderer>();
-        renderer.sprite = fmt::format("e{}", i % 12);
+        renderer.SetSprite(fmt::format("e{}", i % 12));
         renderer.sortingLayerName = fmt::format("Enemy{}", i % 5);
         renderer.sortingOrder = i % 3;
         renderer.size = {1, 1};
@@ -42,7 +42,7 @@ void AddGraphic(engine::Scene& scene, engine::GameObject& panel, int index) {
     if (index % kGraphicsPerPanel == 0) {
         node.AddComponent<engine::Text>()->text = "Lv<color=#229944>+20%</color>";
     } else {
-        node.AddComponent<engine::Image>()->sprite = fmt::format("skill{}", index % 8);
+        node.AddComponent<engine::Image>()->SetSprite(fmt::format("skill{}", index % 8));
     }
 }
 

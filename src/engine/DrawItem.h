@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Sprite;
+
 // One thing a front end puts on the screen: a sprite quad or a trail's band in the world, an
 // image quad or a text on a canvas. Positions are in the space of the camera that shows it
 // (world units for the battle, interface units for the canvas), so the front end only maps that
@@ -32,9 +34,10 @@ struct DrawItem {
     // As drawn: the canvas groups' alpha is already in an image's or a text's.
     Color color;
 
-    // Sprite, Image: the image by name; an image without one is a plain quad of its colour
-    // (backdrops and input blockers are drawn so).
-    std::string sprite;
+    // Sprite, Image: the image, kept by the scene's sprite library; a stand-in for a name the
+    // library has no image of draws nothing (Sprite::IsKnown). An image without one is a plain
+    // quad of its colour (backdrops and input blockers are drawn so).
+    const Sprite* sprite = nullptr;
     // Sprite, Image, Text: empty for the default.
     std::string material;
     // Sprite, Image, Text: the four corners, bottom left first, counter-clockwise. A text's are

@@ -6,7 +6,7 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/SortingLayers.h"
-#include "engine/SpriteLibrary.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/TrailRenderer.h"
@@ -33,14 +33,10 @@ struct Collected {
     std::vector<DrawItem> items;
 };
 
-Vector3 OwnSize(const SpriteRenderer& renderer) {
-    const Sprite* sprite = SpriteLibrary::Instance().Find(renderer.sprite);
-    return sprite ? sprite->PixelSize() / Sprite::kPixelsPerUnit : Vector3();
-}
-
 std::optional<DrawItem> SpriteItem(const SpriteRenderer& renderer) {
-    if (renderer.sprite.empty()) return std::nullopt;
-    const Vector3 own = OwnSize(renderer);
+    const Sprite* sprite = renderer.GetSprite();
+    if (!sprite) return std::nullopt;
+    const Vector3 own = sprite->PixelSize() / Sprite::kPixelsPerUnit;
     const bool sized = renderer.size.x != 0 || renderer.size.y != 0;
     const Vector3 size = sized ? renderer.size : own;
     const Transform& transform = renderer.GetTransform();
@@ -48,7 +44,7 @@ std::optional<DrawItem> SpriteItem(const SpriteRenderer& renderer) {
     const float h = size.y / 2;
     DrawItem item;
     item.kind = DrawItem::Kind::Sprite;
-    item.sprite = renderer.sprite;
+    item.sprite = sprite;
     item.color = renderer.color;
     item.corners = {transform.TransformPoint({-w, -h}), transform.TransformPoint({w, -h}),
                     transform.TransformPoint({w, h}), transform.TransformPoint({-w, h})};
@@ -115,7 +111,7 @@ std::optional<DrawItem> ImageItem(const Image& image, Color drawn) {
     const DrawItem::Fill fill = FillOf(image);
     if (fill.amount <= 0) return std::nullopt;
     DrawItem item = QuadOver(image, DrawItem::Kind::Image, drawn);
-    item.sprite = image.sprite;
+    item.sprite = image.GetSprite();
     item.fill = fill;
     return item;
 }

@@ -1,10 +1,11 @@
 #include "engine/DrawList.h"
 
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
-#include "engine/Application.h"
 #include "engine/SortingLayers.h"
+#include "engine/SpriteLibrary.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TrailRenderer.h"
 #include "support/ExpectNear.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,11 @@ using nlohmann::json;
 using support::Node;
 using support::Rect;
 using TextRun = engine::RichText::Run;
+
+// The name of the sprite an item draws; empty for none.
+std::string NameOf(const DrawItem& item) {
+    return item.sprite ? item.sprite->Name() : "";
+}
 
 class DrawListTest : public testing::Test {
 protected:
@@ -42,7 +49,7 @@ protected:
     SpriteRenderer& Sprite(const char* name, const char* layer, int order,
                            engine::GameObject* parent = nullptr) {
         SpriteRenderer& sprite = *runner.Create(name, parent).AddComponent<SpriteRenderer>();
-        sprite.sprite = name;
+        sprite.SetSprite(name);
         sprite.sortingLayerName = layer;
         sprite.sortingOrder = order;
         sprite.size = {1, 1};
@@ -55,7 +62,7 @@ protected:
         // them after the list is gone.
         const DrawList list = DrawList::OfWorld(runner.GetScene());
         std::vector<std::string> names;
-        for (const DrawItem& item : list.Items()) names.push_back(item.sprite);
+        for (const DrawItem& item : list.Items()) names.push_back(NameOf(item));
         return names;
     }
 
@@ -79,8 +86,53 @@ TEST_F(DrawListTest, HiddenOrDisabledSpritesAreNotDrawn) {
     engine::GameObject& hidden = runner.Create("hidden");
     Sprite("inside", "Default", 0, &hidden);
     hidden.SetActive(false);
-    Sprite("nameless", "Default", 0).sprite.clear();
+    Sprite("nameless", "Default", 0).SetSprite("");
     EXPECT_EQ(DrawnSprites(), std::vector<std::string>{"shown"});
+}
+
+// What a renderer is drawn as is kept from frame to frame, but never past a change: each step
+// changes something and the next frame shows it.
+TEST_F(DrawListTest, ARendererIsDrawnAsItIsNowWhateverItWasLastFrame) {
+    SpriteRenderer& hero = Sprite("hero", "Default", 0);
+    Sprite("wall", "Enemy0", 0);
+    Sprite("flag", "Enemy4", 0);
+    ASSERT_EQ(DrawnSprites(), (std::vector<std::string>{"hero", "wall", "flag"}));
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> drawn;
+    };
+    const Step steps[] = {
+        {"a new sprite", [&] { hero.SetSprite("heroHit"); }, {"heroHit", "wall", "flag"}},
+        {"by animation",
+         [&] { hero.SetAnimatedText("sprite", "heroDown"); },
+         {"heroDown", "wall", "flag"}},
+        {"no sprite", [&] { hero.SetSprite(""); }, {"wall", "flag"}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(DrawnSprites(), step.drawn) << step.what;
+    }
+}
+
+// A name the sprite folder has no image of still takes its place in the world, as a stand-in
+// that the front end draws nothing of but reports; the same stand-in frame after frame.
+TEST_F(DrawListTest, ASpriteNameWithoutAnImageIsDrawnAsItsStandIn) {
+    Sprite("ghost", "Default", 0);
+    runner.StepFrame();
+    const DrawList first = DrawList::OfWorld(runner.GetScene());
+    runner.StepFrame();
+    const DrawList second = DrawList::OfWorld(runner.GetScene());
+
+    ASSERT_EQ(first.Items().size(), 1u);
+    const engine::Sprite* standIn = first.Items()[0].sprite;
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(standIn->Name(), "ghost");
+    EXPECT_FALSE(standIn->IsKnown());
+    EXPECT_EQ(standIn, &engine::SpriteLibrary::Instance().Named("ghost"));
+    support::ExpectNear(first.Items()[0].corners[2], Vector3(0.5f, 0.5f), "at the size asked");
+    ASSERT_EQ(second.Items().size(), 1u);
+    EXPECT_EQ(second.Items()[0].sprite, standIn);
 }
 
 TEST_F(DrawListTest, AQuadTakesItsObjectsPlaceTurnAndScale) {
@@ -124,7 +176,7 @@ json TextOf(const std::string& text) {
 
 // What an interface item shows, to tell the items apart: an image's sprite, a text's characters.
 std::string Shown(const DrawItem& item) {
-    if (item.kind != DrawItem::Kind::Text) return item.sprite;
+    if (item.kind != DrawItem::Kind::Text) return NameOf(item);
     std::string shown;
     for (const TextRun& run : item.runs) shown += run.text;
     return shown;
@@ -238,7 +290,7 @@ TEST(CanvasDrawList, AnImageCarriesWhatTheFrontEndNeedsToCutAndTintIt) {
     const DrawList list = DrawList::OfCanvas(ui.GetCanvas());
     ASSERT_EQ(list.Items().size(), 2u);
     const DrawItem& bar = list.Items()[0];
-    EXPECT_EQ(bar.sprite, "energyBar");
+    EXPECT_EQ(NameOf(bar), "energyBar");
     EXPECT_EQ(bar.material, "UI-Default-Gray");
     EXPECT_EQ(bar.fill.method, engine::Image::FillMethod::Radial360);
     EXPECT_EQ(bar.fill.origin, 2);

@@ -180,7 +180,7 @@ TEST(Engine, TheHeadlessRenderDeviceCountsFramesAndWhatTheLastOneDrew) {
     engine::Scene& scene = engine.GetScene();
     AddMainCamera(scene);
     for (const char* name : {"wall", "enemy"}) {
-        scene.CreateObject(name).AddComponent<engine::SpriteRenderer>()->sprite = name;
+        scene.CreateObject(name).AddComponent<engine::SpriteRenderer>()->SetSprite(name);
     }
     engine::GameObject& canvas = AddCanvas(scene);
     for (int i = 0; i < 3; ++i) AddImage(scene, canvas);

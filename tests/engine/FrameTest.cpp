@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/ObjectBuilder.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "support/UIWorld.h"
 
@@ -48,7 +49,7 @@ protected:
     static std::vector<std::string> CanvasesOf(const Frame& frame) {
         std::vector<std::string> shown;
         for (const DrawList& canvas : frame.Canvases()) {
-            shown.push_back(canvas.Items().empty() ? "" : canvas.Items()[0].sprite);
+            shown.push_back(canvas.Items().empty() ? "" : canvas.Items()[0].sprite->Name());
         }
         return shown;
     }
@@ -62,7 +63,7 @@ TEST_F(FrameTest, TheWorldComesFirstThroughTheMainCamera) {
     EXPECT_EQ(frame.World().GetView().centre, engine::Vector3(1, 0, -10));
     EXPECT_EQ(frame.World().GetView().halfHeight, 3.75f);
     ASSERT_EQ(frame.World().Items().size(), 1u);
-    EXPECT_EQ(frame.World().Items()[0].sprite, "wall");
+    EXPECT_EQ(frame.World().Items()[0].sprite->Name(), "wall");
     EXPECT_EQ(CanvasesOf(frame), std::vector<std::string>{"root"});
     EXPECT_EQ(frame.InterfaceItemCount(), 1u);
 }
