@@ -80,8 +80,8 @@ void Collect(const GameObject& object, const SortingLayers& layers, Collected& o
         const Renderer* renderer = component->AsRenderer();
         if (!renderer || !renderer->enabled) continue;
         if (std::optional<DrawItem> item = ItemOf(*renderer)) {
-            out.placed.push_back({layers.IndexOf(renderer->sortingLayerName),
-                                  renderer->sortingOrder, out.items.size()});
+            out.placed.push_back(
+                {renderer->SortingLayerIndex(layers), renderer->sortingOrder, out.items.size()});
             out.items.push_back(std::move(*item));
         }
     }

@@ -107,7 +107,14 @@ TEST_F(DrawListTest, ARendererIsDrawnAsItIsNowWhateverItWasLastFrame) {
         {"by animation",
          [&] { hero.SetAnimatedText("sprite", "heroDown"); },
          {"heroDown", "wall", "flag"}},
-        {"no sprite", [&] { hero.SetSprite(""); }, {"wall", "flag"}},
+        {"another layer", [&] { hero.sortingLayerName = "Enemy4"; }, {"wall", "heroDown", "flag"}},
+        {"a higher order", [&] { hero.sortingOrder = 1; }, {"wall", "flag", "heroDown"}},
+        {"the layers reordered",
+         [] {
+             engine::SortingLayers::Instance().SetNames({"Enemy4", "Default", "Enemy0"});
+         },
+         {"flag", "heroDown", "wall"}},
+        {"no sprite", [&] { hero.SetSprite(""); }, {"flag", "wall"}},
     };
     for (const Step& step : steps) {
         step.change();
