@@ -72,8 +72,13 @@ std::optional<Vector3> Canvas::ScreenToLocalPoint(Vector3 screen, const Transfor
 
 std::vector<Graphic*> Canvas::Graphics() const {
     std::vector<Graphic*> found;
-    CollectGraphics(GetGameObject(), true, found);
+    Graphics(found);
     return found;
+}
+
+void Canvas::Graphics(std::vector<Graphic*>& found) const {
+    found.clear();
+    CollectGraphics(GetGameObject(), true, found);
 }
 
 void Canvas::Refresh() {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -60,6 +61,22 @@ struct DrawItem {
     std::vector<RichText::Run> runs;
     int fontSize = 0;
     Alignment alignment = Alignment::UpperLeft;
+
+    // Starts over as a new item of `kind` while keeping the room its points and material took,
+    // so that a list taken every frame reuses its items. The runs are left for a text to copy
+    // over, which keeps their texts' room too; they mean nothing to the other kinds.
+    void Reset(Kind newKind) {
+        std::vector<Vector3> keptPoints = std::move(points);
+        std::vector<RichText::Run> keptRuns = std::move(runs);
+        std::string keptMaterial = std::move(material);
+        *this = DrawItem();
+        kind = newKind;
+        points = std::move(keptPoints);
+        points.clear();
+        runs = std::move(keptRuns);
+        material = std::move(keptMaterial);
+        material.clear();
+    }
 };
 
 } // namespace engine

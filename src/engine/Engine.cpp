@@ -25,7 +25,12 @@ void Engine::StepFrame(double delta) {
     clock.BeginFrame(delta);
     scene.Step();
     TrailRenderer::RecordAll(scene);
-    render->Present(render->WantsFrames() ? Frame::Of(scene) : Frame());
+    if (render->WantsFrames()) {
+        frame.Take(scene);
+    } else {
+        frame.Clear();
+    }
+    render->Present(frame);
 }
 
 void Engine::SetPaused(bool paused) {

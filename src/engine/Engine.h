@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
+#include "engine/Frame.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -72,6 +73,8 @@ private:
     Resources resources;
     std::unique_ptr<PreferenceStore> store;
     Scene scene;
+    // Kept from frame to frame, so that taking the picture again reuses its room.
+    Frame frame;
 };
 
 } // namespace engine

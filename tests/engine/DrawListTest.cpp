@@ -7,6 +7,7 @@
 #include "engine/SortingLayers.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
 #include "engine/TrailRenderer.h"
 #include "support/ExpectNear.h"
 #include "support/Printers.h"
@@ -56,18 +57,18 @@ protected:
         return sprite;
     }
 
+    // Taken into the same list every time, as the engine takes its frame.
     std::vector<std::string> DrawnSprites() {
         runner.StepFrame();
-        // Kept in a local: a loop over the items of a list made in the loop's head would read
-        // them after the list is gone.
-        const DrawList list = DrawList::OfWorld(runner.GetScene());
+        kept.TakeWorld(runner.GetScene());
         std::vector<std::string> names;
-        for (const DrawItem& item : list.Items()) names.push_back(NameOf(item));
+        for (const DrawItem& item : kept.Items()) names.push_back(NameOf(item));
         return names;
     }
 
     support::SceneRunner runner;
     engine::Application device;
+    DrawList kept;
 };
 
 TEST_F(DrawListTest, SpritesAreDrawnByLayerThenOrderThenSceneOrder) {
@@ -140,6 +141,28 @@ TEST_F(DrawListTest, ASpriteNameWithoutAnImageIsDrawnAsItsStandIn) {
     support::ExpectNear(first.Items()[0].corners[2], Vector3(0.5f, 0.5f), "at the size asked");
     ASSERT_EQ(second.Items().size(), 1u);
     EXPECT_EQ(second.Items()[0].sprite, standIn);
+}
+
+// A list taken again reuses its items for whatever comes in their place; nothing of what an
+// item was last frame shows in what it is now.
+TEST_F(DrawListTest, AListTakenAgainHoldsOnlyWhatIsDrawnNow) {
+    engine::GameObject& arrow = runner.Create("bulletArrow");
+    engine::TrailRenderer& trail = *arrow.AddComponent<engine::TrailRenderer>();
+    trail.Record();
+    arrow.GetTransform().SetLocalPosition({1, 0});
+    trail.Record();
+    Sprite("front", "Enemy4", 0);
+    ASSERT_EQ(DrawnSprites(), (std::vector<std::string>{"", "front"}));
+
+    trail.enabled = false;
+    ASSERT_EQ(DrawnSprites(), std::vector<std::string>{"front"});
+    const DrawItem& front = kept.Items()[0];
+    EXPECT_EQ(front.kind, DrawItem::Kind::Sprite);
+    EXPECT_TRUE(front.points.empty());
+    EXPECT_EQ(front.width, 0);
+    trail.enabled = true;
+    EXPECT_EQ(DrawnSprites(), (std::vector<std::string>{"", "front"}));
+    EXPECT_EQ(kept.Items()[0].points.size(), 2u);
 }
 
 TEST_F(DrawListTest, AQuadTakesItsObjectsPlaceTurnAndScale) {
@@ -252,6 +275,38 @@ TEST(CanvasDrawList, OnlyGraphicsThatLeaveAMarkAreDrawn) {
         ui.Build(widget);
         EXPECT_EQ(DrawList::OfCanvas(ui.GetCanvas()).Items().size(), c.drawn ? 1u : 0u) << c.what;
     }
+}
+
+// Whatever an item of the list was last frame, it is only what now stands in its place.
+TEST(CanvasDrawList, AListTakenAgainHoldsOnlyWhatIsDrawnNow) {
+    support::UIWorld ui;
+    engine::GameObject& gray = ui.Build(Node("gray", {Rect({0, 0}, {40, 40}),
+                                                      {{"type", "Image"},
+                                                       {"sprite", "icon"},
+                                                       {"material", "UI-Default-Gray"},
+                                                       {"imageType", "Filled"},
+                                                       {"fillAmount", 0.5}}}));
+    engine::GameObject& label =
+        ui.Build(Node("label", {Rect({0, 0}, {40, 40}), TextOf("<color=#229944>+5</color>")}));
+    ui.Build(Node("plain", {Rect({0, 0}, {40, 40}), {{"type", "Image"}}}));
+    DrawList list;
+    list.TakeCanvas(ui.GetCanvas());
+    ASSERT_EQ(ShownBy(list), (std::vector<std::string>{"icon", "+5", ""}));
+
+    gray.SetActive(false);
+    list.TakeCanvas(ui.GetCanvas());
+    ASSERT_EQ(ShownBy(list), (std::vector<std::string>{"+5", ""}));
+    const DrawItem& text = list.Items()[0];
+    EXPECT_EQ(text.sprite, nullptr);
+    EXPECT_EQ(text.material, "");
+    const DrawItem& plain = list.Items()[1];
+    EXPECT_EQ(plain.kind, DrawItem::Kind::Image);
+    EXPECT_EQ(plain.sprite, nullptr);
+    EXPECT_FLOAT_EQ(plain.fill.amount, 1);
+
+    label.GetComponent<engine::Text>()->text = "Lv";
+    list.TakeCanvas(ui.GetCanvas());
+    ASSERT_EQ(ShownBy(list), (std::vector<std::string>{"Lv", ""})) << "a new text is parsed";
 }
 
 TEST(CanvasDrawList, ImagesAndTextsAreFadedByEveryGroupAboveThem) {

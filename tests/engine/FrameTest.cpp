@@ -83,4 +83,23 @@ TEST_F(FrameTest, CanvasesFollowBySortingOrderThenByWhenTheyWereMade) {
     EXPECT_EQ(frame.InterfaceItemCount(), 4u);
 }
 
+// The engine keeps one frame and takes it again every frame: it shows what is there now.
+TEST_F(FrameTest, AFrameTakenAgainShowsWhatIsThereNow) {
+    engine::Canvas& top = *Create(CanvasNamed("top", 5)).GetComponent<engine::Canvas>();
+    Frame frame;
+    frame.Take(ui.World().GetScene());
+    ASSERT_EQ(CanvasesOf(frame), (std::vector<std::string>{"root", "top"}));
+
+    top.SetEnabled(false);
+    frame.Take(ui.World().GetScene());
+    EXPECT_EQ(CanvasesOf(frame), std::vector<std::string>{"root"});
+    EXPECT_EQ(frame.InterfaceItemCount(), 1u);
+    EXPECT_EQ(frame.World().Items().size(), 1u);
+
+    frame.Clear();
+    EXPECT_FALSE(frame.World().HasView());
+    EXPECT_TRUE(frame.World().Items().empty());
+    EXPECT_TRUE(frame.Canvases().empty());
+}
+
 } // namespace
