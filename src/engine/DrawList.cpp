@@ -184,9 +184,13 @@ void DrawList::PutInDrawingOrder() {
         return std::tie(placed[a].layer, placed[a].order, a) <
                std::tie(placed[b].layer, placed[b].order, b);
     };
-    drawingOrder.resize(count);
-    std::iota(drawingOrder.begin(), drawingOrder.end(), std::size_t{0});
-    std::ranges::sort(drawingOrder, drawnBefore);
+    // Where nothing was added, removed or moved since the last frame, its order is still the
+    // one order that sorts the items, and sorting again is saved.
+    if (drawingOrder.size() != count || !std::ranges::is_sorted(drawingOrder, drawnBefore)) {
+        drawingOrder.resize(count);
+        std::iota(drawingOrder.begin(), drawingOrder.end(), std::size_t{0});
+        std::ranges::sort(drawingOrder, drawnBefore);
+    }
     for (std::size_t i = 0; i < count; ++i) Spare(items, i) = collected[drawingOrder[i]];
 }
 

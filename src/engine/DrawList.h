@@ -68,7 +68,8 @@ private:
     std::vector<DrawItem> items;
     std::size_t count = 0;
     // The world's: its items in scene order, as many as they have places; each item's place;
-    // and the items' drawing order as their places in scene order.
+    // and the items' drawing order as their places in scene order, kept because it mostly holds
+    // for the next frame too.
     std::vector<DrawItem> collected;
     std::vector<Placed> placed;
     std::vector<std::size_t> drawingOrder;

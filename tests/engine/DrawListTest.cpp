@@ -92,7 +92,7 @@ TEST_F(DrawListTest, HiddenOrDisabledSpritesAreNotDrawn) {
 }
 
 // What a renderer is drawn as is kept from frame to frame, but never past a change: each step
-// changes something and the next frame shows it.
+// changes something, or nothing, and the next frame shows the scene as it is then.
 TEST_F(DrawListTest, ARendererIsDrawnAsItIsNowWhateverItWasLastFrame) {
     SpriteRenderer& hero = Sprite("hero", "Default", 0);
     Sprite("wall", "Enemy0", 0);
@@ -115,7 +115,12 @@ TEST_F(DrawListTest, ARendererIsDrawnAsItIsNowWhateverItWasLastFrame) {
              engine::SortingLayers::Instance().SetNames({"Enemy4", "Default", "Enemy0"});
          },
          {"flag", "heroDown", "wall"}},
-        {"no sprite", [&] { hero.SetSprite(""); }, {"flag", "wall"}},
+        {"nothing", [] {}, {"flag", "heroDown", "wall"}},
+        {"one more", [&] { Sprite("late", "Enemy4", 0); }, {"flag", "late", "heroDown", "wall"}},
+        {"one moved, as many drawn",
+         [&] { hero.sortingOrder = -1; },
+         {"heroDown", "flag", "late", "wall"}},
+        {"no sprite", [&] { hero.SetSprite(""); }, {"flag", "late", "wall"}},
     };
     for (const Step& step : steps) {
         step.change();
