@@ -1,4 +1,4 @@
-// What taking a frame's picture costs, which every frame pays, headless runs included: a battle
+// What taking a frame's picture again costs, which every frame shown on a screen pays: a battle
 // of many sprites over several sorting layers, and an interface of nested panels with images
 // and rich texts under canvas groups.
 
@@ -28,7 +28,7 @@ void AddBattle(engine::Scene& scene, int sprites) {
         engine::GameObject& object = scene.CreateObject("enemy");
         object.GetTransform().SetLocalPosition({i % 11 - 4.4f, i % 7 - 3.5f});
         auto& renderer = *object.AddComponent<engine::SpriteRenderer>();
-        renderer.sprite = fmt::format("e{}", i % 12);
+        renderer.SetSprite(fmt::format("e{}", i % 12));
         renderer.sortingLayerName = fmt::format("Enemy{}", i % 5);
         renderer.sortingOrder = i % 3;
         renderer.size = {1, 1};
@@ -42,7 +42,7 @@ void AddGraphic(engine::Scene& scene, engine::GameObject& panel, int index) {
     if (index % kGraphicsPerPanel == 0) {
         node.AddComponent<engine::Text>()->text = "Lv<color=#229944>+20%</color>";
     } else {
-        node.AddComponent<engine::Image>()->sprite = fmt::format("skill{}", index % 8);
+        node.AddComponent<engine::Image>()->SetSprite(fmt::format("skill{}", index % 8));
     }
 }
 
@@ -62,16 +62,21 @@ void AddInterface(engine::Scene& scene, int graphics) {
     root.GetComponent<engine::Canvas>()->Refresh();
 }
 
-void BM_FrameOf(benchmark::State& state) {
+// Into the same frame each time, as the engine takes it.
+void BM_FrameTaken(benchmark::State& state) {
     engine::Scene scene;
     const int sprites = static_cast<int>(state.range(0));
     const int graphics = static_cast<int>(state.range(1));
     AddBattle(scene, sprites);
     AddInterface(scene, graphics);
-    for (auto _ : state) benchmark::DoNotOptimize(engine::Frame::Of(scene));
+    engine::Frame frame;
+    for (auto _ : state) {
+        frame.Take(scene);
+        benchmark::DoNotOptimize(frame);
+    }
     state.SetItemsProcessed(state.iterations() * (sprites + graphics));
 }
-BENCHMARK(BM_FrameOf)
+BENCHMARK(BM_FrameTaken)
     ->ArgNames({"sprites", "graphics"})
     ->Args({500, 0})
     ->Args({0, 200})

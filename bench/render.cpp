@@ -11,15 +11,14 @@
 #include "battle/Tower.h"
 #include "core/Game.h"
 #include "core/GameLoader.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Frame.h"
 #include "engine/GameObject.h"
-#include "engine/Application.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteLibrary.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TrailRenderer.h"
 #include "engine/sdl/ScreenMapping.h"
@@ -210,7 +209,7 @@ private:
     void Add(const engine::DrawList& list, int width, int height) {
         const engine::ScreenMapping mapping(list.GetView(), width, height);
         for (const engine::DrawItem& item : list.Items()) {
-            const bool plain = item.kind == engine::DrawItem::Kind::Image && item.sprite.empty();
+            const bool plain = item.kind == engine::DrawItem::Kind::Image && !item.sprite;
             if (plain) AddFill(item, mapping);
             if (item.kind == engine::DrawItem::Kind::Sprite ||
                 (!plain && item.kind == engine::DrawItem::Kind::Image))
@@ -235,8 +234,8 @@ private:
         const float width = engine::Vector3::Distance(bottomLeft, bottomRight);
         const float height = engine::Vector3::Distance(bottomLeft, topLeft);
         const engine::Vector3 centre = (topLeft + bottomRight) * 0.5f;
-        const engine::Sprite* sprite = engine::SpriteLibrary::Instance().Find(item.sprite);
-        if (!sprite) return;
+        const engine::Sprite* sprite = item.sprite;
+        if (!sprite || !sprite->IsKnown()) return;
         // Window pixels run downwards, so this angle turns clockwise, as SDL's does.
         const double angle = std::atan2(bottomRight.y - bottomLeft.y, bottomRight.x - bottomLeft.x);
         steps.push_back({Step::Kind::Copy, copies.size()});

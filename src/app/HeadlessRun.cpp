@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -84,6 +85,12 @@ std::string WhyStopped(const StageLoop& loop) {
     return loop.StopReason();
 }
 
+// For runs that report only what was played: the frames' picture would cost most of each frame.
+std::unique_ptr<engine::RenderDevice> Pictureless() {
+    return std::make_unique<engine::HeadlessRenderDevice>(
+        engine::HeadlessRenderDevice::Picture::Unwanted);
+}
+
 } // namespace
 
 void HeadlessRun::Run(engine::Engine::Setup setup, long long frames, const Prepare& prepare,
@@ -109,7 +116,7 @@ void HeadlessRun::Run(engine::Engine::Setup setup, long long frames, const Prepa
 bool HeadlessRun::RunStages(engine::Engine::Setup setup, const Stages& stages,
                             const Prepare& prepare, std::ostream& out) {
     const auto wallStart = WallClock::now();
-    setup.render = std::make_unique<engine::HeadlessRenderDevice>();
+    setup.render = Pictureless();
     Game game(std::move(setup));
     prepare();
     StageLoop::Options loopOptions = stages.loop;
@@ -137,7 +144,7 @@ bool HeadlessRun::RunStages(engine::Engine::Setup setup, const Stages& stages,
 }
 
 PlanPrinter::Stage HeadlessRun::PlanNextStage(engine::Engine::Setup setup, const Prepare& prepare) {
-    setup.render = std::make_unique<engine::HeadlessRenderDevice>();
+    setup.render = Pictureless();
     Game game(std::move(setup));
     prepare();
     std::optional<PlanPrinter::Stage> planned;

@@ -50,7 +50,7 @@ void WallLook::OnDisable() {
 }
 
 void WallLook::OnWallHPChange(float fraction) {
-    look->sprite = SpriteFor(fraction);
+    look->SetSprite(SpriteFor(fraction));
 }
 
 } // namespace td

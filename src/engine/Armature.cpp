@@ -69,7 +69,7 @@ void Armature::BuildSlots() {
     for (const ArmatureData::Slot& slot : data->slots) {
         GameObject& object = GetGameObject().GetScene().CreateObject(slot.name, &slotsRoot);
         auto* renderer = object.AddComponent<SpriteRenderer>();
-        renderer->sprite = slot.sprite;
+        renderer->SetSprite(slot.sprite);
         renderer->sortingLayerName = sortingLayer;
         renderer->sortingOrder = sortingOrder;
         slots.push_back(renderer);

@@ -17,7 +17,7 @@ void CollectGraphics(const GameObject& object, bool isRoot, std::vector<Graphic*
     if (!object.ActiveSelf()) return;
     if (!isRoot && object.GetComponent<Canvas>()) return;
     for (const auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        Graphic* graphic = component->AsGraphic();
         if (graphic && graphic->enabled) found.push_back(graphic);
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
@@ -72,8 +72,13 @@ std::optional<Vector3> Canvas::ScreenToLocalPoint(Vector3 screen, const Transfor
 
 std::vector<Graphic*> Canvas::Graphics() const {
     std::vector<Graphic*> found;
-    CollectGraphics(GetGameObject(), true, found);
+    Graphics(found);
     return found;
+}
+
+void Canvas::Graphics(std::vector<Graphic*>& found) const {
+    found.clear();
+    CollectGraphics(GetGameObject(), true, found);
 }
 
 void Canvas::Refresh() {

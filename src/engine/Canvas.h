@@ -49,6 +49,8 @@ public:
     // The enabled graphics of active objects, in the order they are drawn. A canvas further
     // down draws its own tree, so its graphics are not among these.
     std::vector<Graphic*> Graphics() const;
+    // The same, into `found`, whose room is kept from one frame's drawing to the next.
+    void Graphics(std::vector<Graphic*>& found) const;
 
     // Lays out the tree at once: every active layout group and scroll view arranges its
     // children, and every active node is placed under its parent's rectangle.

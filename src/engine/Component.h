@@ -8,6 +8,8 @@ namespace engine {
 
 class FieldVisitor;
 class GameObject;
+class Graphic;
+class Renderer;
 class Transform;
 
 // A part attached to a scene object. Its settings come from templates through `Fields`; the
@@ -37,6 +39,11 @@ public:
     virtual bool SetAnimatedText(std::string_view /*property*/, const std::string& /*value*/) {
         return false;
     }
+
+    // What a frame's picture is taken from, told apart without a cast: every component of the
+    // scene is asked once a frame. Null for a component that draws nothing.
+    virtual const Renderer* AsRenderer() const { return nullptr; }
+    virtual Graphic* AsGraphic() { return nullptr; }
 
 private:
     friend class GameObject;

@@ -8,9 +8,12 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
+
+class Sprite;
 
 // One thing a front end puts on the screen: a sprite quad or a trail's band in the world, an
 // image quad or a text on a canvas. Positions are in the space of the camera that shows it
@@ -32,9 +35,10 @@ struct DrawItem {
     // As drawn: the canvas groups' alpha is already in an image's or a text's.
     Color color;
 
-    // Sprite, Image: the image by name; an image without one is a plain quad of its colour
-    // (backdrops and input blockers are drawn so).
-    std::string sprite;
+    // Sprite, Image: the image, kept by the scene's sprite library; a stand-in for a name the
+    // library has no image of draws nothing (Sprite::IsKnown). An image without one is a plain
+    // quad of its colour (backdrops and input blockers are drawn so).
+    const Sprite* sprite = nullptr;
     // Sprite, Image, Text: empty for the default.
     std::string material;
     // Sprite, Image, Text: the four corners, bottom left first, counter-clockwise. A text's are
@@ -57,6 +61,22 @@ struct DrawItem {
     std::vector<RichText::Run> runs;
     int fontSize = 0;
     Alignment alignment = Alignment::UpperLeft;
+
+    // Starts over as a new item of `kind` while keeping the room its points and material took,
+    // so that a list taken every frame reuses its items. The runs are left for a text to copy
+    // over, which keeps their texts' room too; they mean nothing to the other kinds.
+    void Reset(Kind newKind) {
+        std::vector<Vector3> keptPoints = std::move(points);
+        std::vector<RichText::Run> keptRuns = std::move(runs);
+        std::string keptMaterial = std::move(material);
+        *this = DrawItem();
+        kind = newKind;
+        points = std::move(keptPoints);
+        points.clear();
+        runs = std::move(keptRuns);
+        material = std::move(keptMaterial);
+        material.clear();
+    }
 };
 
 } // namespace engine

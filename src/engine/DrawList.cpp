@@ -6,87 +6,59 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/SortingLayers.h"
-#include "engine/SpriteLibrary.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
 
 #include <algorithm>
-#include <optional>
+#include <numeric>
 #include <tuple>
 
 namespace engine {
 
 namespace {
 
-// Where an item falls in the drawing order. The items themselves are large, so the sort moves
-// these and the items are taken out in their order once.
-struct Placed {
-    int layer;
-    int order;
-    std::size_t sceneOrder;
-};
+// Each of these fills in `item` and says true, or leaves it alone and says false when there is
+// nothing to draw.
 
-struct Collected {
-    std::vector<Placed> placed;
-    std::vector<DrawItem> items;
-};
-
-Vector3 OwnSize(const SpriteRenderer& renderer) {
-    const Sprite* sprite = SpriteLibrary::Instance().Find(renderer.sprite);
-    return sprite ? sprite->PixelSize() / Sprite::kPixelsPerUnit : Vector3();
-}
-
-std::optional<DrawItem> SpriteItem(const SpriteRenderer& renderer) {
-    if (renderer.sprite.empty()) return std::nullopt;
-    const Vector3 own = OwnSize(renderer);
+bool SpriteItem(const SpriteRenderer& renderer, DrawItem& item) {
+    const Sprite* sprite = renderer.GetSprite();
+    if (!sprite) return false;
+    const Vector3 own = sprite->PixelSize() / Sprite::kPixelsPerUnit;
     const bool sized = renderer.size.x != 0 || renderer.size.y != 0;
     const Vector3 size = sized ? renderer.size : own;
     const Transform& transform = renderer.GetTransform();
     const float w = size.x / 2;
     const float h = size.y / 2;
-    DrawItem item;
-    item.kind = DrawItem::Kind::Sprite;
-    item.sprite = renderer.sprite;
+    item.Reset(DrawItem::Kind::Sprite);
+    item.sprite = sprite;
     item.color = renderer.color;
     item.corners = {transform.TransformPoint({-w, -h}), transform.TransformPoint({w, -h}),
                     transform.TransformPoint({w, h}), transform.TransformPoint({-w, h})};
     item.tiled = renderer.drawMode == SpriteRenderer::DrawMode::Tiled;
     item.tileSize = Vector3::Scale(own, transform.LossyScale());
-    return item;
+    return true;
 }
 
-std::optional<DrawItem> TrailItem(const TrailRenderer& trail) {
-    if (trail.Points().size() < 2) return std::nullopt;
-    DrawItem item;
-    item.kind = DrawItem::Kind::Trail;
+bool TrailItem(const TrailRenderer& trail, DrawItem& item) {
+    if (trail.Points().size() < 2) return false;
+    item.Reset(DrawItem::Kind::Trail);
     item.color = trail.color;
     item.width = trail.width;
     for (const TrailRenderer::Point& point : trail.Points()) item.points.push_back(point.position);
-    return item;
+    return true;
 }
 
-std::optional<DrawItem> ItemOf(const Renderer& renderer) {
-    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer))
-        return SpriteItem(*sprite);
-    if (const auto* trail = dynamic_cast<const TrailRenderer*>(&renderer)) return TrailItem(*trail);
-    return std::nullopt;
-}
-
-// Depth first, parents before children, siblings in order: the scene order ties are broken by.
-void Collect(const GameObject& object, const SortingLayers& layers, Collected& out) {
-    if (!object.ActiveSelf()) return;
-    for (const auto& component : object.Components()) {
-        const auto* renderer = dynamic_cast<const Renderer*>(component.get());
-        if (!renderer || !renderer->enabled) continue;
-        if (std::optional<DrawItem> item = ItemOf(*renderer)) {
-            out.placed.push_back({layers.IndexOf(renderer->sortingLayerName),
-                                  renderer->sortingOrder, out.items.size()});
-            out.items.push_back(std::move(*item));
-        }
+bool RendererItem(const Renderer& renderer, DrawItem& item) {
+    switch (renderer.GetKind()) {
+    case Renderer::Kind::Sprite:
+        return SpriteItem(static_cast<const SpriteRenderer&>(renderer), item);
+    case Renderer::Kind::Trail:
+        return TrailItem(static_cast<const TrailRenderer&>(renderer), item);
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), layers, out);
+    return false;
 }
 
 // The interface's corners go round clockwise; draw items go the other way, as sprites do.
@@ -94,13 +66,11 @@ std::array<Vector3, 4> CounterClockwise(const std::array<Vector3, 4>& clockwise)
     return {clockwise[0], clockwise[3], clockwise[2], clockwise[1]};
 }
 
-DrawItem QuadOver(const Graphic& graphic, DrawItem::Kind kind, Color drawn) {
-    DrawItem item;
-    item.kind = kind;
+void QuadOver(const Graphic& graphic, DrawItem::Kind kind, Color drawn, DrawItem& item) {
+    item.Reset(kind);
     item.color = drawn;
     item.material = graphic.material;
     item.corners = CounterClockwise(graphic.WorldCorners());
-    return item;
 }
 
 DrawItem::Fill FillOf(const Image& image) {
@@ -108,72 +78,120 @@ DrawItem::Fill FillOf(const Image& image) {
     return {image.fillMethod, image.fillOrigin, image.FillAmount(), image.fillClockwise};
 }
 
-std::optional<DrawItem> ImageItem(const Image& image, Color drawn) {
+bool ImageItem(const Image& image, Color drawn, DrawItem& item) {
     const DrawItem::Fill fill = FillOf(image);
-    if (fill.amount <= 0) return std::nullopt;
-    DrawItem item = QuadOver(image, DrawItem::Kind::Image, drawn);
-    item.sprite = image.sprite;
+    if (fill.amount <= 0) return false;
+    QuadOver(image, DrawItem::Kind::Image, drawn, item);
+    item.sprite = image.GetSprite();
     item.fill = fill;
-    return item;
+    return true;
 }
 
-std::optional<DrawItem> TextItem(const Text& text, Color drawn) {
-    std::vector<RichText::Run> runs = text.Runs();
-    if (runs.empty()) return std::nullopt;
+bool TextItem(const Text& text, Color drawn, DrawItem& item) {
+    const std::vector<RichText::Run>& runs = text.Runs();
+    if (runs.empty()) return false;
     const float groupAlpha = text.GroupAlpha();
-    for (RichText::Run& run : runs) run.color.a *= groupAlpha;
-    DrawItem item = QuadOver(text, DrawItem::Kind::Text, drawn);
-    item.runs = std::move(runs);
+    QuadOver(text, DrawItem::Kind::Text, drawn, item);
+    // Copied over the runs the item already has, so their texts keep their room.
+    item.runs = runs;
+    for (RichText::Run& run : item.runs) run.color.a *= groupAlpha;
     item.fontSize = text.fontSize;
     item.alignment = text.alignment;
-    return item;
+    return true;
 }
 
-std::optional<DrawItem> ItemOf(const Graphic& graphic) {
+bool GraphicItem(const Graphic& graphic, DrawItem& item) {
     const Color drawn = graphic.DrawnColor();
-    if (drawn.a <= 0) return std::nullopt;
-    if (const auto* image = dynamic_cast<const Image*>(&graphic)) return ImageItem(*image, drawn);
-    if (const auto* text = dynamic_cast<const Text*>(&graphic)) return TextItem(*text, drawn);
-    return std::nullopt;
+    if (drawn.a <= 0) return false;
+    switch (graphic.GetKind()) {
+    case Graphic::Kind::Image:
+        return ImageItem(static_cast<const Image&>(graphic), drawn, item);
+    case Graphic::Kind::Text:
+        return TextItem(static_cast<const Text&>(graphic), drawn, item);
+    }
+    return false;
 }
 
-DrawList::View ViewOf(const Camera& camera) {
-    return {camera.GetTransform().Position(), camera.orthographicSize};
+// The item after the first `used` of `pool`, to be filled in and then kept or not.
+DrawItem& Spare(std::vector<DrawItem>& pool, std::size_t used) {
+    if (used == pool.size()) pool.emplace_back();
+    return pool[used];
 }
 
 } // namespace
 
 DrawList DrawList::OfWorld(Scene& scene) {
     DrawList list;
-    const Camera* camera = Camera::Main();
-    if (!camera) return list;
-    list.hasView = true;
-    list.view = ViewOf(*camera);
-
-    Collected collected;
-    const SortingLayers& layers = scene.Service<SortingLayers>();
-    for (std::size_t i = 0; i < scene.RootCount(); ++i) Collect(*scene.Root(i), layers, collected);
-    // Scene orders are all different, so no two entries tie.
-    std::ranges::sort(collected.placed, [](const Placed& a, const Placed& b) {
-        return std::tie(a.layer, a.order, a.sceneOrder) < std::tie(b.layer, b.order, b.sceneOrder);
-    });
-    list.items.reserve(collected.items.size());
-    for (const Placed& entry : collected.placed) {
-        list.items.push_back(std::move(collected.items[entry.sceneOrder]));
-    }
+    list.TakeWorld(scene);
     return list;
 }
 
 DrawList DrawList::OfCanvas(const Canvas& canvas) {
     DrawList list;
-    const Camera* camera = canvas.UICamera();
-    if (!camera) return list;
-    list.hasView = true;
-    list.view = ViewOf(*camera);
-    for (const Graphic* graphic : canvas.Graphics()) {
-        if (std::optional<DrawItem> item = ItemOf(*graphic)) list.items.push_back(std::move(*item));
-    }
+    list.TakeCanvas(canvas);
     return list;
+}
+
+void DrawList::TakeWorld(Scene& scene) {
+    if (!StartWith(Camera::Main())) return;
+    placed.clear();
+    const SortingLayers& layers = scene.Service<SortingLayers>();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) Collect(*scene.Root(i), layers);
+    PutInDrawingOrder();
+}
+
+void DrawList::TakeCanvas(const Canvas& canvas) {
+    if (!StartWith(canvas.UICamera())) return;
+    canvas.Graphics(graphics);
+    for (const Graphic* graphic : graphics) {
+        if (GraphicItem(*graphic, Spare(items, count))) ++count;
+    }
+}
+
+void DrawList::Clear() {
+    hasView = false;
+    view = {};
+    count = 0;
+}
+
+bool DrawList::StartWith(const Camera* camera) {
+    Clear();
+    if (!camera) return false;
+    hasView = true;
+    view = {camera->GetTransform().Position(), camera->orthographicSize};
+    return true;
+}
+
+// Depth first, parents before children, siblings in order: the scene order ties are broken by.
+void DrawList::Collect(const GameObject& object, const SortingLayers& layers) {
+    if (!object.ActiveSelf()) return;
+    for (const auto& component : object.Components()) {
+        const Renderer* renderer = component->AsRenderer();
+        if (!renderer || !renderer->enabled) continue;
+        if (RendererItem(*renderer, Spare(collected, placed.size()))) {
+            placed.push_back({renderer->SortingLayerIndex(layers), renderer->sortingOrder});
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), layers);
+}
+
+// The items are large, so the drawing order is found over their places, and the items are
+// copied in that order once. An item mostly lands where it did last frame, whose room it fits.
+void DrawList::PutInDrawingOrder() {
+    count = placed.size();
+    // Scene orders are all different, so no two items tie.
+    const auto drawnBefore = [this](std::size_t a, std::size_t b) {
+        return std::tie(placed[a].layer, placed[a].order, a) <
+               std::tie(placed[b].layer, placed[b].order, b);
+    };
+    // Where nothing was added, removed or moved since the last frame, its order is still the
+    // one order that sorts the items, and sorting again is saved.
+    if (drawingOrder.size() != count || !std::ranges::is_sorted(drawingOrder, drawnBefore)) {
+        drawingOrder.resize(count);
+        std::iota(drawingOrder.begin(), drawingOrder.end(), std::size_t{0});
+        std::ranges::sort(drawingOrder, drawnBefore);
+    }
+    for (std::size_t i = 0; i < count; ++i) Spare(items, i) = collected[drawingOrder[i]];
 }
 
 } // namespace engine

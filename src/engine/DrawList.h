@@ -3,18 +3,28 @@
 #include "engine/DrawItem.h"
 #include "engine/Vector3.h"
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 namespace engine {
 
+class Camera;
 class Canvas;
+class GameObject;
+class Graphic;
 class Scene;
+class SortingLayers;
 
 // What one camera shows of a frame, back to front, and the camera's view to draw it through.
 // The battle world's list holds every drawn renderer by its sorting layer, then its order in the
 // layer, then its place in the scene; a canvas's holds its graphics in the canvas's drawing
 // order (parents under children, earlier siblings under later ones). Built after the frame's
 // passes, so it shows where everything ended the frame.
+//
+// A list is taken again every frame. It keeps its items, and the room their points and runs
+// took, from one frame to the next, so a frame that shows what the last one did allocates
+// nothing.
 class DrawList final {
 public:
     // An orthographic camera's view: its centre and how many units it shows above the centre.
@@ -30,14 +40,41 @@ public:
     // an image filled to nothing.
     static DrawList OfCanvas(const Canvas& canvas);
 
+    // The same, taken again into this list.
+    void TakeWorld(Scene& scene);
+    void TakeCanvas(const Canvas& canvas);
+    // No view, and nothing to draw.
+    void Clear();
+
     bool HasView() const { return hasView; }
     const View& GetView() const { return view; }
-    const std::vector<DrawItem>& Items() const { return items; }
+    std::span<const DrawItem> Items() const { return {items.data(), count}; }
 
 private:
+    // Where a world item falls in the drawing order, by the item's place in scene order.
+    struct Placed {
+        int layer;
+        int order;
+    };
+
+    // Clears the list, and takes the camera's view if there is one.
+    bool StartWith(const Camera* camera);
+    void Collect(const GameObject& object, const SortingLayers& layers);
+    void PutInDrawingOrder();
+
     bool hasView = false;
     View view;
+    // The first `count` are this frame's; those after keep their room for later frames.
     std::vector<DrawItem> items;
+    std::size_t count = 0;
+    // The world's: its items in scene order, as many as they have places; each item's place;
+    // and the items' drawing order as their places in scene order, kept because it mostly holds
+    // for the next frame too.
+    std::vector<DrawItem> collected;
+    std::vector<Placed> placed;
+    std::vector<std::size_t> drawingOrder;
+    // A canvas's: its graphics.
+    std::vector<Graphic*> graphics;
 };
 
 } // namespace engine

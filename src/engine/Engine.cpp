@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 
-#include "engine/Frame.h"
 #include "engine/Application.h"
+#include "engine/Frame.h"
 #include "engine/HeadlessAudioDevice.h"
 #include "engine/HeadlessRenderDevice.h"
 #include "engine/MemoryPreferenceStore.h"
@@ -25,7 +25,12 @@ void Engine::StepFrame(double delta) {
     clock.BeginFrame(delta);
     scene.Step();
     TrailRenderer::RecordAll(scene);
-    render->Present(Frame::Of(scene));
+    if (render->WantsFrames()) {
+        frame.Take(scene);
+    } else {
+        frame.Clear();
+    }
+    render->Present(frame);
 }
 
 void Engine::SetPaused(bool paused) {

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
+#include "engine/Frame.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -54,7 +55,7 @@ public:
 
     // One frame, `delta` seconds of game time after the last: the frame's input, then every
     // pass of the scene, then the trails take where their objects ended the frame, and what
-    // the frame shows goes to the render device.
+    // the frame shows goes to the render device (an empty frame to a device that wants none).
     void StepFrame(double delta);
 
     // The application went to the background or came back. Front ends stop stepping frames
@@ -72,6 +73,8 @@ private:
     Resources resources;
     std::unique_ptr<PreferenceStore> store;
     Scene scene;
+    // Kept from frame to frame, so that taking the picture again reuses its room.
+    Frame frame;
 };
 
 } // namespace engine

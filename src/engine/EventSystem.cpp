@@ -119,12 +119,17 @@ void EventSystem::Step() {
 }
 
 std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() const {
-    std::vector<Canvas*> ordered = canvases;
+    std::vector<Canvas*> ordered;
+    CanvasesInDrawOrder(ordered);
+    return ordered;
+}
+
+void EventSystem::CanvasesInDrawOrder(std::vector<Canvas*>& ordered) const {
+    ordered = canvases;
     std::ranges::sort(ordered, [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->Serial() < b->Serial();
     });
-    return ordered;
 }
 
 std::vector<Canvas*> EventSystem::CanvasesInHitOrder() const {

@@ -36,6 +36,8 @@ public:
     // The enabled canvases, the bottom-most first: by sorting order, then the order they were
     // made in. The pointer meets them the other way round.
     std::vector<Canvas*> CanvasesInDrawOrder() const;
+    // The same, into `ordered`, whose room is kept from one frame's drawing to the next.
+    void CanvasesInDrawOrder(std::vector<Canvas*>& ordered) const;
 
     // Every raycast target whose rectangle holds the screen point, seen through its canvas's
     // camera, the top-most first.

@@ -8,18 +8,31 @@ namespace engine {
 
 Frame Frame::Of(Scene& scene) {
     Frame frame;
-    frame.world = DrawList::OfWorld(scene);
-    for (const Canvas* canvas : scene.Service<EventSystem>().CanvasesInDrawOrder()) {
-        DrawList list = DrawList::OfCanvas(*canvas);
-        // No camera, no place on the screen.
-        if (list.HasView()) frame.canvases.push_back(std::move(list));
-    }
+    frame.Take(scene);
     return frame;
+}
+
+void Frame::Take(Scene& scene) {
+    world.TakeWorld(scene);
+    canvasCount = 0;
+    scene.Service<EventSystem>().CanvasesInDrawOrder(canvasOrder);
+    for (const Canvas* canvas : canvasOrder) {
+        if (canvasCount == canvases.size()) canvases.emplace_back();
+        DrawList& list = canvases[canvasCount];
+        list.TakeCanvas(*canvas);
+        // No camera, no place on the screen.
+        if (list.HasView()) ++canvasCount;
+    }
+}
+
+void Frame::Clear() {
+    world.Clear();
+    canvasCount = 0;
 }
 
 std::size_t Frame::InterfaceItemCount() const {
     std::size_t count = 0;
-    for (const DrawList& canvas : canvases) count += canvas.Items().size();
+    for (const DrawList& canvas : Canvases()) count += canvas.Items().size();
     return count;
 }
 

@@ -15,13 +15,20 @@ namespace engine {
 // graphic that is not enabled, or whose object is inactive, is neither drawn nor hit.
 class Graphic : public Component {
 public:
+    // Which graphic it is, fixed by its class, so that drawing can tell them apart without a
+    // cast.
+    enum class Kind { Image, Text };
+
     bool enabled = true;
     Color color;
     // The name of the material it is drawn with ("UI-Default-Gray"); empty for the default.
     std::string material;
     bool raycastTarget;
 
+    Kind GetKind() const { return kind; }
+
     void Fields(FieldVisitor& fields) override;
+    Graphic* AsGraphic() override { return this; }
 
     // "color.r", "color.g", "color.b" and "color.a".
     bool SetAnimatedFloat(std::string_view property, float value) override;
@@ -41,8 +48,12 @@ public:
     bool Contains(Vector3 world) const;
 
 protected:
-    explicit Graphic(bool catchesPointer)
-        : raycastTarget(catchesPointer) {}
+    Graphic(Kind ownKind, bool catchesPointer)
+        : raycastTarget(catchesPointer)
+        , kind(ownKind) {}
+
+private:
+    Kind kind;
 };
 
 } // namespace engine

@@ -4,7 +4,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "engine/SpriteLibrary.h"
+#include "engine/Sprite.h"
 
 #include <algorithm>
 
@@ -23,15 +23,17 @@ void Image::SetFillAmount(float amount) {
 
 void Image::SetNativeSize() {
     auto* rect = GetGameObject().GetComponent<RectTransform>();
-    const Sprite* found = SpriteLibrary::Instance().Find(sprite);
-    if (rect && found) rect->SetSizeDelta(found->PixelSize());
+    const Sprite* found = sprite.Get();
+    if (rect && found && found->IsKnown()) rect->SetSizeDelta(found->PixelSize());
 }
 
 void Image::Fields(FieldVisitor& fields) {
     Graphic::Fields(fields);
-    fields("sprite", sprite)("imageType", type, kTypeNames)("fillMethod", fillMethod,
-                                                            kFillMethodNames)(
+    std::string spriteName = sprite.Name();
+    fields("sprite", spriteName)("imageType", type, kTypeNames)("fillMethod", fillMethod,
+                                                                kFillMethodNames)(
         "fillOrigin", fillOrigin)("fillAmount", fillAmount)("fillClockwise", fillClockwise);
+    sprite.SetName(std::move(spriteName));
     SetFillAmount(fillAmount);
 }
 
@@ -48,7 +50,7 @@ std::optional<float> Image::AnimatedFloat(std::string_view property) const {
 
 bool Image::SetAnimatedText(std::string_view property, const std::string& value) {
     if (property != "sprite") return false;
-    sprite = value;
+    sprite.SetName(value);
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/Graphic.h"
+#include "engine/NamedSprite.h"
 
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -16,9 +18,6 @@ public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
-    // The sprite's name, as the sprite folder names it; empty draws a plain rectangle of the
-    // colour.
-    std::string sprite;
     // "imageType" in templates, where "type" names the component.
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
@@ -26,7 +25,14 @@ public:
     bool fillClockwise = true;
 
     Image()
-        : Graphic(true) {}
+        : Graphic(Kind::Image, true) {}
+
+    // The sprite's name, as the sprite folder names it; empty draws a plain rectangle of the
+    // colour.
+    const std::string& SpriteName() const { return sprite.Name(); }
+    void SetSprite(std::string name) { sprite.SetName(std::move(name)); }
+    // The sprite drawn: null for no name, a stand-in for a name the library has no image of.
+    const Sprite* GetSprite() const { return sprite.Get(); }
 
     float FillAmount() const { return fillAmount; }
     // Kept between 0 and 1.
@@ -45,6 +51,7 @@ public:
     bool SetAnimatedText(std::string_view property, const std::string& value) override;
 
 private:
+    NamedSprite sprite;
     float fillAmount = 1;
 };
 

@@ -15,6 +15,11 @@ public:
 
     // Shows the frame; it is only lent for the call.
     virtual void Present(const Frame& frame) = 0;
+
+    // Whether the frames it is given should hold their picture. Taking the picture costs more
+    // than the rest of a headless frame, so a device that shows nothing says no and is given
+    // empty frames.
+    virtual bool WantsFrames() const { return true; }
 };
 
 } // namespace engine

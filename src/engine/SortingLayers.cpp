@@ -19,6 +19,7 @@ void SortingLayers::SetNames(std::vector<std::string> backToFront) {
     if (std::ranges::find(names, Renderer::kDefaultLayer) == names.end()) {
         names.insert(names.begin(), Renderer::kDefaultLayer);
     }
+    ++version;
 }
 
 int SortingLayers::IndexOf(std::string_view name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,13 @@ public:
     // The layer's place from the back; the default layer's place for an unknown name.
     int IndexOf(std::string_view name) const;
 
+    // Goes up whenever the names change, so that whoever keeps a layer's place knows when to
+    // find it again.
+    std::uint64_t Version() const { return version; }
+
 private:
     std::vector<std::string> names;
+    std::uint64_t version = 0;
 };
 
 } // namespace engine

@@ -96,15 +96,24 @@ Vector3 SvgSize(const std::filesystem::path& path) {
 
 } // namespace
 
-Sprite::Sprite(std::string spriteName, std::filesystem::path imagePath)
+Sprite::Sprite(std::string spriteName, std::filesystem::path imagePath, std::size_t place)
     : name(std::move(spriteName))
     , path(std::move(imagePath))
-    , pixelSize(path.extension() == ".png" ? PngSize(path) : SvgSize(path)) {}
+    , pixelSize(path.extension() == ".png" ? PngSize(path) : SvgSize(path))
+    , index(place) {}
+
+Sprite::Sprite(std::string spriteName, std::size_t place)
+    : name(std::move(spriteName))
+    , index(place) {}
+
+Sprite Sprite::Unknown(std::string name, std::size_t index) {
+    return Sprite(std::move(name), index);
+}
 
 std::vector<Sprite> Sprite::LoadFolder(const Resources& resources, std::string_view folder) {
     std::vector<Sprite> sprites;
     for (Resources::Asset& asset : resources.ListFolder(folder, {".svg", ".png"})) {
-        sprites.emplace_back(std::move(asset.name), std::move(asset.path));
+        sprites.emplace_back(std::move(asset.name), std::move(asset.path), sprites.size());
     }
     return sprites;
 }

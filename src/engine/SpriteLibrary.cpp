@@ -18,6 +18,17 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
     return found == sprites.end() || found->Name() != name ? nullptr : &*found;
 }
 
+const Sprite& SpriteLibrary::Named(std::string_view name) {
+    if (const Sprite* found = Find(name)) return *found;
+    auto standIn = unknown.find(name);
+    if (standIn == unknown.end()) {
+        const std::size_t index = sprites.size() + unknown.size();
+        standIn =
+            unknown.emplace(std::string(name), Sprite::Unknown(std::string(name), index)).first;
+    }
+    return standIn->second;
+}
+
 void SpriteLibrary::Load() {
     loaded = true;
     if (const Resources* resources = Resources::Instance()) {

@@ -21,8 +21,10 @@ template <class Self> auto* Slot(Self& self, std::string_view property) {
 
 void SpriteRenderer::Fields(FieldVisitor& fields) {
     Renderer::Fields(fields);
+    std::string spriteName = sprite.Name();
     bool tiled = drawMode == DrawMode::Tiled;
-    fields("sprite", sprite)("color", color)("size", size)("tiled", tiled);
+    fields("sprite", spriteName)("color", color)("size", size)("tiled", tiled);
+    sprite.SetName(std::move(spriteName));
     drawMode = tiled ? DrawMode::Tiled : DrawMode::Simple;
 }
 
@@ -40,7 +42,7 @@ std::optional<float> SpriteRenderer::AnimatedFloat(std::string_view property) co
 
 bool SpriteRenderer::SetAnimatedText(std::string_view property, const std::string& value) {
     if (property != "sprite") return false;
-    sprite = value;
+    sprite.SetName(value);
     return true;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/NamedSprite.h"
 #include "engine/Renderer.h"
 #include "engine/Vector3.h"
 
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -15,12 +17,19 @@ class SpriteRenderer final : public Renderer {
 public:
     enum class DrawMode { Simple, Tiled };
 
-    // The sprite's name, as the sprite folder names it; empty draws nothing.
-    std::string sprite;
     Color color;
     // (0, 0) stands for the sprite's own size.
     Vector3 size;
     DrawMode drawMode = DrawMode::Simple;
+
+    SpriteRenderer()
+        : Renderer(Kind::Sprite) {}
+
+    // The sprite's name, as the sprite folder names it; empty draws nothing.
+    const std::string& SpriteName() const { return sprite.Name(); }
+    void SetSprite(std::string name) { sprite.SetName(std::move(name)); }
+    // The sprite drawn: null for no name, a stand-in for a name the library has no image of.
+    const Sprite* GetSprite() const { return sprite.Get(); }
 
     void Fields(FieldVisitor& fields) override;
 
@@ -28,6 +37,9 @@ public:
     bool SetAnimatedFloat(std::string_view property, float value) override;
     std::optional<float> AnimatedFloat(std::string_view property) const override;
     bool SetAnimatedText(std::string_view property, const std::string& value) override;
+
+private:
+    NamedSprite sprite;
 };
 
 } // namespace engine

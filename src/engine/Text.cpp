@@ -4,10 +4,27 @@
 
 namespace engine {
 
-std::vector<RichText::Run> Text::Runs() const {
-    if (richText) return RichText::Parse(text, color, fontSize);
-    if (text.empty()) return {};
-    return {{text, color, fontSize}};
+const std::vector<RichText::Run>& Text::Runs() const {
+    if (IsParsed()) return parsed.runs;
+    if (richText) {
+        parsed.runs = RichText::Parse(text, color, fontSize);
+    } else if (text.empty()) {
+        parsed.runs.clear();
+    } else {
+        parsed.runs = {{text, color, fontSize}};
+    }
+    parsed.done = true;
+    parsed.text = text;
+    parsed.color = color;
+    parsed.fontSize = fontSize;
+    parsed.richText = richText;
+    return parsed.runs;
+}
+
+// The settings are plain fields, set from anywhere, so a change is told by comparing.
+bool Text::IsParsed() const {
+    return parsed.done && parsed.text == text && parsed.color == color &&
+           parsed.fontSize == fontSize && parsed.richText == richText;
 }
 
 void Text::Fields(FieldVisitor& fields) {

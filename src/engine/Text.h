@@ -20,16 +20,32 @@ public:
     bool richText = true;
 
     Text()
-        : Graphic(false) {}
+        : Graphic(Kind::Text, false) {}
 
     // What to draw, in order: the marked-up parts of a rich text, or the whole text as it is.
-    // Colours are the text's own, before the canvas groups' alpha.
-    std::vector<RichText::Run> Runs() const;
+    // Colours are the text's own, before the canvas groups' alpha. Parsed again only when the
+    // text or its settings changed, as the frame's picture asks for them every frame.
+    const std::vector<RichText::Run>& Runs() const;
 
     void Fields(FieldVisitor& fields) override;
 
     // The colour's channels; "text" as text.
     bool SetAnimatedText(std::string_view property, const std::string& value) override;
+
+private:
+    // The runs, and what they were parsed from.
+    struct Parsed {
+        bool done = false;
+        std::string text;
+        Color color;
+        int fontSize = 0;
+        bool richText = false;
+        std::vector<RichText::Run> runs;
+    };
+
+    bool IsParsed() const;
+
+    mutable Parsed parsed;
 };
 
 } // namespace engine

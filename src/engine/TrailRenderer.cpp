@@ -18,7 +18,8 @@ struct Trails {
 
 } // namespace
 
-TrailRenderer::TrailRenderer() {
+TrailRenderer::TrailRenderer()
+    : Renderer(Kind::Trail) {
     if (Scene* scene = Scene::Instance()) scene->Service<Trails>().made.push_back(this);
 }
 

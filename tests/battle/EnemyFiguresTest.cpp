@@ -48,7 +48,8 @@ protected:
         float top = 0;
         for (const engine::ArmatureData::Slot& slot : figure.slots) {
             const engine::SpriteRenderer& drawn = *enemy.Body().Slot(slot.name);
-            const engine::Sprite* sprite = engine::SpriteLibrary::Instance().Find(drawn.sprite);
+            const engine::Sprite* sprite =
+                engine::SpriteLibrary::Instance().Find(drawn.SpriteName());
             const float half = sprite->PixelSize().y / engine::Sprite::kPixelsPerUnit / 2;
             top = std::max(top, drawn.GetTransform().Position().y + half - feet);
         }

@@ -98,9 +98,10 @@ TEST(ProjectileLooks, EveryTemplateDrawsSpritesThatExistOnItsLayer) {
         EXPECT_FALSE(drawn.empty());
         EXPECT_LE(drawn.size(), 3u) << "a projectile keeps to a few parts";
         for (const engine::SpriteRenderer* sprite : drawn) {
-            const engine::Sprite* found = engine::SpriteLibrary::Instance().Find(sprite->sprite);
-            EXPECT_TRUE(found && found->PixelSize().x > 0) << "no sprite " << sprite->sprite;
-            EXPECT_EQ(sprite->sortingLayerName, c.layer) << sprite->sprite;
+            const engine::Sprite* found =
+                engine::SpriteLibrary::Instance().Find(sprite->SpriteName());
+            EXPECT_TRUE(found && found->PixelSize().x > 0) << "no sprite " << sprite->SpriteName();
+            EXPECT_EQ(sprite->sortingLayerName, c.layer) << sprite->SpriteName();
         }
     }
 }
@@ -113,7 +114,7 @@ TEST(ProjectileLooks, TheCrossbowsPartsAreDrawn) {
         ASSERT_NE(part, nullptr) << path;
         const auto* sprite = part->GetComponent<engine::SpriteRenderer>();
         ASSERT_NE(sprite, nullptr) << path;
-        EXPECT_NE(engine::SpriteLibrary::Instance().Find(sprite->sprite), nullptr) << path;
+        EXPECT_NE(engine::SpriteLibrary::Instance().Find(sprite->SpriteName()), nullptr) << path;
     }
 }
 
@@ -193,7 +194,7 @@ TEST(ProjectileLooks, EachFlameHasFadedOutWhenItsPuffsLifeEnds) {
         flame.Play(name, 1);
         game.StepFrames(FramesOf(c.life) - 1);
         for (const auto* slot : puff.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-            EXPECT_LE(slot->color.a, 0.1f) << slot->sprite;
+            EXPECT_LE(slot->color.a, 0.1f) << slot->SpriteName();
         }
     }
 }

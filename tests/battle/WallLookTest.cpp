@@ -24,7 +24,7 @@ protected:
     }
     engine::GameObject& SceneWall() { return *game.GetEngine().GetScene().Find("Wall"); }
     static const std::string& Shown(const engine::GameObject& wall) {
-        return wall.GetComponent<engine::SpriteRenderer>()->sprite;
+        return wall.GetComponent<engine::SpriteRenderer>()->SpriteName();
     }
     // A wall of its own, with the thresholds given.
     engine::GameObject& BuildWall(float crackedAt, float brokenAt) {

@@ -89,7 +89,7 @@ TEST(AnimatorPlayback, CurvesPoseTransformsColoursActiveFlagsSpritesAndNamedProp
         EXPECT_FLOAT_EQ(actor.GetTransform().LocalScale().x, 1) << "unkeyed, untouched";
         EXPECT_FLOAT_EQ(body.GetTransform().LocalEulerZ(), pose.eulerZ) << pose.time;
         EXPECT_FLOAT_EQ(renderer.color.a, pose.alpha) << pose.time;
-        EXPECT_EQ(renderer.sprite, pose.sprite) << pose.time;
+        EXPECT_EQ(renderer.SpriteName(), pose.sprite) << pose.time;
         EXPECT_EQ(actor.Find("body/glow")->ActiveSelf(), pose.glowActive) << pose.time;
         EXPECT_FLOAT_EQ(gauge.alpha, pose.gauge) << pose.time;
         EXPECT_EQ(gauge.label, pose.label) << pose.time;

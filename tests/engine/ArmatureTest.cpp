@@ -132,9 +132,9 @@ TEST_F(ArmatureTest, ShowsItsFileInTheSetupPoseWithSlotsInDrawOrder) {
     EXPECT_EQ(slots.Child(0)->Name(), "back");
     EXPECT_EQ(slots.Child(1)->Name(), "front");
     EXPECT_EQ(armature.Slot("front"), slots.Child(1)->GetComponent<SpriteRenderer>());
-    EXPECT_EQ(armature.Slot("front")->sprite, "slime_eye");
+    EXPECT_EQ(armature.Slot("front")->SpriteName(), "slime_eye");
     EXPECT_EQ(armature.Slot("front")->color, Color(1, 0, 0, 1));
-    EXPECT_EQ(armature.Slot("back")->sprite, "slime_body");
+    EXPECT_EQ(armature.Slot("back")->SpriteName(), "slime_body");
     EXPECT_EQ(armature.Slot("back")->color, Color(1, 1, 1, 0.5f));
     EXPECT_EQ(armature.Slot("nope"), nullptr);
     EXPECT_EQ(armature.Bone("nope"), nullptr);

@@ -1,11 +1,13 @@
 #include "engine/DrawList.h"
 
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
-#include "engine/Application.h"
 #include "engine/SortingLayers.h"
+#include "engine/SpriteLibrary.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
 #include "engine/TrailRenderer.h"
 #include "support/ExpectNear.h"
 #include "support/Printers.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,11 @@ using nlohmann::json;
 using support::Node;
 using support::Rect;
 using TextRun = engine::RichText::Run;
+
+// The name of the sprite an item draws; empty for none.
+std::string NameOf(const DrawItem& item) {
+    return item.sprite ? item.sprite->Name() : "";
+}
 
 class DrawListTest : public testing::Test {
 protected:
@@ -42,25 +50,25 @@ protected:
     SpriteRenderer& Sprite(const char* name, const char* layer, int order,
                            engine::GameObject* parent = nullptr) {
         SpriteRenderer& sprite = *runner.Create(name, parent).AddComponent<SpriteRenderer>();
-        sprite.sprite = name;
+        sprite.SetSprite(name);
         sprite.sortingLayerName = layer;
         sprite.sortingOrder = order;
         sprite.size = {1, 1};
         return sprite;
     }
 
+    // Taken into the same list every time, as the engine takes its frame.
     std::vector<std::string> DrawnSprites() {
         runner.StepFrame();
-        // Kept in a local: a loop over the items of a list made in the loop's head would read
-        // them after the list is gone.
-        const DrawList list = DrawList::OfWorld(runner.GetScene());
+        kept.TakeWorld(runner.GetScene());
         std::vector<std::string> names;
-        for (const DrawItem& item : list.Items()) names.push_back(item.sprite);
+        for (const DrawItem& item : kept.Items()) names.push_back(NameOf(item));
         return names;
     }
 
     support::SceneRunner runner;
     engine::Application device;
+    DrawList kept;
 };
 
 TEST_F(DrawListTest, SpritesAreDrawnByLayerThenOrderThenSceneOrder) {
@@ -79,8 +87,87 @@ TEST_F(DrawListTest, HiddenOrDisabledSpritesAreNotDrawn) {
     engine::GameObject& hidden = runner.Create("hidden");
     Sprite("inside", "Default", 0, &hidden);
     hidden.SetActive(false);
-    Sprite("nameless", "Default", 0).sprite.clear();
+    Sprite("nameless", "Default", 0).SetSprite("");
     EXPECT_EQ(DrawnSprites(), std::vector<std::string>{"shown"});
+}
+
+// What a renderer is drawn as is kept from frame to frame, but never past a change: each step
+// changes something, or nothing, and the next frame shows the scene as it is then.
+TEST_F(DrawListTest, ARendererIsDrawnAsItIsNowWhateverItWasLastFrame) {
+    SpriteRenderer& hero = Sprite("hero", "Default", 0);
+    Sprite("wall", "Enemy0", 0);
+    Sprite("flag", "Enemy4", 0);
+    ASSERT_EQ(DrawnSprites(), (std::vector<std::string>{"hero", "wall", "flag"}));
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> drawn;
+    };
+    const Step steps[] = {
+        {"a new sprite", [&] { hero.SetSprite("heroHit"); }, {"heroHit", "wall", "flag"}},
+        {"by animation",
+         [&] { hero.SetAnimatedText("sprite", "heroDown"); },
+         {"heroDown", "wall", "flag"}},
+        {"another layer", [&] { hero.sortingLayerName = "Enemy4"; }, {"wall", "heroDown", "flag"}},
+        {"a higher order", [&] { hero.sortingOrder = 1; }, {"wall", "flag", "heroDown"}},
+        {"the layers reordered",
+         [] {
+             engine::SortingLayers::Instance().SetNames({"Enemy4", "Default", "Enemy0"});
+         },
+         {"flag", "heroDown", "wall"}},
+        {"nothing", [] {}, {"flag", "heroDown", "wall"}},
+        {"one more", [&] { Sprite("late", "Enemy4", 0); }, {"flag", "late", "heroDown", "wall"}},
+        {"one moved, as many drawn",
+         [&] { hero.sortingOrder = -1; },
+         {"heroDown", "flag", "late", "wall"}},
+        {"no sprite", [&] { hero.SetSprite(""); }, {"flag", "late", "wall"}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(DrawnSprites(), step.drawn) << step.what;
+    }
+}
+
+// A name the sprite folder has no image of still takes its place in the world, as a stand-in
+// that the front end draws nothing of but reports; the same stand-in frame after frame.
+TEST_F(DrawListTest, ASpriteNameWithoutAnImageIsDrawnAsItsStandIn) {
+    Sprite("ghost", "Default", 0);
+    runner.StepFrame();
+    const DrawList first = DrawList::OfWorld(runner.GetScene());
+    runner.StepFrame();
+    const DrawList second = DrawList::OfWorld(runner.GetScene());
+
+    ASSERT_EQ(first.Items().size(), 1u);
+    const engine::Sprite* standIn = first.Items()[0].sprite;
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(standIn->Name(), "ghost");
+    EXPECT_FALSE(standIn->IsKnown());
+    EXPECT_EQ(standIn, &engine::SpriteLibrary::Instance().Named("ghost"));
+    support::ExpectNear(first.Items()[0].corners[2], Vector3(0.5f, 0.5f), "at the size asked");
+    ASSERT_EQ(second.Items().size(), 1u);
+    EXPECT_EQ(second.Items()[0].sprite, standIn);
+}
+
+// A list taken again reuses its items for whatever comes in their place; nothing of what an
+// item was last frame shows in what it is now.
+TEST_F(DrawListTest, AListTakenAgainHoldsOnlyWhatIsDrawnNow) {
+    engine::GameObject& arrow = runner.Create("bulletArrow");
+    engine::TrailRenderer& trail = *arrow.AddComponent<engine::TrailRenderer>();
+    trail.Record();
+    arrow.GetTransform().SetLocalPosition({1, 0});
+    trail.Record();
+    Sprite("front", "Enemy4", 0);
+    ASSERT_EQ(DrawnSprites(), (std::vector<std::string>{"", "front"}));
+
+    trail.enabled = false;
+    ASSERT_EQ(DrawnSprites(), std::vector<std::string>{"front"});
+    const DrawItem& front = kept.Items()[0];
+    EXPECT_EQ(front.kind, DrawItem::Kind::Sprite);
+    EXPECT_TRUE(front.points.empty());
+    EXPECT_EQ(front.width, 0);
+    trail.enabled = true;
+    EXPECT_EQ(DrawnSprites(), (std::vector<std::string>{"", "front"}));
+    EXPECT_EQ(kept.Items()[0].points.size(), 2u);
 }
 
 TEST_F(DrawListTest, AQuadTakesItsObjectsPlaceTurnAndScale) {
@@ -124,7 +211,7 @@ json TextOf(const std::string& text) {
 
 // What an interface item shows, to tell the items apart: an image's sprite, a text's characters.
 std::string Shown(const DrawItem& item) {
-    if (item.kind != DrawItem::Kind::Text) return item.sprite;
+    if (item.kind != DrawItem::Kind::Text) return NameOf(item);
     std::string shown;
     for (const TextRun& run : item.runs) shown += run.text;
     return shown;
@@ -195,6 +282,38 @@ TEST(CanvasDrawList, OnlyGraphicsThatLeaveAMarkAreDrawn) {
     }
 }
 
+// Whatever an item of the list was last frame, it is only what now stands in its place.
+TEST(CanvasDrawList, AListTakenAgainHoldsOnlyWhatIsDrawnNow) {
+    support::UIWorld ui;
+    engine::GameObject& gray = ui.Build(Node("gray", {Rect({0, 0}, {40, 40}),
+                                                      {{"type", "Image"},
+                                                       {"sprite", "icon"},
+                                                       {"material", "UI-Default-Gray"},
+                                                       {"imageType", "Filled"},
+                                                       {"fillAmount", 0.5}}}));
+    engine::GameObject& label =
+        ui.Build(Node("label", {Rect({0, 0}, {40, 40}), TextOf("<color=#229944>+5</color>")}));
+    ui.Build(Node("plain", {Rect({0, 0}, {40, 40}), {{"type", "Image"}}}));
+    DrawList list;
+    list.TakeCanvas(ui.GetCanvas());
+    ASSERT_EQ(ShownBy(list), (std::vector<std::string>{"icon", "+5", ""}));
+
+    gray.SetActive(false);
+    list.TakeCanvas(ui.GetCanvas());
+    ASSERT_EQ(ShownBy(list), (std::vector<std::string>{"+5", ""}));
+    const DrawItem& text = list.Items()[0];
+    EXPECT_EQ(text.sprite, nullptr);
+    EXPECT_EQ(text.material, "");
+    const DrawItem& plain = list.Items()[1];
+    EXPECT_EQ(plain.kind, DrawItem::Kind::Image);
+    EXPECT_EQ(plain.sprite, nullptr);
+    EXPECT_FLOAT_EQ(plain.fill.amount, 1);
+
+    label.GetComponent<engine::Text>()->text = "Lv";
+    list.TakeCanvas(ui.GetCanvas());
+    ASSERT_EQ(ShownBy(list), (std::vector<std::string>{"Lv", ""})) << "a new text is parsed";
+}
+
 TEST(CanvasDrawList, ImagesAndTextsAreFadedByEveryGroupAboveThem) {
     support::UIWorld ui;
     ui.Build(
@@ -238,7 +357,7 @@ TEST(CanvasDrawList, AnImageCarriesWhatTheFrontEndNeedsToCutAndTintIt) {
     const DrawList list = DrawList::OfCanvas(ui.GetCanvas());
     ASSERT_EQ(list.Items().size(), 2u);
     const DrawItem& bar = list.Items()[0];
-    EXPECT_EQ(bar.sprite, "energyBar");
+    EXPECT_EQ(NameOf(bar), "energyBar");
     EXPECT_EQ(bar.material, "UI-Default-Gray");
     EXPECT_EQ(bar.fill.method, engine::Image::FillMethod::Radial360);
     EXPECT_EQ(bar.fill.origin, 2);

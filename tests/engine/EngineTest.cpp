@@ -180,7 +180,7 @@ TEST(Engine, TheHeadlessRenderDeviceCountsFramesAndWhatTheLastOneDrew) {
     engine::Scene& scene = engine.GetScene();
     AddMainCamera(scene);
     for (const char* name : {"wall", "enemy"}) {
-        scene.CreateObject(name).AddComponent<engine::SpriteRenderer>()->sprite = name;
+        scene.CreateObject(name).AddComponent<engine::SpriteRenderer>()->SetSprite(name);
     }
     engine::GameObject& canvas = AddCanvas(scene);
     for (int i = 0; i < 3; ++i) AddImage(scene, canvas);
@@ -199,6 +199,38 @@ TEST(Engine, TheHeadlessRenderDeviceCountsFramesAndWhatTheLastOneDrew) {
     EXPECT_EQ(headless.FramesPresented(), 3);
     EXPECT_EQ(headless.LastWorldItems(), 1u);
     EXPECT_EQ(headless.LastInterfaceItems(), 0u) << "a canvas gone inactive is off";
+}
+
+// A device that shows nothing is given empty frames, and the game goes on as it would have: the
+// trails, which the game reads, still record every frame.
+TEST(Engine, ADeviceThatWantsNoPictureGetsEmptyFramesAndTheGameRunsTheSame) {
+    using Picture = engine::HeadlessRenderDevice::Picture;
+    support::TempFolder data;
+    std::vector<std::vector<float>> trailXs;
+    for (const Picture picture : {Picture::Wanted, Picture::Unwanted}) {
+        engine::Engine::Setup setup = HeadlessSetup(data);
+        auto device = std::make_unique<engine::HeadlessRenderDevice>(picture);
+        const engine::HeadlessRenderDevice& headless = *device;
+        setup.render = std::move(device);
+        engine::Engine engine(std::move(setup));
+        AddMainCamera(engine.GetScene());
+        engine::GameObject& arrow = engine.GetScene().CreateObject("bulletArrow");
+        const auto& trail = *arrow.AddComponent<engine::TrailRenderer>();
+        for (int frame = 0; frame < 3; ++frame) {
+            arrow.GetTransform().SetLocalPosition({static_cast<float>(frame), 0});
+            engine.StepFrame(1.0 / 60);
+        }
+
+        EXPECT_EQ(headless.WantsFrames(), picture == Picture::Wanted);
+        EXPECT_EQ(headless.FramesPresented(), 3);
+        EXPECT_EQ(headless.LastWorldItems(), picture == Picture::Wanted ? 1u : 0u);
+        std::vector<float>& xs = trailXs.emplace_back();
+        for (const engine::TrailRenderer::Point& point : trail.Points()) {
+            xs.push_back(point.position.x);
+        }
+    }
+    EXPECT_EQ(trailXs[0], (std::vector<float>{0, 1, 2}));
+    EXPECT_EQ(trailXs[1], trailXs[0]);
 }
 
 } // namespace

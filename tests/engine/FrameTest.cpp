@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/ObjectBuilder.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "support/UIWorld.h"
 
@@ -48,7 +49,7 @@ protected:
     static std::vector<std::string> CanvasesOf(const Frame& frame) {
         std::vector<std::string> shown;
         for (const DrawList& canvas : frame.Canvases()) {
-            shown.push_back(canvas.Items().empty() ? "" : canvas.Items()[0].sprite);
+            shown.push_back(canvas.Items().empty() ? "" : canvas.Items()[0].sprite->Name());
         }
         return shown;
     }
@@ -62,7 +63,7 @@ TEST_F(FrameTest, TheWorldComesFirstThroughTheMainCamera) {
     EXPECT_EQ(frame.World().GetView().centre, engine::Vector3(1, 0, -10));
     EXPECT_EQ(frame.World().GetView().halfHeight, 3.75f);
     ASSERT_EQ(frame.World().Items().size(), 1u);
-    EXPECT_EQ(frame.World().Items()[0].sprite, "wall");
+    EXPECT_EQ(frame.World().Items()[0].sprite->Name(), "wall");
     EXPECT_EQ(CanvasesOf(frame), std::vector<std::string>{"root"});
     EXPECT_EQ(frame.InterfaceItemCount(), 1u);
 }
@@ -80,6 +81,25 @@ TEST_F(FrameTest, CanvasesFollowBySortingOrderThenByWhenTheyWereMade) {
     EXPECT_EQ(CanvasesOf(frame), (std::vector<std::string>{"under", "root", "late", "top"}));
     EXPECT_EQ(frame.Canvases().back().GetView().halfHeight, 200) << "each through its own camera";
     EXPECT_EQ(frame.InterfaceItemCount(), 4u);
+}
+
+// The engine keeps one frame and takes it again every frame: it shows what is there now.
+TEST_F(FrameTest, AFrameTakenAgainShowsWhatIsThereNow) {
+    engine::Canvas& top = *Create(CanvasNamed("top", 5)).GetComponent<engine::Canvas>();
+    Frame frame;
+    frame.Take(ui.World().GetScene());
+    ASSERT_EQ(CanvasesOf(frame), (std::vector<std::string>{"root", "top"}));
+
+    top.SetEnabled(false);
+    frame.Take(ui.World().GetScene());
+    EXPECT_EQ(CanvasesOf(frame), std::vector<std::string>{"root"});
+    EXPECT_EQ(frame.InterfaceItemCount(), 1u);
+    EXPECT_EQ(frame.World().Items().size(), 1u);
+
+    frame.Clear();
+    EXPECT_FALSE(frame.World().HasView());
+    EXPECT_TRUE(frame.World().Items().empty());
+    EXPECT_TRUE(frame.Canvases().empty());
 }
 
 } // namespace

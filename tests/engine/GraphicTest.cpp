@@ -39,7 +39,7 @@ TEST(Image, ItsNativeSizeIsItsSpritesPixelSize) {
     image.SetNativeSize();
     EXPECT_EQ(ui.Get<RectTransform>("img_skillIcon").SizeDelta(), Vector3(300, 40));
 
-    image.sprite = "skill9";
+    image.SetSprite("skill9");
     image.SetNativeSize();
     EXPECT_EQ(ui.Get<RectTransform>("img_skillIcon").SizeDelta(), Vector3(300, 40))
         << "a sprite that is not there changes nothing";
@@ -104,7 +104,7 @@ TEST(Graphic, AnimatedPropertiesReachTheSettingsTheyName) {
     EXPECT_FALSE(group.AnimatedFloat("Alpha").has_value());
 
     ASSERT_TRUE(image.SetAnimatedText("sprite", "skill4"));
-    EXPECT_EQ(image.sprite, "skill4");
+    EXPECT_EQ(image.SpriteName(), "skill4");
     ASSERT_TRUE(text.SetAnimatedText("text", "×2"));
     EXPECT_EQ(text.text, "×2");
 }

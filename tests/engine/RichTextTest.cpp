@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -74,6 +75,34 @@ TEST(RichText, ATextWithoutRichTextShowsItsTagsAsWritten) {
     EXPECT_EQ(text.Runs(), (std::vector<TextRun>{{"Lv", kWhite, 25}}));
     text.richText = false;
     EXPECT_EQ(text.Runs(), (std::vector<TextRun>{{"<size=25>Lv</size>", kWhite, 22}}));
+}
+
+// A text keeps its runs from one frame's drawing to the next; whatever is changed of it, the
+// runs follow.
+TEST(RichText, ATextsRunsFollowEveryChangeMadeToIt) {
+    const Color red{1, 0, 0};
+    engine::Text text;
+    text.text = "<size=25>Lv</size>3";
+    text.fontSize = 22;
+    ASSERT_EQ(text.Runs(), (std::vector<TextRun>{{"Lv", kWhite, 25}, {"3", kWhite, 22}}));
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<TextRun> runs;
+    };
+    const Step steps[] = {
+        {"its text",
+         [&] { text.text = "<size=25>Lv</size>4"; },
+         {{"Lv", kWhite, 25}, {"4", kWhite, 22}}},
+        {"its colour", [&] { text.color = red; }, {{"Lv", red, 25}, {"4", red, 22}}},
+        {"its size", [&] { text.fontSize = 30; }, {{"Lv", red, 25}, {"4", red, 30}}},
+        {"no rich text", [&] { text.richText = false; }, {{"<size=25>Lv</size>4", red, 30}}},
+        {"no text", [&] { text.text.clear(); }, {}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(text.Runs(), step.runs) << step.what;
+    }
 }
 
 } // namespace

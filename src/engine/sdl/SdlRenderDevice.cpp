@@ -173,7 +173,7 @@ void SdlRenderDevice::DrawImage(const DrawItem& item, const ScreenMapping& mappi
     const QuadMesh::Corners corners = InPixels(item, mapping);
     const bool gray = materials.IsGray(item.material);
     SpriteTexture texture;
-    if (!item.sprite.empty()) {
+    if (item.sprite) {
         texture = textures->Find(item.sprite, Vector3::Distance(corners[0], corners[3]), gray);
         if (!texture) return;
     }

@@ -65,10 +65,10 @@ SDL_Surface* Grayed(SDL_Surface* surface) {
 
 } // namespace
 
-SpriteTexture TextureCache::Find(std::string_view name, float screenHeight, bool gray) {
-    const Sprite* sprite = SpriteLibrary::Instance().Find(name);
-    if (!sprite) {
-        ReportOnce(name,
+SpriteTexture TextureCache::Find(const Sprite* sprite, float screenHeight, bool gray) {
+    if (!sprite) return {};
+    if (!sprite->IsKnown()) {
+        ReportOnce(sprite->Name(),
                    "there is no image of that name in data/" + std::string(SpriteLibrary::kFolder));
         return {};
     }

@@ -29,9 +29,10 @@ public:
     explicit TextureCache(SDL_Renderer* target)
         : renderer(target) {}
 
-    // The texture for the sprite called `name` drawn `screenHeight` pixels tall, in shades of
-    // grey when `gray`; none when there is none to draw.
-    SpriteTexture Find(std::string_view name, float screenHeight, bool gray = false);
+    // The texture for `sprite` drawn `screenHeight` pixels tall, in shades of grey when `gray`;
+    // none when there is none to draw (no sprite, or a stand-in for a name the library has no
+    // image of).
+    SpriteTexture Find(const Sprite* sprite, float screenHeight, bool gray = false);
 
 private:
     using TexturePtr = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
