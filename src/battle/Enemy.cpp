@@ -1,6 +1,5 @@
 #include "battle/Enemy.h"
 
-#include "balance/ConfigManager.h"
 #include "battle/DBEff.h"
 #include "battle/EnemyBullet.h"
 #include "battle/EnemyManager.h"
@@ -173,13 +172,13 @@ void Enemy::GetDamage(Eu_SkillName skill) {
     if (IsDead) return;
     // A bomber's blast hits as hard as a plain arrow, whatever the crossbow's level.
     const Eu_SkillName recordOf = skill == Eu_SkillName::EnemyBoom ? Eu_SkillName::Arrow : skill;
-    const SkillInfo* found = SkillManager::Instance()->GetSkillInfo(recordOf);
+    const SkillManager& skills = *SkillManager::Instance();
+    const SkillInfo* found = skills.GetSkillInfo(recordOf);
     if (!found) return;
     const SkillInfo& record = *found;
     int damage = record.damage;
     if (skill == Eu_SkillName::Arrow) {
-        const std::optional<AttackConfig> level = ConfigManager::Instance()->GetAttackConfig();
-        damage = static_cast<int>(static_cast<float>(damage) * (level ? level->AtkRate : 1));
+        damage = static_cast<int>(static_cast<float>(damage) * skills.ArrowAtkRate());
     }
     armature->SetSortingOrder(SpawnManager::Instance()->GetLayerFront(myLayer) + ExtraSortingY);
     HP -= damage;

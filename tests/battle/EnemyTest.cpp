@@ -8,9 +8,11 @@
 #include "battle/SpawnManager.h"
 #include "battle/Tower.h"
 #include "battle/Wall.h"
+#include "core/GameLoader.h"
 #include "engine/Armature.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
+#include "persistence/SaveData.h"
 #include "support/BattleFixture.h"
 
 #include <gmock/gmock.h>
@@ -111,6 +113,30 @@ TEST(Enemy, EachSourceOfDamageTakesItsOwnShareOfTheRecord) {
         td::EnemyManager::Instance()->DamageEnemy(&stone, c.skill);
         EXPECT_EQ(before - stone.HP, c.damage) << td::SkillName(c.skill);
     }
+}
+
+// The crossbow's level is read when a stage starts, so a level bought between two stages
+// makes the next stage's arrows hit harder.
+TEST(Enemy, ACrossbowLevelBoughtBetweenStagesScalesTheNextStagesArrows) {
+    BattleFixture battle({.saved = {{td::Eu_FX::AtkLv, "1"}}});
+    const auto arrowDamage = [&battle] {
+        Enemy& stone = battle.Spawn(Eu_EnemyType::stone, {3, 0.6f, 0});
+        const int before = stone.HP;
+        td::EnemyManager::Instance()->DamageEnemy(&stone, Eu_SkillName::Arrow);
+        return before - stone.HP;
+    };
+    const auto expected = [] {
+        const float atkRate = td::ConfigManager::Instance()->GetAttackConfig()->AtkRate;
+        return static_cast<int>(atkRate * static_cast<float>(Record(Eu_SkillName::Arrow).damage));
+    };
+    const int first = arrowDamage();
+    EXPECT_EQ(first, expected());
+
+    td::SaveData::Instance()->SetInt(td::Eu_FX::AtkLv, 8);
+    td::GameLoader::Instance()->StageStart();
+    const int next = arrowDamage();
+    EXPECT_EQ(next, expected());
+    EXPECT_NE(next, first) << "the new level's rate and factor both count";
 }
 
 TEST(Enemy, TheFirstHitThatHurtsBringsAHitPointBarShowingWhatIsLeft) {
