@@ -116,14 +116,14 @@ void Enemy::KeepBehindLine() {
         engine::Log::Error(fmt::format("OnEnemyOverDistance,{0},{1},{2}", EnemyID, position.x,
                                        cfg.attackDistance));
     }
-    GetTransform().SetPosition({cfg.attackDistance, position.y, 0});
+    MoveTo({cfg.attackDistance, position.y, 0});
 }
 
 void Enemy::Walk() {
     if (armature->LastAnimationName() != kRun) armature->Play(kRun);
     engine::Vector3 position = GetTransform().Position();
     position.x = std::max(cfg.attackDistance, position.x - MoveSpeed * engine::Time::DeltaTime());
-    GetTransform().SetPosition(position);
+    MoveTo(position);
     CountTowardInvisib();
 }
 
@@ -235,11 +235,11 @@ engine::Routine Enemy::BeatBack(SkillInfo record, bool allowed) {
         ChangeColor(1 - record.flashRate + elapsed / duration * record.flashRate, 1, 1, 1);
         if (allowed) {
             const float x = start.x + speed * elapsed - slowing * elapsed * elapsed / 2;
-            GetTransform().SetPosition({x, start.y, start.z});
+            MoveTo({x, start.y, start.z});
         }
         co_await engine::NextFrame{};
     }
-    if (allowed) GetTransform().SetPosition({start.x + distance, start.y, start.z});
+    if (allowed) MoveTo({start.x + distance, start.y, start.z});
     armature->SetTimeScale(aniTimeScale);
     beatBackRoutine = 0;
     ChangeColorNormal();
@@ -346,6 +346,17 @@ void Enemy::MoveSpeed_Set(float value, bool syncAniSpeed) {
 void Enemy::SetForceIdle(bool isStop) {
     if (!isForceIdle && isStop) armature->FadeIn(kIdle);
     isForceIdle = isStop;
+}
+
+// The transform is read back rather than `position` kept: under a parent the two can differ
+// in their last bits, and the scans must see what the transform says.
+void Enemy::MoveTo(engine::Vector3 position) {
+    GetTransform().SetPosition(position);
+    NoteWhereItStands();
+}
+
+void Enemy::NoteWhereItStands() {
+    standsAt = GetTransform().Position();
 }
 
 void Enemy::ChangeColor(float r, float g, float b, float a) {

@@ -19,11 +19,11 @@ namespace td {
 namespace {
 
 float XOf(const Enemy* enemy) {
-    return enemy->GetTransform().Position().x;
+    return enemy->StandsAt().x;
 }
 
 engine::Vector3 PositionOf(const Enemy* enemy) {
-    return enemy->GetTransform().Position();
+    return enemy->StandsAt();
 }
 
 std::string NameOrNull(const Enemy* enemy) {
@@ -184,6 +184,16 @@ void EnemyManager::DamageEnemy(Enemy* target, Eu_SkillName name) {
     target->GetDamage(name);
 }
 
+template <class Visitor>
+void EnemyManager::ForeachEnemy_InCircleRange(engine::Vector3 center, float pRange,
+                                              Visitor&& inRange) const {
+    for (Enemy* enemy : allEnemyList) {
+        const float reach = enemy->HitDistance + pRange;
+        const float distanceSqr = engine::Vector3::SqrDistance(PositionOf(enemy), center);
+        if (distanceSqr <= reach * reach) inRange(*enemy, distanceSqr);
+    }
+}
+
 bool EnemyManager::IsExcluded(const Enemy& enemy, const std::vector<int>* exclude) {
     return exclude && std::ranges::find(*exclude, enemy.ObjID) != exclude->end();
 }
@@ -234,20 +244,6 @@ void EnemyManager::DamageEnemy_XAxisRange(float x, Eu_SkillName name) {
         if (beyond > 0 && beyond <= enemy->HitDistance) targets.push_back(enemy);
     }
     DamageAll(targets, name);
-}
-
-void EnemyManager::ForeachEnemy_InCircleRange(engine::Vector3 center, float pRange,
-                                              const EnemyVisitor& inRange,
-                                              const OutOfRangeVisitor& outRange) const {
-    for (Enemy* enemy : allEnemyList) {
-        const float reach = enemy->HitDistance + pRange;
-        const float distanceSqr = engine::Vector3::SqrDistance(PositionOf(enemy), center);
-        if (distanceSqr <= reach * reach) {
-            inRange(*enemy, distanceSqr);
-        } else if (outRange) {
-            outRange(*enemy);
-        }
-    }
 }
 
 void EnemyManager::DamageAll(const std::vector<Enemy*>& targets, Eu_SkillName name) {

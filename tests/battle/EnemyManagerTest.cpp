@@ -1,12 +1,15 @@
 #include "battle/EnemyManager.h"
 
 #include "battle/Enemy.h"
+#include "battle/SpawnManager.h"
 #include "engine/Armature.h"
 #include "support/BattleFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -82,6 +85,62 @@ TEST_F(EnemyManagerTest, ASingleCircleHitTakesTheNearestAndTheEarlierOnATie) {
     EXPECT_EQ(
         Registry().DamageEnemy_CircleRange_Single({-2, 0, 0}, 1, Eu_SkillName::Arrow, nullptr),
         nullptr);
+}
+
+// Equally near enemies go to the one first in the registry, and asking for the nearest enemy
+// sorts the registry: the same tie then goes to the one further left.
+TEST_F(EnemyManagerTest, ATieGoesToTheEarlierInTheRegistryAsTheLastSortLeftIt) {
+    Enemy& right = PutWolf(3);
+    Enemy& left = PutWolf(1);
+    EXPECT_EQ(Registry().DamageEnemy_CircleRange_Single({2, 0, 0}, 1, Eu_SkillName::Arrow, nullptr),
+              &right);
+    ASSERT_EQ(Registry().GetEnemy_NearestFromGoal(), &left);
+    EXPECT_EQ(Registry().DamageEnemy_CircleRange_Single({2, 0, 0}, 1, Eu_SkillName::Arrow, nullptr),
+              &left);
+}
+
+// A circle that reaches only the very spot an enemy stands on finds it wherever it moved to
+// this frame, by whatever moved it: the registry's scans never see an older place.
+TEST_F(EnemyManagerTest, AnEnemyIsHitExactlyWhereItNowStandsHoweverItMoved) {
+    const auto hitOnlyAt = [this](engine::Vector3 spot, const Enemy& enemy) {
+        return Registry().DamageEnemy_CircleRange_Single(spot, -enemy.HitDistance,
+                                                         Eu_SkillName::Fire, nullptr);
+    };
+    struct Case {
+        const char* how;
+        std::function<Enemy&()> move;
+    };
+    const Case cases[] = {
+        {"spawned at its lane's spawn point",
+         [] { return std::ref(*td::SpawnManager::Instance()->SpawnEnemy(3, 1, 0, 0)); }},
+        {"walked for a frame",
+         [this]() -> Enemy& {
+             Enemy& wolf = battle.Spawn(Eu_EnemyType::wolf, {5, 0, 0});
+             battle.StepFrames(1);
+             return wolf;
+         }},
+        {"held back at its attack line",
+         [this]() -> Enemy& {
+             Enemy& wolf = battle.Spawn(Eu_EnemyType::wolf, {-9, 0, 0});
+             battle.StepFrames(1);
+             return wolf;
+         }},
+        {"knocked back by an arrow",
+         [this]() -> Enemy& {
+             Enemy& wolf = PutWolf(4);
+             Registry().DamageEnemy(&wolf, Eu_SkillName::Arrow);
+             battle.StepFrames(3);
+             return wolf;
+         }},
+    };
+    for (const Case& c : cases) {
+        battle.KillAll();
+        Enemy& enemy = c.move();
+        enemy.HP = enemy.Max_HP = kPlentyOfHP;
+        const engine::Vector3 now = enemy.GetTransform().Position();
+        EXPECT_EQ(hitOnlyAt(now, enemy), &enemy) << c.how;
+        EXPECT_EQ(hitOnlyAt(now + engine::Vector3{0.001f, 0, 0}, enemy), nullptr) << c.how;
+    }
 }
 
 // A piercing arrow carries one list through its whole flight.
@@ -181,7 +240,7 @@ TEST_F(EnemyManagerTest, TheSlowDownStripSlowsAndRevealsWhatIsStrictlyInsideIt) 
     EXPECT_FLOAT_EQ(outside.MoveSpeed, Registry().GetEnemyMoveSpeed(3));
 
     // Out of the strip, at its own pace again at once.
-    inside.GetTransform().SetPosition({0.5f, 0, 0});
+    inside.MoveTo({0.5f, 0, 0});
     Registry().SlowDownEnemey_RectRange(2, 1);
     EXPECT_FLOAT_EQ(inside.MoveSpeed, Registry().GetEnemyMoveSpeed(9));
 }
