@@ -95,7 +95,9 @@ public:
     bool LogOverDistance = true;
 
 private:
+    void SortByX(bool nearestFirst);
     std::vector<Enemy*> SortedOnScreen(int number, bool nearestFirst);
+    Enemy* FirstOnScreen(bool nearestFirst);
     // Calls `inRange(enemy, distanceSqr)`, in the registry's order, for each enemy whose own
     // radius widened by `pRange` reaches `center`. A template, so an arrow's scan of every
     // enemy makes no call through a pointer and allocates nothing.

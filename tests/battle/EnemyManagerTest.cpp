@@ -143,6 +143,39 @@ TEST_F(EnemyManagerTest, AnEnemyIsHitExactlyWhereItNowStandsHoweverItMoved) {
     }
 }
 
+// The registry is sorted in place as a stable sort would leave it, ask after ask, while
+// enemies overtake each other, draw level, and are asked for nearest and farthest by turns.
+TEST_F(EnemyManagerTest, TheSortedRegistryMatchesAStableSortAfterEveryOvertaking) {
+    struct Step {
+        int enemy;
+        float toX;
+        bool nearestFirst;
+    };
+    const float startXs[] = {5, 2, 6, 2, 3.5f};
+    const Step steps[] = {
+        {0, 5, true}, {2, 1, true},    {1, 6, true},     {3, 6, false},   {4, 6, false},
+        {0, 6, true}, {2, 6.5f, true}, {1, 0.5f, false}, {3, 0.5f, true},
+    };
+    std::vector<Enemy*> enemies;
+    for (const float x : startXs) enemies.push_back(&PutWolf(x));
+    std::vector<Enemy*> expected = Registry().AllEnemies();
+    for (const Step& step : steps) {
+        enemies[static_cast<std::size_t>(step.enemy)]->MoveTo({step.toX, 0, 0});
+        const auto x = [](const Enemy* enemy) { return enemy->GetTransform().Position().x; };
+        if (step.nearestFirst) {
+            std::ranges::stable_sort(expected, std::less<>{}, x);
+        } else {
+            std::ranges::stable_sort(expected, std::greater<>{}, x);
+        }
+        const Enemy* first = step.nearestFirst ? Registry().GetEnemy_NearestFromGoal()
+                                               : Registry().GetEnemy_FarthestFromGoal();
+        EXPECT_THAT(Registry().AllEnemies(), testing::ElementsAreArray(expected))
+            << "enemy " << step.enemy << " to " << step.toX;
+        const bool onScreen = x(expected.front()) <= td::EnemyManager::kOnScreenX;
+        EXPECT_EQ(first, onScreen ? expected.front() : nullptr);
+    }
+}
+
 // A piercing arrow carries one list through its whole flight.
 TEST_F(EnemyManagerTest, AnExclusionListNeverLetsTheSameEnemyBeHitTwiceAcrossCalls) {
     Enemy& first = PutWolf(2);
