@@ -50,6 +50,9 @@ void Enemy::Init(int pEnemyID, int pObjID) {
     IsDead = false;
     attackIntervalCount = 0;
     if (EnemyID == kNoEnemyID) FirstLife(pEnemyID);
+    // Read once a life: the slow-down field sets enemies back to it every frame, and the
+    // difficulty only changes between stages.
+    defaultMoveSpeed = EnemyManager::Instance()->GetEnemyMoveSpeed(EnemyID);
     MoveSpeed_SetDefault();
     armature->AddEventListener(engine::ArmatureEventType::FrameEvent, {this, &Enemy::OnFrameEvent});
     ObjID = pObjID;
@@ -334,7 +337,7 @@ engine::Vector3 Enemy::EffectPosition() const {
 }
 
 void Enemy::MoveSpeed_SetDefault() {
-    MoveSpeed_Set(EnemyManager::Instance()->GetEnemyMoveSpeed(EnemyID), true);
+    MoveSpeed_Set(defaultMoveSpeed, true);
 }
 
 void Enemy::MoveSpeed_Set(float value, bool syncAniSpeed) {

@@ -119,6 +119,8 @@ private:
     float aniTimeScale = 1;
     engine::RoutineId beatBackRoutine = 0;
     engine::Vector3 standsAt;
+    // The kind's walking speed at the difficulty of this life.
+    float defaultMoveSpeed = 0;
 };
 
 } // namespace td

@@ -311,6 +311,26 @@ TEST(Enemy, AnEnemyWalksAtItsDifficultySpeedAndStopsOnItsLine) {
     EXPECT_FLOAT_EQ(X(wolf), row.attackDistance);
 }
 
+// The difficulty's speed is taken at each life's start: an enemy back from the pool after the
+// difficulty rose walks faster, and the slow-down field lets it go at that speed too.
+TEST(Enemy, ADifficultyRaisedBetweenLivesSpeedsTheNextLife) {
+    BattleFixture battle({.saved = {{td::Eu_FX::Diff_MoveSpeed, "1000"}}});
+    const float kindSpeed = Row(Eu_EnemyType::wolf).moveSpeed;
+    Enemy& first = battle.Spawn(Eu_EnemyType::wolf, {2, 0.6f, 0});
+    EXPECT_FLOAT_EQ(first.MoveSpeed, kindSpeed);
+    battle.Kill(first);
+
+    td::SaveData::Instance()->SetInt(td::Eu_FX::Diff_MoveSpeed, 1500);
+    // Long enough for the pool to have the wolf ready again.
+    battle.StepSeconds(1);
+    Enemy& next = battle.Spawn(Eu_EnemyType::wolf, {2, 0.6f, 0});
+    ASSERT_EQ(&next, &first);
+    EXPECT_FLOAT_EQ(next.MoveSpeed, kindSpeed * 1.5f);
+    td::EnemyManager::Instance()->SlowDownEnemey_RectRange(2, 1);
+    td::EnemyManager::Instance()->SlowDownEnemey_RectRange(9, 1);
+    EXPECT_FLOAT_EQ(next.MoveSpeed, kindSpeed * 1.5f);
+}
+
 TEST(Enemy, OneFoundPastItsLineIsPutBackAndTheFirstCaseIsReportedOnce) {
     BattleFixture battle;
     const float line = Row(Eu_EnemyType::wolf).attackDistance;
