@@ -1,6 +1,5 @@
 #include "battle/Enemy.h"
 
-#include "balance/ConfigManager.h"
 #include "battle/DBEff.h"
 #include "battle/EnemyBullet.h"
 #include "battle/EnemyManager.h"
@@ -51,6 +50,9 @@ void Enemy::Init(int pEnemyID, int pObjID) {
     IsDead = false;
     attackIntervalCount = 0;
     if (EnemyID == kNoEnemyID) FirstLife(pEnemyID);
+    // Read once a life: the slow-down field sets enemies back to it every frame, and the
+    // difficulty only changes between stages.
+    defaultMoveSpeed = EnemyManager::Instance()->GetEnemyMoveSpeed(EnemyID);
     MoveSpeed_SetDefault();
     armature->AddEventListener(engine::ArmatureEventType::FrameEvent, {this, &Enemy::OnFrameEvent});
     ObjID = pObjID;
@@ -117,14 +119,14 @@ void Enemy::KeepBehindLine() {
         engine::Log::Error(fmt::format("OnEnemyOverDistance,{0},{1},{2}", EnemyID, position.x,
                                        cfg.attackDistance));
     }
-    GetTransform().SetPosition({cfg.attackDistance, position.y, 0});
+    MoveTo({cfg.attackDistance, position.y, 0});
 }
 
 void Enemy::Walk() {
     if (armature->LastAnimationName() != kRun) armature->Play(kRun);
     engine::Vector3 position = GetTransform().Position();
     position.x = std::max(cfg.attackDistance, position.x - MoveSpeed * engine::Time::DeltaTime());
-    GetTransform().SetPosition(position);
+    MoveTo(position);
     CountTowardInvisib();
 }
 
@@ -173,13 +175,13 @@ void Enemy::GetDamage(Eu_SkillName skill) {
     if (IsDead) return;
     // A bomber's blast hits as hard as a plain arrow, whatever the crossbow's level.
     const Eu_SkillName recordOf = skill == Eu_SkillName::EnemyBoom ? Eu_SkillName::Arrow : skill;
-    const SkillInfo* found = SkillManager::Instance()->GetSkillInfo(recordOf);
+    const SkillManager& skills = *SkillManager::Instance();
+    const SkillInfo* found = skills.GetSkillInfo(recordOf);
     if (!found) return;
     const SkillInfo& record = *found;
     int damage = record.damage;
     if (skill == Eu_SkillName::Arrow) {
-        const std::optional<AttackConfig> level = ConfigManager::Instance()->GetAttackConfig();
-        damage = static_cast<int>(static_cast<float>(damage) * (level ? level->AtkRate : 1));
+        damage = static_cast<int>(static_cast<float>(damage) * skills.ArrowAtkRate());
     }
     armature->SetSortingOrder(SpawnManager::Instance()->GetLayerFront(myLayer) + ExtraSortingY);
     HP -= damage;
@@ -236,11 +238,11 @@ engine::Routine Enemy::BeatBack(SkillInfo record, bool allowed) {
         ChangeColor(1 - record.flashRate + elapsed / duration * record.flashRate, 1, 1, 1);
         if (allowed) {
             const float x = start.x + speed * elapsed - slowing * elapsed * elapsed / 2;
-            GetTransform().SetPosition({x, start.y, start.z});
+            MoveTo({x, start.y, start.z});
         }
         co_await engine::NextFrame{};
     }
-    if (allowed) GetTransform().SetPosition({start.x + distance, start.y, start.z});
+    if (allowed) MoveTo({start.x + distance, start.y, start.z});
     armature->SetTimeScale(aniTimeScale);
     beatBackRoutine = 0;
     ChangeColorNormal();
@@ -335,7 +337,7 @@ engine::Vector3 Enemy::EffectPosition() const {
 }
 
 void Enemy::MoveSpeed_SetDefault() {
-    MoveSpeed_Set(EnemyManager::Instance()->GetEnemyMoveSpeed(EnemyID), true);
+    MoveSpeed_Set(defaultMoveSpeed, true);
 }
 
 void Enemy::MoveSpeed_Set(float value, bool syncAniSpeed) {
@@ -347,6 +349,17 @@ void Enemy::MoveSpeed_Set(float value, bool syncAniSpeed) {
 void Enemy::SetForceIdle(bool isStop) {
     if (!isForceIdle && isStop) armature->FadeIn(kIdle);
     isForceIdle = isStop;
+}
+
+// The transform is read back rather than `position` kept: under a parent the two can differ
+// in their last bits, and the scans must see what the transform says.
+void Enemy::MoveTo(engine::Vector3 position) {
+    GetTransform().SetPosition(position);
+    NoteWhereItStands();
+}
+
+void Enemy::NoteWhereItStands() {
+    standsAt = GetTransform().Position();
 }
 
 void Enemy::ChangeColor(float r, float g, float b, float a) {

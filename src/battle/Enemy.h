@@ -6,6 +6,7 @@
 #include "battle/Eu_EnemyType.h"
 #include "battle/Eu_SkillName.h"
 #include "engine/Behaviour.h"
+#include "engine/Vector3.h"
 
 #include <string>
 #include <vector>
@@ -69,6 +70,13 @@ public:
     void MoveSpeed_SetDefault();
     void MoveSpeed_Set(float value, bool syncAniSpeed);
     void SetForceIdle(bool isStop);
+    // Moves the enemy and remembers where it now stands.
+    void MoveTo(engine::Vector3 position);
+    // Remembers where the enemy stands after something else placed it (a spawn's parenting).
+    void NoteWhereItStands();
+    // Where the enemy stands, as its transform said when it last moved: the registry's scans
+    // read this rather than walking the transform chain once for every arrow.
+    engine::Vector3 StandsAt() const { return standsAt; }
 
     // Whether the template carries the body and the shadow every enemy needs.
     bool HasParts() const { return armature && SpriteShadow; }
@@ -110,6 +118,9 @@ private:
     engine::RoutineId invisibRoutine = 0;
     float aniTimeScale = 1;
     engine::RoutineId beatBackRoutine = 0;
+    engine::Vector3 standsAt;
+    // The kind's walking speed at the difficulty of this life.
+    float defaultMoveSpeed = 0;
 };
 
 } // namespace td

@@ -19,11 +19,25 @@ namespace td {
 namespace {
 
 float XOf(const Enemy* enemy) {
-    return enemy->GetTransform().Position().x;
+    return enemy->StandsAt().x;
 }
 
 engine::Vector3 PositionOf(const Enemy* enemy) {
-    return enemy->GetTransform().Position();
+    return enemy->StandsAt();
+}
+
+// A stable insertion sort by x: between two asks the enemies have mostly kept their order, so
+// this costs about one pass, allocates nothing, and leaves the very order a stable sort would.
+template <class Before> void InsertionSortByX(std::vector<Enemy*>& enemies, Before before) {
+    for (std::size_t i = 1; i < enemies.size(); ++i) {
+        Enemy* const moving = enemies[i];
+        const float x = XOf(moving);
+        std::size_t place = i;
+        for (; place > 0 && before(x, XOf(enemies[place - 1])); --place) {
+            enemies[place] = enemies[place - 1];
+        }
+        enemies[place] = moving;
+    }
 }
 
 std::string NameOrNull(const Enemy* enemy) {
@@ -90,12 +104,16 @@ std::vector<Enemy*> EnemyManager::GetEnemyList_FarthestFromGoal(int number) {
     return SortedOnScreen(number, false);
 }
 
-std::vector<Enemy*> EnemyManager::SortedOnScreen(int number, bool nearestFirst) {
+void EnemyManager::SortByX(bool nearestFirst) {
     if (nearestFirst) {
-        std::ranges::stable_sort(allEnemyList, std::less<>{}, XOf);
+        InsertionSortByX(allEnemyList, std::less<>{});
     } else {
-        std::ranges::stable_sort(allEnemyList, std::greater<>{}, XOf);
+        InsertionSortByX(allEnemyList, std::greater<>{});
     }
+}
+
+std::vector<Enemy*> EnemyManager::SortedOnScreen(int number, bool nearestFirst) {
+    SortByX(nearestFirst);
     const std::size_t walked =
         std::min(allEnemyList.size(), static_cast<std::size_t>(std::max(0, number)));
     std::vector<Enemy*> result;
@@ -105,14 +123,19 @@ std::vector<Enemy*> EnemyManager::SortedOnScreen(int number, bool nearestFirst) 
     return result;
 }
 
+// What SortedOnScreen(1, ...) would hold, without a list: the tower asks every frame.
+Enemy* EnemyManager::FirstOnScreen(bool nearestFirst) {
+    SortByX(nearestFirst);
+    if (allEnemyList.empty() || XOf(allEnemyList.front()) > kOnScreenX) return nullptr;
+    return allEnemyList.front();
+}
+
 Enemy* EnemyManager::GetEnemy_NearestFromGoal() {
-    const std::vector<Enemy*> nearest = GetEnemyList_NearestToGoal(1);
-    return nearest.empty() ? nullptr : nearest.front();
+    return FirstOnScreen(true);
 }
 
 Enemy* EnemyManager::GetEnemy_FarthestFromGoal() {
-    const std::vector<Enemy*> farthest = GetEnemyList_FarthestFromGoal(1);
-    return farthest.empty() ? nullptr : farthest.front();
+    return FirstOnScreen(false);
 }
 
 std::vector<Enemy*> EnemyManager::GetTeachFingerSlashEnemy() const {
@@ -184,6 +207,16 @@ void EnemyManager::DamageEnemy(Enemy* target, Eu_SkillName name) {
     target->GetDamage(name);
 }
 
+template <class Visitor>
+void EnemyManager::ForeachEnemy_InCircleRange(engine::Vector3 center, float pRange,
+                                              Visitor&& inRange) const {
+    for (Enemy* enemy : allEnemyList) {
+        const float reach = enemy->HitDistance + pRange;
+        const float distanceSqr = engine::Vector3::SqrDistance(PositionOf(enemy), center);
+        if (distanceSqr <= reach * reach) inRange(*enemy, distanceSqr);
+    }
+}
+
 bool EnemyManager::IsExcluded(const Enemy& enemy, const std::vector<int>* exclude) {
     return exclude && std::ranges::find(*exclude, enemy.ObjID) != exclude->end();
 }
@@ -234,20 +267,6 @@ void EnemyManager::DamageEnemy_XAxisRange(float x, Eu_SkillName name) {
         if (beyond > 0 && beyond <= enemy->HitDistance) targets.push_back(enemy);
     }
     DamageAll(targets, name);
-}
-
-void EnemyManager::ForeachEnemy_InCircleRange(engine::Vector3 center, float pRange,
-                                              const EnemyVisitor& inRange,
-                                              const OutOfRangeVisitor& outRange) const {
-    for (Enemy* enemy : allEnemyList) {
-        const float reach = enemy->HitDistance + pRange;
-        const float distanceSqr = engine::Vector3::SqrDistance(PositionOf(enemy), center);
-        if (distanceSqr <= reach * reach) {
-            inRange(*enemy, distanceSqr);
-        } else if (outRange) {
-            outRange(*enemy);
-        }
-    }
 }
 
 void EnemyManager::DamageAll(const std::vector<Enemy*>& targets, Eu_SkillName name) {

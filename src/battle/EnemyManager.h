@@ -5,7 +5,6 @@
 #include "engine/Singleton.h"
 #include "engine/Vector3.h"
 
-#include <functional>
 #include <vector>
 
 namespace engine {
@@ -31,9 +30,6 @@ public:
     static constexpr float kOnScreenX = 7.0f;
     // What the slow-down field slows every enemy in it to, in world units per second.
     static constexpr float kSlowDownSpeed = 0.25f;
-
-    using EnemyVisitor = std::function<void(Enemy&, float distanceSqr)>;
-    using OutOfRangeVisitor = std::function<void(Enemy&)>;
 
     EnemyManager() = default;
 
@@ -62,6 +58,7 @@ public:
     // Sort the registry itself by x, so later area hits visit the enemies in that order; enemies
     // level with each other keep their order, so a replay picks the same ones. An enemy still
     // beyond x 7.0 is left out but uses up its place, so fewer than `number` can come back.
+    // Positions are those the enemies remembered when they last moved (Enemy::StandsAt).
     std::vector<Enemy*> GetEnemyList_NearestToGoal(int number);
     std::vector<Enemy*> GetEnemyList_FarthestFromGoal(int number);
     Enemy* GetEnemy_NearestFromGoal();
@@ -92,16 +89,20 @@ public:
                                Eu_SkillName name);
     // Every enemy right of `x` by no more than its own radius.
     void DamageEnemy_XAxisRange(float x, Eu_SkillName name);
-    void ForeachEnemy_InCircleRange(engine::Vector3 center, float pRange,
-                                    const EnemyVisitor& inRange,
-                                    const OutOfRangeVisitor& outRange = nullptr) const;
 
     td::CFG_Enemy CFG_Enemy;
     // The first enemy found past its attack line is reported; one report a run is enough.
     bool LogOverDistance = true;
 
 private:
+    void SortByX(bool nearestFirst);
     std::vector<Enemy*> SortedOnScreen(int number, bool nearestFirst);
+    Enemy* FirstOnScreen(bool nearestFirst);
+    // Calls `inRange(enemy, distanceSqr)`, in the registry's order, for each enemy whose own
+    // radius widened by `pRange` reaches `center`. A template, so an arrow's scan of every
+    // enemy makes no call through a pointer and allocates nothing.
+    template <class Visitor>
+    void ForeachEnemy_InCircleRange(engine::Vector3 center, float pRange, Visitor&& inRange) const;
     void DamageAll(const std::vector<Enemy*>& targets, Eu_SkillName name);
     static bool IsExcluded(const Enemy& enemy, const std::vector<int>* exclude);
     static float DistanceSquarePointToLine(engine::Vector3 lineStart, engine::Vector3 lineEnd,

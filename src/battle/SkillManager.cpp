@@ -53,6 +53,8 @@ void SkillManager::LoadSkillInfo(bool isTeach) {
     } else {
         CalculateFactor();
     }
+    const std::optional<AttackConfig> level = ConfigManager::Instance()->GetAttackConfig();
+    arrowAtkRate = level ? level->AtkRate : 1;
     for (const CFG_Skill_Data& row : cFG_Skill.dataList) {
         // The loader lets no other id through; a table made by hand with one fails here.
         const Eu_SkillName skill = ParseSkillName(row.id).value();

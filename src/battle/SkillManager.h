@@ -44,6 +44,9 @@ public:
 
     float AtkFactor() const { return atkFactor; }
     float MagicFactor() const { return magicFactor; }
+    // What the crossbow's level multiplies each arrow's damage by, read with the records: the
+    // level is only bought between stages, and an arrow hit must not decrypt the save.
+    float ArrowAtkRate() const { return arrowAtkRate; }
 
 private:
     void CalculateFactor();
@@ -53,6 +56,7 @@ private:
     td::CFG_Skill cFG_Skill;
     float atkFactor = 1;
     float magicFactor = 1;
+    float arrowAtkRate = 1;
 };
 
 } // namespace td

@@ -172,6 +172,7 @@ Enemy* SpawnManager::SpawnEnemy(int enemyID, int layer, float YOffset, float x) 
     if (engine::Transform* stage = GameLoader::Instance()->Layer) {
         object->SetParent(&stage->GetGameObject());
     }
+    enemy->NoteWhereItStands();
     return enemy;
 }
 

@@ -18,13 +18,14 @@ void Wall::Awake() {
 }
 
 void Wall::OnStageStart() {
+    isTeach = ConfigManager::Instance()->IsTeachLevel();
     maxWallHp = wallHp = static_cast<float>(ConfigManager::WallHP);
     halfHP = maxWallHp * 0.5f;
     EventManager<float>::Instance()->Fire(Eu_Event::OnWallHPChange, 1.0f);
 }
 
 void Wall::WallGetDamage(int damage) {
-    if (ConfigManager::Instance()->IsTeachLevel()) return;
+    if (isTeach) return;
     if (animator) animator->SetTrigger(kHitTrigger);
     if (wallHp <= 0) return;
     if (wallHp > halfHP) {

@@ -27,6 +27,8 @@ private:
     void Awake() override;
 
     engine::Animator* animator = nullptr;
+    // Whether the stage is a lesson, fixed when it starts: a blow must not decrypt the save.
+    bool isTeach = false;
     float maxWallHp = 0;
     float wallHp = 0;
     float halfHP = 0;

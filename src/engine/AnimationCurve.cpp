@@ -71,30 +71,34 @@ std::string AnimationCurve::Describe() const {
     return "\"" + path + "\" " + target + " \"" + property + "\"";
 }
 
-AnimationCurve::Value AnimationCurve::Sample(float time) const {
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float at, const Key& key) { return at < key.time; });
-    if (next == keys.begin()) return next->value;
-    const Key& before = *std::prev(next);
-    if (next == keys.end() || !std::holds_alternative<float>(before.value)) return before.value;
-    // upper_bound leaves the two keys strictly apart in time, so the span is never zero.
-    const float t = (time - before.time) / (next->time - before.time);
-    const float from = std::get<float>(before.value);
-    return from + (std::get<float>(next->value) - from) * t;
-}
-
+// Before the first key the first key's value, after the last the last key's; numbers glide
+// between keys, flags and texts hold. Two keys at one time make a jump there. A held value is
+// put from its key where it lies, so a sprite's name is not copied every frame.
 bool AnimationCurve::ApplyTo(GameObject& root, float time) const {
     GameObject* object = root.Find(path);
     if (!object) return false;
-    const Value value = Sample(time);
+    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                       [](float at, const Key& key) { return at < key.time; });
+    if (next == keys.begin()) return Put(*object, next->value);
+    const Key& before = *std::prev(next);
+    if (next == keys.end() || !std::holds_alternative<float>(before.value)) {
+        return Put(*object, before.value);
+    }
+    // upper_bound leaves the two keys strictly apart in time, so the span is never zero.
+    const float t = (time - before.time) / (next->time - before.time);
+    const float from = std::get<float>(before.value);
+    return Put(*object, Value{from + (std::get<float>(next->value) - from) * t});
+}
+
+bool AnimationCurve::Put(GameObject& object, const Value& value) const {
     switch (channel) {
     case Channel::Active:
-        object->SetActive(std::get<bool>(value));
+        object.SetActive(std::get<bool>(value));
         return true;
     case Channel::Component:
-        return ApplyToComponent(*object, value);
+        return ApplyToComponent(object, value);
     default:
-        SetTransformChannel(object->GetTransform(), channel, std::get<float>(value));
+        SetTransformChannel(object.GetTransform(), channel, std::get<float>(value));
         return true;
     }
 }

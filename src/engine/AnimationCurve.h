@@ -56,9 +56,8 @@ public:
     static std::optional<Channel> TransformChannel(std::string_view property);
 
 private:
-    // The value at `time` seconds into the clip; before the first key the first key's value,
-    // after the last the last key's. Two keys at one time make a jump there.
-    Value Sample(float time) const;
+    // Puts a value sampled from the keys on the curve's property of `object`.
+    bool Put(GameObject& object, const Value& value) const;
     bool ApplyToComponent(GameObject& object, const Value& value) const;
 
     std::string path;

@@ -2,7 +2,6 @@
 
 #include "engine/ArmatureData.h"
 #include "engine/ArmatureLibrary.h"
-#include "engine/ArmaturePose.h"
 #include "engine/DataError.h"
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
@@ -158,7 +157,7 @@ void Armature::Update() {
 // Events go out once the pose stands, so a listener sees the figure where the event happened,
 // and a listener that plays another animation (or stops listening) changes nothing of this step.
 void Armature::Advance(double seconds) {
-    std::vector<ArmatureEvent> raised;
+    raised.clear();
     for (std::size_t i = 0; i < states.size(); ++i) {
         const bool leads = i + 1 == states.size();
         states[i].Advance(seconds, leads ? &raised : nullptr);
@@ -170,7 +169,7 @@ void Armature::Advance(double seconds) {
 
 void Armature::ApplyPose() {
     if (!data) return;
-    const ArmaturePose pose = ArmaturePose::Blend(*data, states);
+    pose.Blend(*data, states);
     for (std::size_t i = 0; i < bones.size(); ++i) PlaceBone(i, pose.boneOffsets[i]);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         PlaceSlot(i);

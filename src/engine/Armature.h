@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/AnimationState.h"
+#include "engine/ArmatureEvent.h"
 #include "engine/ArmatureListeners.h"
+#include "engine/ArmaturePose.h"
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Renderer.h"
@@ -112,6 +114,9 @@ private:
     std::vector<AnimationState> states;
     Color colorMultiplier;
     ArmatureListeners listeners;
+    // Kept from frame to frame only so that their storage is: each step overwrites them.
+    ArmaturePose pose;
+    std::vector<ArmatureEvent> raised;
 };
 
 } // namespace engine

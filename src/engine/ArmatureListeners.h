@@ -3,7 +3,6 @@
 #include "engine/ArmatureEvent.h"
 #include "engine/Delegate.h"
 
-#include <memory>
 #include <vector>
 
 namespace engine {
@@ -19,7 +18,7 @@ public:
 
     void Add(ArmatureEventType type, const Listener& listener);
     void Remove(ArmatureEventType type, const Listener& listener);
-    void Deliver(const ArmatureEvent& event) const;
+    void Deliver(const ArmatureEvent& event);
 
 private:
     struct Entry {
@@ -28,8 +27,14 @@ private:
         bool removed = false;
     };
 
-    // Shared so that a delivery walking its own copy of the list sees a removal at once.
-    std::vector<std::shared_ptr<Entry>> entries;
+    bool IsListening(ArmatureEventType type, const Listener& listener) const;
+    void SweepRemoved();
+
+    // While a delivery walks the list, one taken out is only marked, and swept when no delivery
+    // is under way: an event then needs no copy of the list, and a unit that comes out of its
+    // pool and listens again reuses the list's storage.
+    std::vector<Entry> entries;
+    int deliveries = 0;
 };
 
 } // namespace engine

@@ -18,24 +18,21 @@ void AddWeighted(Color& color, const Color& setup, const Color& toward, float we
 
 } // namespace
 
-ArmaturePose ArmaturePose::Blend(const ArmatureData& data,
-                                 const std::vector<AnimationState>& states) {
-    ArmaturePose pose;
-    pose.boneOffsets.resize(data.bones.size());
-    for (const ArmatureData::Slot& slot : data.slots) pose.slotColors.push_back(slot.color);
+void ArmaturePose::Blend(const ArmatureData& data, const std::vector<AnimationState>& states) {
+    boneOffsets.assign(data.bones.size(), BoneOffset{});
+    slotColors.clear();
+    for (const ArmatureData::Slot& slot : data.slots) slotColors.push_back(slot.color);
     for (const AnimationState& state : states) {
         const float weight = state.Weight();
         const ArmatureData::Animation& animation = state.Animation();
         for (const ArmatureData::BoneTimeline& timeline : animation.bones) {
-            pose.boneOffsets[timeline.bone].AddWeighted(timeline.offsets.Sample(state.Time()),
-                                                        weight);
+            boneOffsets[timeline.bone].AddWeighted(timeline.offsets.Sample(state.Time()), weight);
         }
         for (const ArmatureData::SlotTimeline& timeline : animation.slots) {
-            AddWeighted(pose.slotColors[timeline.slot], data.slots[timeline.slot].color,
+            AddWeighted(slotColors[timeline.slot], data.slots[timeline.slot].color,
                         timeline.colors.Sample(state.Time()), weight);
         }
     }
-    return pose;
 }
 
 } // namespace engine

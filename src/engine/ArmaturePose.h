@@ -20,7 +20,9 @@ struct ArmaturePose {
     // By slot, in draw order as the data lists them; the slot's own colour where nothing tints it.
     std::vector<Color> slotColors;
 
-    static ArmaturePose Blend(const ArmatureData& data, const std::vector<AnimationState>& states);
+    // Overwrites the pose with the blend of `states`, in the storage it already has: an armature
+    // keeps one pose and blends into it every frame without going to the heap.
+    void Blend(const ArmatureData& data, const std::vector<AnimationState>& states);
 };
 
 } // namespace engine

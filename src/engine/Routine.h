@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/RoutineFrames.h"
+
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 
@@ -36,6 +39,12 @@ public:
         Handle child;  // the routine awaited, owned by the awaiting expression
         Handle parent; // set on a routine while another one awaits it
         std::exception_ptr error;
+
+        // Frames come from RoutineFrames, so starting a routine reuses a finished one's frame.
+        static void* operator new(std::size_t size) { return RoutineFrames::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineFrames::Give(frame, size);
+        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

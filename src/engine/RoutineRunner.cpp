@@ -47,8 +47,9 @@ RoutineRunner::~RoutineRunner() = default;
 
 RoutineId RoutineRunner::Start(Routine routine) {
     if (!routine.Valid()) return 0;
-    entries.push_back(std::make_unique<Entry>(Entry{++lastId, std::move(routine)}));
+    entries.push_back(TakeEntry());
     Entry& entry = *entries.back();
+    entry = Entry{++lastId, std::move(routine)};
     const RoutineId id = entry.id;
     ++stepDepth;
     // Running to the first wait now is what callers expect: the first lines happen at once.
@@ -112,9 +113,23 @@ void RoutineRunner::Finish(Entry& entry) {
     if (error) Log::Exception(Error::MessageOf(error), Error::TraceOf(error));
 }
 
+// Stopped routines' frames are freed here, as they always were; their entries are kept for the
+// next starts. Freed only once off the list, so a frame's last words may start or stop others.
 void RoutineRunner::SweepStopped() {
     if (stepDepth > 0) return;
-    std::erase_if(entries, [](const auto& entry) { return entry->stopped; });
+    const std::size_t alreadySpare = spare.size();
+    for (std::unique_ptr<Entry>& entry : entries) {
+        if (entry->stopped) spare.push_back(std::move(entry));
+    }
+    std::erase(entries, nullptr);
+    for (std::size_t i = alreadySpare; i < spare.size(); ++i) spare[i]->routine = Routine{};
+}
+
+std::unique_ptr<RoutineRunner::Entry> RoutineRunner::TakeEntry() {
+    if (spare.empty()) return std::make_unique<Entry>();
+    std::unique_ptr<Entry> entry = std::move(spare.back());
+    spare.pop_back();
+    return entry;
 }
 
 } // namespace engine

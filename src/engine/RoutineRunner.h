@@ -33,7 +33,7 @@ public:
 
 private:
     struct Entry {
-        RoutineId id;
+        RoutineId id = 0;
         Routine routine;
         bool stopped = false;
     };
@@ -41,8 +41,12 @@ private:
     void Advance(Entry& entry, Phase phase);
     void Finish(Entry& entry);
     void SweepStopped();
+    std::unique_ptr<Entry> TakeEntry();
 
+    // By pointer, so that an entry stays put while the routines it runs start others.
     std::vector<std::unique_ptr<Entry>> entries;
+    // Entries of routines swept away, kept so that starting a routine allocates no new one.
+    std::vector<std::unique_ptr<Entry>> spare;
     RoutineId lastId = 0;
     int stepDepth = 0;
 };

@@ -54,8 +54,7 @@ void TweenManager::Step(TweenState& tween, float delta) {
 }
 
 void TweenManager::SweepFinished() {
-    std::vector<std::shared_ptr<TweenState>> finished;
-    std::erase_if(tweens, [&finished](const Entry& entry) {
+    std::erase_if(tweens, [this](const Entry& entry) {
         // A nested tween is its sequence's to run and to let go of.
         if (entry.tween->IsNested()) return true;
         if (entry.tween->IsActive()) return false;
@@ -64,6 +63,7 @@ void TweenManager::SweepFinished() {
     });
     // Let go of only now, off the list: what the callbacks held may make new tweens as it goes.
     for (const auto& tween : finished) tween->Release();
+    finished.clear();
 }
 
 } // namespace engine

@@ -44,6 +44,8 @@ private:
     void SweepFinished();
 
     std::vector<Entry> tweens;
+    // Those a sweep lets go of; kept between frames only so that its storage is.
+    std::vector<std::shared_ptr<TweenState>> finished;
 };
 
 } // namespace engine

@@ -1,12 +1,15 @@
 #include "battle/EnemyManager.h"
 
 #include "battle/Enemy.h"
+#include "battle/SpawnManager.h"
 #include "engine/Armature.h"
 #include "support/BattleFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -82,6 +85,95 @@ TEST_F(EnemyManagerTest, ASingleCircleHitTakesTheNearestAndTheEarlierOnATie) {
     EXPECT_EQ(
         Registry().DamageEnemy_CircleRange_Single({-2, 0, 0}, 1, Eu_SkillName::Arrow, nullptr),
         nullptr);
+}
+
+// Equally near enemies go to the one first in the registry, and asking for the nearest enemy
+// sorts the registry: the same tie then goes to the one further left.
+TEST_F(EnemyManagerTest, ATieGoesToTheEarlierInTheRegistryAsTheLastSortLeftIt) {
+    Enemy& right = PutWolf(3);
+    Enemy& left = PutWolf(1);
+    EXPECT_EQ(Registry().DamageEnemy_CircleRange_Single({2, 0, 0}, 1, Eu_SkillName::Arrow, nullptr),
+              &right);
+    ASSERT_EQ(Registry().GetEnemy_NearestFromGoal(), &left);
+    EXPECT_EQ(Registry().DamageEnemy_CircleRange_Single({2, 0, 0}, 1, Eu_SkillName::Arrow, nullptr),
+              &left);
+}
+
+// A circle that reaches only the very spot an enemy stands on finds it wherever it moved to
+// this frame, by whatever moved it: the registry's scans never see an older place.
+TEST_F(EnemyManagerTest, AnEnemyIsHitExactlyWhereItNowStandsHoweverItMoved) {
+    const auto hitOnlyAt = [this](engine::Vector3 spot, const Enemy& enemy) {
+        return Registry().DamageEnemy_CircleRange_Single(spot, -enemy.HitDistance,
+                                                         Eu_SkillName::Fire, nullptr);
+    };
+    struct Case {
+        const char* how;
+        std::function<Enemy&()> move;
+    };
+    const Case cases[] = {
+        {"spawned at its lane's spawn point",
+         [] { return std::ref(*td::SpawnManager::Instance()->SpawnEnemy(3, 1, 0, 0)); }},
+        {"walked for a frame",
+         [this]() -> Enemy& {
+             Enemy& wolf = battle.Spawn(Eu_EnemyType::wolf, {5, 0, 0});
+             battle.StepFrames(1);
+             return wolf;
+         }},
+        {"held back at its attack line",
+         [this]() -> Enemy& {
+             Enemy& wolf = battle.Spawn(Eu_EnemyType::wolf, {-9, 0, 0});
+             battle.StepFrames(1);
+             return wolf;
+         }},
+        {"knocked back by an arrow",
+         [this]() -> Enemy& {
+             Enemy& wolf = PutWolf(4);
+             Registry().DamageEnemy(&wolf, Eu_SkillName::Arrow);
+             battle.StepFrames(3);
+             return wolf;
+         }},
+    };
+    for (const Case& c : cases) {
+        battle.KillAll();
+        Enemy& enemy = c.move();
+        enemy.HP = enemy.Max_HP = kPlentyOfHP;
+        const engine::Vector3 now = enemy.GetTransform().Position();
+        EXPECT_EQ(hitOnlyAt(now, enemy), &enemy) << c.how;
+        EXPECT_EQ(hitOnlyAt(now + engine::Vector3{0.001f, 0, 0}, enemy), nullptr) << c.how;
+    }
+}
+
+// The registry is sorted in place as a stable sort would leave it, ask after ask, while
+// enemies overtake each other, draw level, and are asked for nearest and farthest by turns.
+TEST_F(EnemyManagerTest, TheSortedRegistryMatchesAStableSortAfterEveryOvertaking) {
+    struct Step {
+        int enemy;
+        float toX;
+        bool nearestFirst;
+    };
+    const float startXs[] = {5, 2, 6, 2, 3.5f};
+    const Step steps[] = {
+        {0, 5, true}, {2, 1, true},    {1, 6, true},     {3, 6, false},   {4, 6, false},
+        {0, 6, true}, {2, 6.5f, true}, {1, 0.5f, false}, {3, 0.5f, true},
+    };
+    std::vector<Enemy*> enemies;
+    for (const float x : startXs) enemies.push_back(&PutWolf(x));
+    std::vector<Enemy*> expected = Registry().AllEnemies();
+    for (const Step& step : steps) {
+        enemies[static_cast<std::size_t>(step.enemy)]->MoveTo({step.toX, 0, 0});
+        const auto x = [](const Enemy* enemy) { return enemy->GetTransform().Position().x; };
+        if (step.nearestFirst) {
+            std::ranges::stable_sort(expected, std::less<>{}, x);
+        } else {
+            std::ranges::stable_sort(expected, std::greater<>{}, x);
+        }
+        const Enemy* first = step.nearestFirst ? Registry().GetEnemy_NearestFromGoal()
+                                               : Registry().GetEnemy_FarthestFromGoal();
+        EXPECT_THAT(Registry().AllEnemies(), testing::ElementsAreArray(expected))
+            << "enemy " << step.enemy << " to " << step.toX;
+        const bool onScreen = x(expected.front()) <= td::EnemyManager::kOnScreenX;
+        EXPECT_EQ(first, onScreen ? expected.front() : nullptr);
+    }
 }
 
 // A piercing arrow carries one list through its whole flight.
@@ -181,7 +273,7 @@ TEST_F(EnemyManagerTest, TheSlowDownStripSlowsAndRevealsWhatIsStrictlyInsideIt) 
     EXPECT_FLOAT_EQ(outside.MoveSpeed, Registry().GetEnemyMoveSpeed(3));
 
     // Out of the strip, at its own pace again at once.
-    inside.GetTransform().SetPosition({0.5f, 0, 0});
+    inside.MoveTo({0.5f, 0, 0});
     Registry().SlowDownEnemey_RectRange(2, 1);
     EXPECT_FLOAT_EQ(inside.MoveSpeed, Registry().GetEnemyMoveSpeed(9));
 }

@@ -8,9 +8,11 @@
 #include "battle/SpawnManager.h"
 #include "battle/Tower.h"
 #include "battle/Wall.h"
+#include "core/GameLoader.h"
 #include "engine/Armature.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
+#include "persistence/SaveData.h"
 #include "support/BattleFixture.h"
 
 #include <gmock/gmock.h>
@@ -111,6 +113,30 @@ TEST(Enemy, EachSourceOfDamageTakesItsOwnShareOfTheRecord) {
         td::EnemyManager::Instance()->DamageEnemy(&stone, c.skill);
         EXPECT_EQ(before - stone.HP, c.damage) << td::SkillName(c.skill);
     }
+}
+
+// The crossbow's level is read when a stage starts, so a level bought between two stages
+// makes the next stage's arrows hit harder.
+TEST(Enemy, ACrossbowLevelBoughtBetweenStagesScalesTheNextStagesArrows) {
+    BattleFixture battle({.saved = {{td::Eu_FX::AtkLv, "1"}}});
+    const auto arrowDamage = [&battle] {
+        Enemy& stone = battle.Spawn(Eu_EnemyType::stone, {3, 0.6f, 0});
+        const int before = stone.HP;
+        td::EnemyManager::Instance()->DamageEnemy(&stone, Eu_SkillName::Arrow);
+        return before - stone.HP;
+    };
+    const auto expected = [] {
+        const float atkRate = td::ConfigManager::Instance()->GetAttackConfig()->AtkRate;
+        return static_cast<int>(atkRate * static_cast<float>(Record(Eu_SkillName::Arrow).damage));
+    };
+    const int first = arrowDamage();
+    EXPECT_EQ(first, expected());
+
+    td::SaveData::Instance()->SetInt(td::Eu_FX::AtkLv, 8);
+    td::GameLoader::Instance()->StageStart();
+    const int next = arrowDamage();
+    EXPECT_EQ(next, expected());
+    EXPECT_NE(next, first) << "the new level's rate and factor both count";
 }
 
 TEST(Enemy, TheFirstHitThatHurtsBringsAHitPointBarShowingWhatIsLeft) {
@@ -283,6 +309,26 @@ TEST(Enemy, AnEnemyWalksAtItsDifficultySpeedAndStopsOnItsLine) {
     EXPECT_NEAR(X(wolf), 2 - row.moveSpeed * 1.2f, 0.05);
     battle.StepSeconds(20);
     EXPECT_FLOAT_EQ(X(wolf), row.attackDistance);
+}
+
+// The difficulty's speed is taken at each life's start: an enemy back from the pool after the
+// difficulty rose walks faster, and the slow-down field lets it go at that speed too.
+TEST(Enemy, ADifficultyRaisedBetweenLivesSpeedsTheNextLife) {
+    BattleFixture battle({.saved = {{td::Eu_FX::Diff_MoveSpeed, "1000"}}});
+    const float kindSpeed = Row(Eu_EnemyType::wolf).moveSpeed;
+    Enemy& first = battle.Spawn(Eu_EnemyType::wolf, {2, 0.6f, 0});
+    EXPECT_FLOAT_EQ(first.MoveSpeed, kindSpeed);
+    battle.Kill(first);
+
+    td::SaveData::Instance()->SetInt(td::Eu_FX::Diff_MoveSpeed, 1500);
+    // Long enough for the pool to have the wolf ready again.
+    battle.StepSeconds(1);
+    Enemy& next = battle.Spawn(Eu_EnemyType::wolf, {2, 0.6f, 0});
+    ASSERT_EQ(&next, &first);
+    EXPECT_FLOAT_EQ(next.MoveSpeed, kindSpeed * 1.5f);
+    td::EnemyManager::Instance()->SlowDownEnemey_RectRange(2, 1);
+    td::EnemyManager::Instance()->SlowDownEnemey_RectRange(9, 1);
+    EXPECT_FLOAT_EQ(next.MoveSpeed, kindSpeed * 1.5f);
 }
 
 TEST(Enemy, OneFoundPastItsLineIsPutBackAndTheFirstCaseIsReportedOnce) {

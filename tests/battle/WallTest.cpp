@@ -4,6 +4,7 @@
 #include "core/GameLoader.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "persistence/SaveData.h"
 #include "support/BattleFixture.h"
 #include "support/FloatEvents.h"
 
@@ -103,6 +104,24 @@ TEST(Wall, InATutorialStageNothingHurtsIt) {
         EXPECT_FLOAT_EQ(Wall::Instance()->WallHp(), kMaxHP) << level;
         EXPECT_TRUE(shown.Values().empty()) << level;
         EXPECT_FALSE(GameLoader::Instance()->LastStageResult()) << level;
+    }
+}
+
+// Whether blows count is settled as each stage starts, from the level it plays: a lesson that
+// follows a normal stage ignores them, and a normal stage after a lesson counts them again.
+TEST(Wall, EachStageStartSettlesWhetherItsBlowsCount) {
+    struct Case {
+        int level;
+        bool counts;
+    };
+    const Case cases[] = {{4, false}, {2, true}, {1, false}, {5, true}};
+    BattleFixture battle;
+    for (const Case& c : cases) {
+        td::SaveData::Instance()->PutLevel(c.level);
+        ASSERT_EQ(td::ConfigManager::Instance()->IsTeachLevel(), !c.counts) << c.level;
+        Wall::Instance()->OnStageStart();
+        Wall::Instance()->WallGetDamage(5);
+        EXPECT_EQ(Wall::Instance()->WallHp() < kMaxHP, c.counts) << c.level;
     }
 }
 

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -332,6 +333,30 @@ TEST_F(ArmatureTest, ListenersTakenOutOrAddedDuringADeliveryHearOnlyWhatTheyShou
     EXPECT_TRUE(second.events.empty());
     EXPECT_EQ(late.events, oneStrike) << "the second strike";
     EXPECT_EQ(twice.events, std::vector<std::string>(2, oneStrike[0])) << "once each strike";
+}
+
+// A listener taken out and put back during one delivery is a new listener: it misses the rest
+// of that delivery and hears the next one, once.
+TEST_F(ArmatureTest, AListenerTakenOutAndBackDuringADeliveryHearsFromTheNextEventOn) {
+    constexpr ArmatureEventType kStrike = ArmatureEventType::FrameEvent;
+    Armature& armature = Make();
+    Heard first;
+    Heard second;
+    armature.AddEventListener(kStrike, first.Listener());
+    armature.AddEventListener(kStrike, second.Listener());
+    bool once = true;
+    first.then = [&](const ArmatureEvent&) {
+        if (!std::exchange(once, false)) return;
+        armature.RemoveEventListener(kStrike, second.Listener());
+        armature.AddEventListener(kStrike, second.Listener());
+    };
+
+    armature.Play("attack", 2);
+    Step(2); // both strikes in one frame
+
+    const std::vector<std::string> oneStrike = {"attack: attackTrigger"};
+    EXPECT_EQ(first.events, std::vector<std::string>(2, oneStrike[0]));
+    EXPECT_EQ(second.events, oneStrike) << "the second strike alone";
 }
 
 // The way an effect chains its animations: on the end of one, it plays the next.

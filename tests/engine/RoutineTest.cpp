@@ -313,6 +313,27 @@ TEST(Routine, StopCoroutineEndsOneRoutineAndFreesIt) {
     EXPECT_EQ(h.journal.Count("kept@2"), 1);
 }
 
+// A stopped routine's frame goes to the next routine started, which runs from its own start as
+// any other would; a frame still in use is never handed out.
+TEST(Routine, ARoutineStartedAfterAnotherWasFreedRunsInItsFrameFromItsOwnStart) {
+    Host h;
+    engine::Routine first = NextFrames(&h.journal, "a", 5);
+    void* const firstFrame = first.GetHandle().address();
+    const engine::RoutineId id = h.Start(std::move(first));
+    engine::Routine running = NextFrames(&h.journal, "b", 5);
+    EXPECT_NE(running.GetHandle().address(), firstFrame);
+    h.Start(std::move(running));
+    h.host.StopCoroutine(id);
+
+    engine::Routine next = NextFrames(&h.journal, "c", 1);
+    EXPECT_EQ(next.GetHandle().address(), firstFrame);
+    h.Start(std::move(next));
+    h.runner.StepFrames(1);
+    EXPECT_THAT(h.journal.Take(),
+                ElementsAre("a.begin@0", "b.begin@0", "c.begin@0", "host.Start", "host.Update",
+                            "b.frame@1", "c.frame@1", "c.end@1", "host.LateUpdate"));
+}
+
 TEST(Routine, StopAllCoroutinesEndsEveryRoutineOfTheHost) {
     Host h;
     const engine::RoutineId a = h.Start(Forever(&h.journal, "a"));

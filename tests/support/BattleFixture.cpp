@@ -44,7 +44,7 @@ td::EnemyManager& BattleFixture::Registry() {
 td::Enemy& BattleFixture::Spawn(td::Eu_EnemyType kind, engine::Vector3 at, int lane) {
     td::Enemy* enemy =
         td::SpawnManager::Instance()->SpawnEnemy(static_cast<int>(kind), lane, 0, at.x);
-    enemy->GetTransform().SetPosition(at);
+    enemy->MoveTo(at);
     return *enemy;
 }
 
