@@ -4,10 +4,10 @@
 #include "engine/Behaviour.h"
 #include "engine/Material.h"
 #include "engine/Prefab.h"
+#include "engine/RingBuffer.h"
 #include "engine/Singleton.h"
 #include "engine/Sprite.h"
 
-#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -53,7 +53,7 @@ public:
     void Fields(engine::FieldVisitor& fields) override;
 
 private:
-    using ObjectList = std::deque<engine::GameObject*>;
+    using ObjectList = engine::RingBuffer<engine::GameObject*>;
 
     // Loads every template, material and sprite; a bad template stops start-up here.
     void Awake() override;

@@ -34,6 +34,8 @@ public:
     virtual int ExecutionOrder() const { return 0; }
     std::uint64_t Serial() const { return serial; }
 
+    Behaviour* AsBehaviour() override { return this; }
+
 private:
     friend class Scene;
 

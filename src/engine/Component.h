@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Behaviour;
 class FieldVisitor;
 class GameObject;
 class Graphic;
@@ -44,6 +45,9 @@ public:
     // scene is asked once a frame. Null for a component that draws nothing.
     virtual const Renderer* AsRenderer() const { return nullptr; }
     virtual Graphic* AsGraphic() { return nullptr; }
+    // What the scene's passes run, told apart the same way: objects coming out of a pool are
+    // walked for them.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
 private:
     friend class GameObject;

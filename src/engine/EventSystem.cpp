@@ -114,7 +114,10 @@ void EventSystem::Step() {
     const long long frame = Time::FrameCount();
     if (frame == steppedFrame) return;
     steppedFrame = frame;
-    for (Canvas* canvas : std::vector<Canvas*>(canvases)) canvas->Refresh();
+    // A refresh may add or take away canvases; the walk goes over the list as it was.
+    const auto refreshed = scratch.Borrow();
+    refreshed->assign(canvases.begin(), canvases.end());
+    for (Canvas* canvas : *refreshed) canvas->Refresh();
     if (const Input* input = Input::Instance()) Deliver(*input);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ScratchBuffers.h"
 #include "engine/Vector3.h"
 
 #include <optional>
@@ -67,6 +68,7 @@ private:
     void Up(Vector3 at);
 
     std::vector<Canvas*> canvases;
+    ScratchBuffers<Canvas*> scratch;
     std::optional<Press> press;
     long long steppedFrame = -1;
 };

@@ -114,7 +114,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     component->owner = this;
     Component& added = *component;
     components.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) {
+    if (Behaviour* behaviour = added.AsBehaviour()) {
         scene.Register(*behaviour);
         scene.RefreshLife(*behaviour);
     }

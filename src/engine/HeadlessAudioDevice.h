@@ -2,9 +2,9 @@
 
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
+#include "engine/RingBuffer.h"
 
 #include <cstddef>
-#include <deque>
 #include <string>
 
 namespace engine {
@@ -23,7 +23,7 @@ public:
         Clock::WallTime wallTime;
     };
 
-    using PlayList = std::deque<Play>;
+    using PlayList = RingBuffer<Play>;
 
     static constexpr std::size_t kKeptPlays = 10000;
 

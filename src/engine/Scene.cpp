@@ -16,7 +16,7 @@ bool RunsBefore(const Behaviour& a, const Behaviour& b) {
 
 void CollectBehaviours(GameObject& object, std::vector<Behaviour*>& found) {
     for (const auto& component : object.Components()) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) found.push_back(behaviour);
+        if (Behaviour* behaviour = component->AsBehaviour()) found.push_back(behaviour);
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
         CollectBehaviours(*object.Child(i), found);
@@ -70,9 +70,9 @@ void Scene::Destroy(GameObject& object) {
     std::erase_if(pendingDestroy,
                   [&object](GameObject* pending) { return IsInside(pending, &object); });
     pendingDestroy.push_back(&object);
-    std::vector<Behaviour*> inside;
-    CollectBehaviours(object, inside);
-    for (Behaviour* behaviour : inside) {
+    const auto inside = scratch.Borrow();
+    CollectBehaviours(object, *inside);
+    for (Behaviour* behaviour : *inside) {
         behaviour->destroyed = true;
         behaviour->routines.StopAll();
     }
@@ -92,9 +92,9 @@ void Scene::RefreshLife(GameObject& subtree) {
         constructed.push_back(&subtree);
         return;
     }
-    std::vector<Behaviour*> inside;
-    CollectBehaviours(subtree, inside);
-    for (Behaviour* behaviour : inside) RefreshBehaviour(*behaviour);
+    const auto inside = scratch.Borrow();
+    CollectBehaviours(subtree, *inside);
+    for (Behaviour* behaviour : *inside) RefreshBehaviour(*behaviour);
 }
 
 void Scene::RefreshLife(Behaviour& behaviour) {
@@ -128,8 +128,9 @@ void Scene::RefreshBehaviour(Behaviour& behaviour) {
 template <class Visit> void Scene::RunPass(Visit step) {
     // Behaviours made during a pass join from the next one; destroyed ones stay in memory until
     // the end of the frame, so the copy is safe to walk.
-    const std::vector<Behaviour*> snapshot = behaviours;
-    for (Behaviour* behaviour : snapshot) {
+    const auto snapshot = scratch.Borrow();
+    snapshot->assign(behaviours.begin(), behaviours.end());
+    for (Behaviour* behaviour : *snapshot) {
         if (!behaviour->destroyed) step(*behaviour);
     }
 }
@@ -181,9 +182,9 @@ void Scene::DestroyPending() {
 }
 
 void Scene::Remove(GameObject& object) {
-    std::vector<Behaviour*> inside;
-    CollectBehaviours(object, inside);
-    for (Behaviour* behaviour : inside) {
+    const auto inside = scratch.Borrow();
+    CollectBehaviours(object, *inside);
+    for (Behaviour* behaviour : *inside) {
         if (behaviour->enableNotified) {
             behaviour->enableNotified = false;
             behaviour->OnDisable();
@@ -193,10 +194,10 @@ void Scene::Remove(GameObject& object) {
     }
     // A hook may have added behaviours to the subtree; they go with it rather than stay in the
     // passes with their object freed.
-    inside.clear();
-    CollectBehaviours(object, inside);
+    inside->clear();
+    CollectBehaviours(object, *inside);
     std::erase_if(behaviours, [&inside](Behaviour* behaviour) {
-        return std::find(inside.begin(), inside.end(), behaviour) != inside.end();
+        return std::find(inside->begin(), inside->end(), behaviour) != inside->end();
     });
     auto& list = object.SiblingList();
     std::erase_if(list, [&object](const auto& sibling) { return sibling.get() == &object; });

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/RoutineRunner.h"
+#include "engine/ScratchBuffers.h"
 #include "engine/Singleton.h"
 
 #include <cstdint>
@@ -94,6 +95,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots;
     std::map<std::type_index, std::shared_ptr<void>> services;
     std::vector<Behaviour*> behaviours;
+    // The lists a pass or a refresh walks, kept so that a frame allocates none.
+    ScratchBuffers<Behaviour*> scratch;
     std::vector<GameObject*> pendingDestroy;
     std::vector<GameObject*> constructed;
     std::uint64_t nextSerial = 1;

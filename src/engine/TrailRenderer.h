@@ -2,9 +2,8 @@
 
 #include "engine/Color.h"
 #include "engine/Renderer.h"
+#include "engine/RingBuffer.h"
 #include "engine/Vector3.h"
-
-#include <deque>
 
 namespace engine {
 
@@ -38,7 +37,7 @@ public:
     void Fields(FieldVisitor& fields) override;
 
     // Oldest first; the last is where the object stood at the end of the last frame.
-    const std::deque<Point>& Points() const { return points; }
+    const RingBuffer<Point>& Points() const { return points; }
     void Clear() { points.clear(); }
 
     // Drops the points older than `time` and, while emitting, adds the object's world position.
@@ -51,7 +50,7 @@ public:
 private:
     bool IsDrawn() const;
 
-    std::deque<Point> points;
+    RingBuffer<Point> points;
 };
 
 } // namespace engine
