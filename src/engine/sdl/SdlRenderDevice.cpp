@@ -70,7 +70,7 @@ Letterbox::Area SdlRenderDevice::Draw(const Frame& frame) {
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const Letterbox::Area area = letterbox.Fit(width, height);
-    EnterArea(area);
+    EnterArea(area, width, height);
     DrawAll(frame.World(), area.width, area.height);
     for (const DrawList& canvas : frame.Canvases()) DrawAll(canvas, area.width, area.height);
     texts->EndFrame();
@@ -79,17 +79,22 @@ Letterbox::Area SdlRenderDevice::Draw(const Frame& frame) {
 
 // Whatever lies outside the design area is bar. Inside it the cameras draw as on a screen of
 // its own: the viewport puts their origin at its corner, and the clip keeps what reaches past
-// the area's edge out of the bars.
-void SdlRenderDevice::EnterArea(const Letterbox::Area& area) {
-    const SDL_Color bar = ToSdlColor(kBarColor);
-    SDL_SetRenderDrawColor(renderer, bar.r, bar.g, bar.b, bar.a);
-    SDL_RenderClear(renderer);
+// the area's edge out of the bars. The area starts black, written over rather than blended onto:
+// the same pixels, at the cost of a copy instead of a blend of every pixel of the window.
+void SdlRenderDevice::EnterArea(const Letterbox::Area& area, int windowWidth, int windowHeight) {
+    if (area != Letterbox::Area{0, 0, windowWidth, windowHeight}) {
+        const SDL_Color bar = ToSdlColor(kBarColor);
+        SDL_SetRenderDrawColor(renderer, bar.r, bar.g, bar.b, bar.a);
+        SDL_RenderClear(renderer);
+    }
     const SDL_Rect inWindow{area.x, area.y, area.width, area.height};
     SDL_RenderSetViewport(renderer, &inWindow);
     const SDL_Rect whole{0, 0, area.width, area.height};
     SDL_RenderSetClipRect(renderer, &whole);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer, &whole);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 // Dims the picture and puts the two bars of a pause mark in its middle, so a paused window

@@ -60,7 +60,7 @@ public:
 private:
     // The frame, up to presenting it; returns where the design area went.
     Letterbox::Area Draw(const Frame& frame);
-    void EnterArea(const Letterbox::Area& area);
+    void EnterArea(const Letterbox::Area& area, int windowWidth, int windowHeight);
     void DrawVeil(const Letterbox::Area& area);
     // Reads the frame back if asked to, and puts it on the window.
     void Show();
