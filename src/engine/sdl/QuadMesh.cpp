@@ -30,25 +30,40 @@ std::array<float, 2> SquareEdgeAt(float degrees) {
     return {0.5f + 0.5f * x / reach, 0.5f + 0.5f * y / reach};
 }
 
+// The angles a wedge's fan goes through: its start, each corner it passes, its end.
+struct WedgeAngles {
+    // A full turn passes four corners.
+    std::array<float, 6> angles{};
+    std::size_t count = 0;
+
+    void Add(float angle) { angles[count++] = angle; }
+    const float* begin() const { return angles.data(); }
+    const float* end() const { return angles.data() + count; }
+};
+
 // The wedge's edge turns at the square's corners, which sit at 45 + 90k degrees; between two
 // of these angles it is straight, so a fan through them covers the wedge exactly.
-std::vector<float> WedgeAngles(float start, float sweep) {
-    std::vector<float> angles{start};
+WedgeAngles WedgeAnglesOf(float start, float sweep) {
+    WedgeAngles angles;
+    angles.Add(start);
     const float end = start + sweep;
     const float direction = sweep > 0 ? 1.0f : -1.0f;
     const float steps = (start - 45) / 90;
     float corner = 45 + 90 * (direction > 0 ? std::floor(steps) + 1 : std::ceil(steps) - 1);
     for (; direction > 0 ? corner < end : corner > end; corner += direction * 90) {
-        angles.push_back(corner);
+        angles.Add(corner);
     }
-    angles.push_back(end);
+    angles.Add(end);
     return angles;
 }
 
 } // namespace
 
-QuadMesh::QuadMesh(Color tint)
-    : color(ToSdlColor(tint)) {}
+void QuadMesh::Start(Color tint) {
+    color = ToSdlColor(tint);
+    patches.clear();
+    triangles.Clear();
+}
 
 void QuadMesh::AddQuad(const Corners& corners) {
     AddPatch(corners, {0, 0, 0, 0}, {1, 1, 1, 1});
@@ -87,12 +102,12 @@ void QuadMesh::AddWedge(const Corners& corners, const DrawItem::Fill& fill) {
     const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
     const float start = kWedgeStart[static_cast<std::size_t>(std::clamp(fill.origin, 0, 3))];
     const float sweep = (fill.clockwise ? -360.0f : 360.0f) * amount;
-    const int centre = AddVertex(wedges, corners, {0.5f, 0.5f, 0.5f, 0.5f});
+    const int centre = AddVertex(corners, {0.5f, 0.5f, 0.5f, 0.5f});
     int previous = -1;
-    for (const float angle : WedgeAngles(start, sweep)) {
+    for (const float angle : WedgeAnglesOf(start, sweep)) {
         const auto [s, t] = SquareEdgeAt(angle);
-        const int next = AddVertex(wedges, corners, {s, t, s, t});
-        if (previous >= 0) wedges.Add(centre, previous, next);
+        const int next = AddVertex(corners, {s, t, s, t});
+        if (previous >= 0) triangles.Add(centre, previous, next);
         previous = next;
     }
 }
@@ -108,8 +123,7 @@ void QuadMesh::AddBand(const std::vector<Vector3>& points, float width) {
 // A lone quad is one copy. Tiles go as one mesh instead, so that neighbours share their edges
 // exactly: copied one by one and turned, each would be cut at its own edges and the backdrop
 // would show between them.
-void QuadMesh::Draw(SDL_Renderer* renderer, const SpriteTexture& image) const {
-    Triangles triangles = wedges;
+void QuadMesh::Draw(SDL_Renderer* renderer, const SpriteTexture& image) {
     const bool copied = image && patches.size() == 1;
     if (image) {
         SDL_SetTextureColorMod(image.texture, color.r, color.g, color.b);
@@ -118,22 +132,20 @@ void QuadMesh::Draw(SDL_Renderer* renderer, const SpriteTexture& image) const {
     if (copied) {
         Copy(renderer, image, patches.front());
     } else {
-        for (const Patch& patch : patches) AddPatchTriangles(triangles, patch);
+        for (const Patch& patch : patches) AddPatchTriangles(patch);
     }
-    if (image) FitToCovered(triangles, image);
+    if (image) FitToCovered(image);
     if (triangles.indices.empty()) return;
     SDL_RenderGeometry(renderer, image.texture, triangles.vertices.data(),
                        static_cast<int>(triangles.vertices.size()), triangles.indices.data(),
                        static_cast<int>(triangles.indices.size()));
 }
 
-void QuadMesh::AddPatchTriangles(Triangles& triangles, const Patch& patch) const {
-    const int a = AddVertex(triangles, patch.corners, patch.low);
-    const int b =
-        AddVertex(triangles, patch.corners, {patch.high.s, patch.low.t, patch.high.u, patch.low.v});
-    const int c = AddVertex(triangles, patch.corners, patch.high);
-    const int d =
-        AddVertex(triangles, patch.corners, {patch.low.s, patch.high.t, patch.low.u, patch.high.v});
+void QuadMesh::AddPatchTriangles(const Patch& patch) {
+    const int a = AddVertex(patch.corners, patch.low);
+    const int b = AddVertex(patch.corners, {patch.high.s, patch.low.t, patch.high.u, patch.low.v});
+    const int c = AddVertex(patch.corners, patch.high);
+    const int d = AddVertex(patch.corners, {patch.low.s, patch.high.t, patch.low.u, patch.high.v});
     triangles.Add(a, b, c);
     triangles.Add(a, c, d);
 }
@@ -172,7 +184,7 @@ void QuadMesh::Copy(SDL_Renderer* renderer, const SpriteTexture& image, const Pa
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-void QuadMesh::FitToCovered(Triangles& triangles, const SpriteTexture& image) {
+void QuadMesh::FitToCovered(const SpriteTexture& image) {
     int textureWidth = 0;
     int textureHeight = 0;
     SDL_QueryTexture(image.texture, nullptr, nullptr, &textureWidth, &textureHeight);
@@ -185,9 +197,9 @@ void QuadMesh::FitToCovered(Triangles& triangles, const SpriteTexture& image) {
     }
 }
 
-int QuadMesh::AddVertex(Triangles& into, const Corners& corners, Place place) const {
+int QuadMesh::AddVertex(const Corners& corners, Place place) {
     // Images store their top row first.
-    return into.Add(Bilinear(corners, place.s, place.t), place.u, 1 - place.v, color);
+    return triangles.Add(Bilinear(corners, place.s, place.t), place.u, 1 - place.v, color);
 }
 
 int QuadMesh::Triangles::Add(Vector3 pixel, float u, float v, SDL_Color tint) {
@@ -197,6 +209,11 @@ int QuadMesh::Triangles::Add(Vector3 pixel, float u, float v, SDL_Color tint) {
 
 void QuadMesh::Triangles::Add(int a, int b, int c) {
     indices.insert(indices.end(), {a, b, c});
+}
+
+void QuadMesh::Triangles::Clear() {
+    vertices.clear();
+    indices.clear();
 }
 
 } // namespace engine

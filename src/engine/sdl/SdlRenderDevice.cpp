@@ -45,7 +45,8 @@ SdlRenderDevice::SdlRenderDevice(SdlWindow& window, const std::filesystem::path&
     , renderer(OpenRenderer(window, kind))
     , letterbox(window.DesignFit())
     , textures(std::make_unique<TextureCache>(renderer))
-    , texts(std::make_unique<TextPainter>(renderer, font)) {}
+    , texts(std::make_unique<TextPainter>(renderer, font))
+    , mesh(std::make_unique<QuadMesh>()) {}
 
 SdlRenderDevice::~SdlRenderDevice() {
     // Textures belong to the renderer and must go before it.
@@ -153,25 +154,24 @@ void SdlRenderDevice::DrawSprite(const DrawItem& item, const ScreenMapping& mapp
     const SpriteTexture texture =
         textures->Find(item.sprite, Vector3::Distance(corners[0], corners[3]), gray);
     if (!texture) return;
-    QuadMesh mesh(gray ? item.color.Grayscale() : item.color);
+    mesh->Start(gray ? item.color.Grayscale() : item.color);
     if (item.tiled) {
         const Vector3 repeats(Vector3::Distance(item.corners[0], item.corners[1]) / item.tileSize.x,
                               Vector3::Distance(item.corners[0], item.corners[3]) /
                                   item.tileSize.y);
-        mesh.AddTiled(corners, repeats);
+        mesh->AddTiled(corners, repeats);
     } else {
-        mesh.AddQuad(corners);
+        mesh->AddQuad(corners);
     }
-    mesh.Draw(renderer, texture);
+    mesh->Draw(renderer, texture);
 }
 
 void SdlRenderDevice::DrawTrail(const DrawItem& item, const ScreenMapping& mapping) {
-    std::vector<Vector3> points;
-    points.reserve(item.points.size());
-    for (const Vector3& point : item.points) points.push_back(mapping.ToPixels(point));
-    QuadMesh mesh(item.color);
-    mesh.AddBand(points, item.width * mapping.PixelsPerUnit());
-    mesh.Draw(renderer, {});
+    trailPixels.clear();
+    for (const Vector3& point : item.points) trailPixels.push_back(mapping.ToPixels(point));
+    mesh->Start(item.color);
+    mesh->AddBand(trailPixels, item.width * mapping.PixelsPerUnit());
+    mesh->Draw(renderer, {});
 }
 
 void SdlRenderDevice::DrawImage(const DrawItem& item, const ScreenMapping& mapping) {
@@ -182,9 +182,9 @@ void SdlRenderDevice::DrawImage(const DrawItem& item, const ScreenMapping& mappi
         texture = textures->Find(item.sprite, Vector3::Distance(corners[0], corners[3]), gray);
         if (!texture) return;
     }
-    QuadMesh mesh(gray ? item.color.Grayscale() : item.color);
-    mesh.AddFilled(corners, item.fill);
-    mesh.Draw(renderer, texture);
+    mesh->Start(gray ? item.color.Grayscale() : item.color);
+    mesh->AddFilled(corners, item.fill);
+    mesh->Draw(renderer, texture);
 }
 
 Capture SdlRenderDevice::ReadBack(int width, int height) const {

@@ -2,6 +2,7 @@
 
 #include "engine/Color.h"
 #include "engine/RenderDevice.h"
+#include "engine/Vector3.h"
 #include "engine/sdl/Capture.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/MaterialLooks.h"
@@ -10,12 +11,14 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct SDL_Renderer;
 
 namespace engine {
 
 class DrawList;
+class QuadMesh;
 class ScreenMapping;
 class SdlWindow;
 class TextPainter;
@@ -76,6 +79,9 @@ private:
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextPainter> texts;
     MaterialLooks materials;
+    std::unique_ptr<QuadMesh> mesh;
+    // A trail's points in pixels, kept between items for its room.
+    std::vector<Vector3> trailPixels;
     bool captureNext = false;
     std::optional<Capture> lastCapture;
 };
