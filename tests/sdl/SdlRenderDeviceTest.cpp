@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlRenderDevice.h"
 
 #include "engine/ObjectBuilder.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
 #include "support/LogCapture.h"
@@ -287,6 +288,63 @@ TEST_F(SdlRenderDeviceTest, TextTooWideForItsRectangleGoesOnToTheNextLine) {
         EXPECT_GT(inked(capture, 517, 817, 330, 475), 100) << words << ": the lines after it";
         EXPECT_EQ(inked(capture, 819, 1334, 275, 475), 0) << words << ": past the right edge";
         label.SetActive(false);
+    }
+}
+
+// A sprite growing in an animation is drawn at size after size, past the few it is rasterised
+// at exactly: at every one it fills its square and no more.
+TEST_F(SdlRenderDeviceTest, ASpriteDrawnAtManySizesFillsEachOfThem) {
+    Sprite("growing", {0, 0}, {});
+    engine::SpriteRenderer& growing =
+        *ui.World().GetScene().Find("growing")->GetComponent<engine::SpriteRenderer>();
+    for (int step = 1; step <= 12; ++step) {
+        const float units = 0.25f * static_cast<float>(step);
+        growing.size = {units, units};
+        const Capture capture = Draw();
+        const int half = static_cast<int>(50 * units);
+        const std::string what = "drawn " + std::to_string(units) + " units wide";
+        ExpectPixel(capture, 667 + half - 3, 375 - half + 3, {255, 255, 255}, what);
+        ExpectPixel(capture, 667 - half + 3, 375 + half - 3, {255, 255, 255}, what);
+        ExpectPixel(capture, 667 + half + 3, 375, {0, 0, 0}, what);
+    }
+}
+
+// What leaves no mark is not even rasterised: a sprite off the screen, a fully transparent one,
+// one under an opaque interface quad over the whole screen (a loading screen's backdrop). Each
+// case's sprite has a file of its own that does not load, so a try at rasterising it is reported.
+TEST_F(SdlRenderDeviceTest, ASpriteThatShowsNothingIsNotRasterised) {
+    struct Case {
+        const char* what;
+        engine::Vector3 at;
+        const char* color;
+        const char* cover;
+        bool rasterised;
+    };
+    const Case cases[] = {
+        {"in the middle", {0, 0}, "#FFFFFF", nullptr, true},
+        {"right of the screen", {7.5f, 0}, "#FFFFFF", nullptr, false},
+        {"below the screen", {0, -4.5f}, "#FFFFFF", nullptr, false},
+        {"fully transparent", {0, 0}, "#FFFFFF00", nullptr, false},
+        {"under an opaque backdrop", {0, 0}, "#FFFFFF", "#000000", false},
+        {"under a veil it shows through", {0, 0}, "#FFFFFF", "#00000080", true},
+    };
+    const auto nameOf = [](std::size_t index) { return "broken" + std::to_string(index); };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        ui.World().Write("Dynamic/Sprite/" + nameOf(i) + ".png", "not an image");
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        support::LogCapture log;
+        Sprite(nameOf(i), c.at, {{"sprite", nameOf(i)}, {"color", c.color}});
+        engine::GameObject* cover = nullptr;
+        if (c.cover) {
+            cover = &ui.Build(Node("cover", {support::Rect({0, 0}, {1334, 750}),
+                                             {{"type", "Image"}, {"color", c.cover}}}));
+        }
+        Draw();
+        EXPECT_EQ(log.Count(engine::LogType::Warning), c.rasterised ? 1 : 0) << c.what;
+        ui.World().GetScene().Find(nameOf(i))->SetActive(false);
+        if (cover) cover->SetActive(false);
     }
 }
 

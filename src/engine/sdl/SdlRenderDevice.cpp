@@ -11,6 +11,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,47 @@ QuadMesh::Corners InPixels(const DrawItem& item, const ScreenMapping& mapping) {
     QuadMesh::Corners corners;
     for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = mapping.ToPixels(item.corners[i]);
     return corners;
+}
+
+struct Bounds {
+    float left, right, top, bottom;
+};
+
+Bounds BoundsOf(const QuadMesh::Corners& corners) {
+    Bounds bounds{INFINITY, -INFINITY, INFINITY, -INFINITY};
+    for (const Vector3& corner : corners) {
+        bounds = {std::min(bounds.left, corner.x), std::max(bounds.right, corner.x),
+                  std::min(bounds.top, corner.y), std::max(bounds.bottom, corner.y)};
+    }
+    return bounds;
+}
+
+// Whether any of the quad can leave a mark on an area of this many pixels: not when it lies
+// wholly outside, nor when its tint is fully transparent. What shows nothing is neither
+// rasterised nor copied.
+bool Shows(const QuadMesh::Corners& corners, Color tint, int width, int height) {
+    const Bounds bounds = BoundsOf(corners);
+    return ToSdlColor(tint).a > 0 && bounds.right > 0 && bounds.left < static_cast<float>(width) &&
+           bounds.bottom > 0 && bounds.top < static_cast<float>(height);
+}
+
+// An upright quad of one opaque colour over the whole area, which hides all drawn before it.
+bool Covers(const DrawItem& item, const ScreenMapping& mapping, int width, int height) {
+    if (item.kind != DrawItem::Kind::Image || item.sprite || item.fill.amount < 1 ||
+        ToSdlColor(item.color).a < 255) {
+        return false;
+    }
+    const QuadMesh::Corners c = InPixels(item, mapping);
+    const bool upright =
+        c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y;
+    const Bounds bounds = BoundsOf(c);
+    return upright && bounds.left <= 0 && bounds.right >= static_cast<float>(width) &&
+           bounds.top <= 0 && bounds.bottom >= static_cast<float>(height);
+}
+
+// The frame's lists in drawing order, the world's first.
+const DrawList& ListAt(const Frame& frame, std::size_t index) {
+    return index == 0 ? frame.World() : frame.Canvases()[index - 1];
 }
 
 } // namespace
@@ -72,10 +115,27 @@ Letterbox::Area SdlRenderDevice::Draw(const Frame& frame) {
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const Letterbox::Area area = letterbox.Fit(width, height);
     EnterArea(area, width, height);
-    DrawAll(frame.World(), area.width, area.height);
-    for (const DrawList& canvas : frame.Canvases()) DrawAll(canvas, area.width, area.height);
+    const Shown shown = FirstShown(frame, area);
+    for (std::size_t list = shown.list; list <= frame.Canvases().size(); ++list) {
+        DrawAll(ListAt(frame, list), list == shown.list ? shown.item : 0, area);
+    }
     texts->EndFrame();
     return area;
+}
+
+// A loading screen covers the battle field while it is made: its sprites, which no one would see,
+// are not even rasterised.
+SdlRenderDevice::Shown SdlRenderDevice::FirstShown(const Frame& frame,
+                                                   const Letterbox::Area& area) {
+    for (std::size_t list = frame.Canvases().size() + 1; list-- > 0;) {
+        const DrawList& drawn = ListAt(frame, list);
+        if (!drawn.HasView()) continue;
+        const ScreenMapping mapping(drawn.GetView(), area.width, area.height);
+        for (std::size_t item = drawn.Items().size(); item-- > 0;) {
+            if (Covers(drawn.Items()[item], mapping, area.width, area.height)) return {list, item};
+        }
+    }
+    return {};
 }
 
 // Whatever lies outside the design area is bar. Inside it the cameras draw as on a screen of
@@ -127,19 +187,21 @@ void SdlRenderDevice::Show() {
     SDL_RenderPresent(renderer);
 }
 
-void SdlRenderDevice::DrawAll(const DrawList& list, int width, int height) {
+void SdlRenderDevice::DrawAll(const DrawList& list, std::size_t first,
+                              const Letterbox::Area& area) {
     if (!list.HasView()) return;
-    const ScreenMapping mapping(list.GetView(), width, height);
-    for (const DrawItem& item : list.Items()) {
+    const ScreenMapping mapping(list.GetView(), area.width, area.height);
+    for (std::size_t index = first; index < list.Items().size(); ++index) {
+        const DrawItem& item = list.Items()[index];
         switch (item.kind) {
         case DrawItem::Kind::Sprite:
-            DrawSprite(item, mapping);
+            DrawSprite(item, mapping, area);
             break;
         case DrawItem::Kind::Trail:
             DrawTrail(item, mapping);
             break;
         case DrawItem::Kind::Image:
-            DrawImage(item, mapping);
+            DrawImage(item, mapping, area);
             break;
         case DrawItem::Kind::Text:
             texts->Draw(item, mapping);
@@ -148,8 +210,10 @@ void SdlRenderDevice::DrawAll(const DrawList& list, int width, int height) {
     }
 }
 
-void SdlRenderDevice::DrawSprite(const DrawItem& item, const ScreenMapping& mapping) {
+void SdlRenderDevice::DrawSprite(const DrawItem& item, const ScreenMapping& mapping,
+                                 const Letterbox::Area& area) {
     const QuadMesh::Corners corners = InPixels(item, mapping);
+    if (!Shows(corners, item.color, area.width, area.height)) return;
     const bool gray = materials.IsGray(item.material);
     const SpriteTexture texture =
         textures->Find(item.sprite, Vector3::Distance(corners[0], corners[3]), gray);
@@ -174,8 +238,10 @@ void SdlRenderDevice::DrawTrail(const DrawItem& item, const ScreenMapping& mappi
     mesh->Draw(renderer, {});
 }
 
-void SdlRenderDevice::DrawImage(const DrawItem& item, const ScreenMapping& mapping) {
+void SdlRenderDevice::DrawImage(const DrawItem& item, const ScreenMapping& mapping,
+                                const Letterbox::Area& area) {
     const QuadMesh::Corners corners = InPixels(item, mapping);
+    if (!Shows(corners, item.color, area.width, area.height)) return;
     const bool gray = materials.IsGray(item.material);
     SpriteTexture texture;
     if (item.sprite) {

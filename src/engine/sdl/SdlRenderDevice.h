@@ -8,6 +8,7 @@
 #include "engine/sdl/MaterialLooks.h"
 #include "engine/sdl/SdlFont.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -67,10 +68,18 @@ private:
     void DrawVeil(const Letterbox::Area& area);
     // Reads the frame back if asked to, and puts it on the window.
     void Show();
-    void DrawAll(const DrawList& list, int width, int height);
-    void DrawSprite(const DrawItem& item, const ScreenMapping& mapping);
+    // Where the frame starts to show: the list (0 the world's, then the canvases') and its item.
+    struct Shown {
+        std::size_t list = 0;
+        std::size_t item = 0;
+    };
+
+    static Shown FirstShown(const Frame& frame, const Letterbox::Area& area);
+    void DrawAll(const DrawList& list, std::size_t first, const Letterbox::Area& area);
+    void DrawSprite(const DrawItem& item, const ScreenMapping& mapping,
+                    const Letterbox::Area& area);
     void DrawTrail(const DrawItem& item, const ScreenMapping& mapping);
-    void DrawImage(const DrawItem& item, const ScreenMapping& mapping);
+    void DrawImage(const DrawItem& item, const ScreenMapping& mapping, const Letterbox::Area& area);
     Capture ReadBack(int width, int height) const;
 
     SdlFont font;
