@@ -21,6 +21,15 @@ Vector3 Bilinear(const QuadMesh::Corners& c, float s, float t) {
     return Vector3::LerpUnclamped(bottom, top, t);
 }
 
+// A texture rasterised for the size it is drawn at lands within a pixel of its own size, and
+// copied texel for texel it costs the software renderer a fraction of a scaled copy, which SDL
+// makes of any copy whose whole pixels differ from its source's. Such a copy takes the texture's
+// own size, off by less than a pixel; any other keeps its size.
+float TexelForTexel(float pixels, int texels) {
+    const auto own = static_cast<float>(texels);
+    return std::abs(pixels - own) < 1 ? own : pixels;
+}
+
 // Where a ray from the centre at `degrees` leaves the unit square, as fractions.
 std::array<float, 2> SquareEdgeAt(float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
@@ -166,11 +175,6 @@ void QuadMesh::Copy(SDL_Renderer* renderer, const SpriteTexture& image, const Pa
     // Pixels count down the window, so an upright quad turns clockwise from along to up.
     const bool mirrored = along.x * up.y - along.y * up.x > 0;
     const Vector3 heading = mirrored ? -along : along;
-    const float width = along.Magnitude();
-    const float height = up.Magnitude();
-    const Vector3 centre = (bottomLeft + topRight) / 2;
-    const SDL_FRect target{centre.x - width / 2, centre.y - height / 2, width, height};
-
     const auto columns = static_cast<float>(image.width);
     const auto rows = static_cast<float>(image.height);
     // Image rows count from the top.
@@ -179,6 +183,12 @@ void QuadMesh::Copy(SDL_Renderer* renderer, const SpriteTexture& image, const Pa
                           static_cast<int>(std::lround((patch.high.u - patch.low.u) * columns)),
                           static_cast<int>(std::lround((patch.high.v - patch.low.v) * rows))};
     if (source.w <= 0 || source.h <= 0) return;
+
+    const float width = TexelForTexel(along.Magnitude(), source.w);
+    const float height = TexelForTexel(up.Magnitude(), source.h);
+    const Vector3 centre = (bottomLeft + topRight) / 2;
+    const SDL_FRect target{centre.x - width / 2, centre.y - height / 2, width, height};
+
     const double degrees = std::atan2(heading.y, heading.x) * 180 / std::numbers::pi;
     SDL_RenderCopyExF(renderer, image.texture, &source, &target, degrees, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
