@@ -2,6 +2,7 @@
 
 #include "engine/ObjectBuilder.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
 #include "support/LogCapture.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -261,6 +263,47 @@ TEST_F(SdlRenderDeviceTest, TextIsDrawnInItsRichTextColours) {
     EXPECT_GT(white, 200) << "the Chinese in the text's own white";
     EXPECT_GT(red, 200) << "the tagged word in red";
     ExpectPixel(capture, 667, 375, {0, 0, 0}, "outside the text's rectangle");
+}
+
+// A text is laid out once for the frames that draw it unchanged; one that changes between
+// frames, in its words or its colour, is drawn as it now reads, and the same as afresh.
+TEST_F(SdlRenderDeviceTest, ATextChangedBetweenFramesIsDrawnAsItNowReads) {
+    engine::GameObject& label = ui.Build(Node(
+        "label",
+        {support::Rect({0, 200}, {600, 100}),
+         {{"type", "Text"}, {"text", "Wall"}, {"fontSize", 60}, {"alignment", "MiddleLeft"}}}));
+    engine::Text& text = *label.GetComponent<engine::Text>();
+    // Inked pixels of the text's rectangle, pixels 367-967 by 125-225, by their colour.
+    const auto inked = [&] {
+        const Capture capture = Draw();
+        int white = 0;
+        int red = 0;
+        int right = 0;
+        for (int y = 125; y < 225; ++y) {
+            for (int x = 367; x < 967; ++x) {
+                const Capture::Pixel pixel = capture.At(x, y);
+                const bool ink = pixel.r > 200;
+                white += ink && pixel.g > 200 ? 1 : 0;
+                red += ink && pixel.g < 50 ? 1 : 0;
+                right += ink && x > 667 ? 1 : 0;
+            }
+        }
+        return std::array<int, 3>{white, red, right};
+    };
+    const std::array<int, 3> wall = inked();
+    EXPECT_GT(wall[0], 200);
+    EXPECT_EQ(wall[2], 0) << "a short word keeps to the left half";
+    EXPECT_EQ(inked(), wall) << "drawn again unchanged";
+
+    text.text = "Wall Wall Wall Wall Wall";
+    const std::array<int, 3> longer = inked();
+    EXPECT_GT(longer[2], 200) << "longer words reach the right half";
+    EXPECT_EQ(inked(), longer) << "longer words drawn again";
+
+    text.color = engine::Color{1, 0, 0, 1};
+    const std::array<int, 3> red = inked();
+    EXPECT_EQ(red[0], 0);
+    EXPECT_GT(red[1], 200);
 }
 
 // Lines wider than the rectangle go on to the next: at spaces in English, anywhere in Chinese,
