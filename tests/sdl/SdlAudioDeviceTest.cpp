@@ -11,15 +11,18 @@ namespace {
 
 using engine::LogType;
 
-// SDL's silent audio driver stands for a sound card; a driver that does not exist for a machine
-// without one, which must still play, and say so once.
+// ALSA's null device stands for a sound card: it takes the sound and plays it to nowhere. A
+// driver that does not exist stands for a machine without one, which must still play, and say so
+// once; so must SDL's own drivers that play to no speaker.
 TEST(SdlAudioDevice, WithoutASoundDeviceTheGamePlaysOnSilentlyAfterOneLine) {
     struct Case {
         const char* driver;
         bool silent;
     };
-    const Case cases[] = {{"dummy", false}, {"no-such-sound-driver", true}};
+    const Case cases[] = {
+        {"alsa", false}, {"no-such-sound-driver", true}, {"dummy", true}, {"disk", true}};
     support::OffscreenScreen screen;
+    const support::ScopedVariable device("AUDIODEV", "null");
     for (const Case& c : cases) {
         const support::ScopedVariable driver("SDL_AUDIODRIVER", c.driver);
         support::LogCapture log;
@@ -35,6 +38,8 @@ TEST(SdlAudioDevice, WithoutASoundDeviceTheGamePlaysOnSilentlyAfterOneLine) {
 
 TEST(SdlAudioDevice, ASoundFileThatDoesNotLoadIsReportedOnce) {
     support::OffscreenScreen screen;
+    const support::ScopedVariable driver("SDL_AUDIODRIVER", "alsa");
+    const support::ScopedVariable device("AUDIODEV", "null");
     support::LogCapture log;
     engine::SdlAudioDevice speakers;
     ASSERT_FALSE(speakers.IsSilent());

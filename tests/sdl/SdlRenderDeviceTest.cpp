@@ -1,6 +1,8 @@
 #include "engine/sdl/SdlRenderDevice.h"
 
 #include "engine/ObjectBuilder.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
 #include "support/LogCapture.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -262,6 +265,47 @@ TEST_F(SdlRenderDeviceTest, TextIsDrawnInItsRichTextColours) {
     ExpectPixel(capture, 667, 375, {0, 0, 0}, "outside the text's rectangle");
 }
 
+// A text is laid out once for the frames that draw it unchanged; one that changes between
+// frames, in its words or its colour, is drawn as it now reads, and the same as afresh.
+TEST_F(SdlRenderDeviceTest, ATextChangedBetweenFramesIsDrawnAsItNowReads) {
+    engine::GameObject& label = ui.Build(Node(
+        "label",
+        {support::Rect({0, 200}, {600, 100}),
+         {{"type", "Text"}, {"text", "Wall"}, {"fontSize", 60}, {"alignment", "MiddleLeft"}}}));
+    engine::Text& text = *label.GetComponent<engine::Text>();
+    // Inked pixels of the text's rectangle, pixels 367-967 by 125-225, by their colour.
+    const auto inked = [&] {
+        const Capture capture = Draw();
+        int white = 0;
+        int red = 0;
+        int right = 0;
+        for (int y = 125; y < 225; ++y) {
+            for (int x = 367; x < 967; ++x) {
+                const Capture::Pixel pixel = capture.At(x, y);
+                const bool ink = pixel.r > 200;
+                white += ink && pixel.g > 200 ? 1 : 0;
+                red += ink && pixel.g < 50 ? 1 : 0;
+                right += ink && x > 667 ? 1 : 0;
+            }
+        }
+        return std::array<int, 3>{white, red, right};
+    };
+    const std::array<int, 3> wall = inked();
+    EXPECT_GT(wall[0], 200);
+    EXPECT_EQ(wall[2], 0) << "a short word keeps to the left half";
+    EXPECT_EQ(inked(), wall) << "drawn again unchanged";
+
+    text.text = "Wall Wall Wall Wall Wall";
+    const std::array<int, 3> longer = inked();
+    EXPECT_GT(longer[2], 200) << "longer words reach the right half";
+    EXPECT_EQ(inked(), longer) << "longer words drawn again";
+
+    text.color = engine::Color{1, 0, 0, 1};
+    const std::array<int, 3> red = inked();
+    EXPECT_EQ(red[0], 0);
+    EXPECT_GT(red[1], 200);
+}
+
 // Lines wider than the rectangle go on to the next: at spaces in English, anywhere in Chinese,
 // and inside a word only when it alone is too wide.
 TEST_F(SdlRenderDeviceTest, TextTooWideForItsRectangleGoesOnToTheNextLine) {
@@ -287,6 +331,63 @@ TEST_F(SdlRenderDeviceTest, TextTooWideForItsRectangleGoesOnToTheNextLine) {
         EXPECT_GT(inked(capture, 517, 817, 330, 475), 100) << words << ": the lines after it";
         EXPECT_EQ(inked(capture, 819, 1334, 275, 475), 0) << words << ": past the right edge";
         label.SetActive(false);
+    }
+}
+
+// A sprite growing in an animation is drawn at size after size, past the few it is rasterised
+// at exactly: at every one it fills its square and no more.
+TEST_F(SdlRenderDeviceTest, ASpriteDrawnAtManySizesFillsEachOfThem) {
+    Sprite("growing", {0, 0}, {});
+    engine::SpriteRenderer& growing =
+        *ui.World().GetScene().Find("growing")->GetComponent<engine::SpriteRenderer>();
+    for (int step = 1; step <= 12; ++step) {
+        const float units = 0.25f * static_cast<float>(step);
+        growing.size = {units, units};
+        const Capture capture = Draw();
+        const int half = static_cast<int>(50 * units);
+        const std::string what = "drawn " + std::to_string(units) + " units wide";
+        ExpectPixel(capture, 667 + half - 3, 375 - half + 3, {255, 255, 255}, what);
+        ExpectPixel(capture, 667 - half + 3, 375 + half - 3, {255, 255, 255}, what);
+        ExpectPixel(capture, 667 + half + 3, 375, {0, 0, 0}, what);
+    }
+}
+
+// What leaves no mark is not even rasterised: a sprite off the screen, a fully transparent one,
+// one under an opaque interface quad over the whole screen (a loading screen's backdrop). Each
+// case's sprite has a file of its own that does not load, so a try at rasterising it is reported.
+TEST_F(SdlRenderDeviceTest, ASpriteThatShowsNothingIsNotRasterised) {
+    struct Case {
+        const char* what;
+        engine::Vector3 at;
+        const char* color;
+        const char* cover;
+        bool rasterised;
+    };
+    const Case cases[] = {
+        {"in the middle", {0, 0}, "#FFFFFF", nullptr, true},
+        {"right of the screen", {7.5f, 0}, "#FFFFFF", nullptr, false},
+        {"below the screen", {0, -4.5f}, "#FFFFFF", nullptr, false},
+        {"fully transparent", {0, 0}, "#FFFFFF00", nullptr, false},
+        {"under an opaque backdrop", {0, 0}, "#FFFFFF", "#000000", false},
+        {"under a veil it shows through", {0, 0}, "#FFFFFF", "#00000080", true},
+    };
+    const auto nameOf = [](std::size_t index) { return "broken" + std::to_string(index); };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        ui.World().Write("Dynamic/Sprite/" + nameOf(i) + ".png", "not an image");
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        support::LogCapture log;
+        Sprite(nameOf(i), c.at, {{"sprite", nameOf(i)}, {"color", c.color}});
+        engine::GameObject* cover = nullptr;
+        if (c.cover) {
+            cover = &ui.Build(Node("cover", {support::Rect({0, 0}, {1334, 750}),
+                                             {{"type", "Image"}, {"color", c.cover}}}));
+        }
+        Draw();
+        EXPECT_EQ(log.Count(engine::LogType::Warning), c.rasterised ? 1 : 0) << c.what;
+        ui.World().GetScene().Find(nameOf(i))->SetActive(false);
+        if (cover) cover->SetActive(false);
     }
 }
 

@@ -21,6 +21,15 @@ Vector3 Bilinear(const QuadMesh::Corners& c, float s, float t) {
     return Vector3::LerpUnclamped(bottom, top, t);
 }
 
+// A texture rasterised for the size it is drawn at lands within a pixel of its own size, and
+// copied texel for texel it costs the software renderer a fraction of a scaled copy, which SDL
+// makes of any copy whose whole pixels differ from its source's. Such a copy takes the texture's
+// own size, off by less than a pixel; any other keeps its size.
+float TexelForTexel(float pixels, int texels) {
+    const auto own = static_cast<float>(texels);
+    return std::abs(pixels - own) < 1 ? own : pixels;
+}
+
 // Where a ray from the centre at `degrees` leaves the unit square, as fractions.
 std::array<float, 2> SquareEdgeAt(float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
@@ -30,25 +39,40 @@ std::array<float, 2> SquareEdgeAt(float degrees) {
     return {0.5f + 0.5f * x / reach, 0.5f + 0.5f * y / reach};
 }
 
+// The angles a wedge's fan goes through: its start, each corner it passes, its end.
+struct WedgeAngles {
+    // A full turn passes four corners.
+    std::array<float, 6> angles{};
+    std::size_t count = 0;
+
+    void Add(float angle) { angles[count++] = angle; }
+    const float* begin() const { return angles.data(); }
+    const float* end() const { return angles.data() + count; }
+};
+
 // The wedge's edge turns at the square's corners, which sit at 45 + 90k degrees; between two
 // of these angles it is straight, so a fan through them covers the wedge exactly.
-std::vector<float> WedgeAngles(float start, float sweep) {
-    std::vector<float> angles{start};
+WedgeAngles WedgeAnglesOf(float start, float sweep) {
+    WedgeAngles angles;
+    angles.Add(start);
     const float end = start + sweep;
     const float direction = sweep > 0 ? 1.0f : -1.0f;
     const float steps = (start - 45) / 90;
     float corner = 45 + 90 * (direction > 0 ? std::floor(steps) + 1 : std::ceil(steps) - 1);
     for (; direction > 0 ? corner < end : corner > end; corner += direction * 90) {
-        angles.push_back(corner);
+        angles.Add(corner);
     }
-    angles.push_back(end);
+    angles.Add(end);
     return angles;
 }
 
 } // namespace
 
-QuadMesh::QuadMesh(Color tint)
-    : color(ToSdlColor(tint)) {}
+void QuadMesh::Start(Color tint) {
+    color = ToSdlColor(tint);
+    patches.clear();
+    triangles.Clear();
+}
 
 void QuadMesh::AddQuad(const Corners& corners) {
     AddPatch(corners, {0, 0, 0, 0}, {1, 1, 1, 1});
@@ -87,12 +111,12 @@ void QuadMesh::AddWedge(const Corners& corners, const DrawItem::Fill& fill) {
     const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
     const float start = kWedgeStart[static_cast<std::size_t>(std::clamp(fill.origin, 0, 3))];
     const float sweep = (fill.clockwise ? -360.0f : 360.0f) * amount;
-    const int centre = AddVertex(wedges, corners, {0.5f, 0.5f, 0.5f, 0.5f});
+    const int centre = AddVertex(corners, {0.5f, 0.5f, 0.5f, 0.5f});
     int previous = -1;
-    for (const float angle : WedgeAngles(start, sweep)) {
+    for (const float angle : WedgeAnglesOf(start, sweep)) {
         const auto [s, t] = SquareEdgeAt(angle);
-        const int next = AddVertex(wedges, corners, {s, t, s, t});
-        if (previous >= 0) wedges.Add(centre, previous, next);
+        const int next = AddVertex(corners, {s, t, s, t});
+        if (previous >= 0) triangles.Add(centre, previous, next);
         previous = next;
     }
 }
@@ -108,8 +132,7 @@ void QuadMesh::AddBand(const std::vector<Vector3>& points, float width) {
 // A lone quad is one copy. Tiles go as one mesh instead, so that neighbours share their edges
 // exactly: copied one by one and turned, each would be cut at its own edges and the backdrop
 // would show between them.
-void QuadMesh::Draw(SDL_Renderer* renderer, const SpriteTexture& image) const {
-    Triangles triangles = wedges;
+void QuadMesh::Draw(SDL_Renderer* renderer, const SpriteTexture& image) {
     const bool copied = image && patches.size() == 1;
     if (image) {
         SDL_SetTextureColorMod(image.texture, color.r, color.g, color.b);
@@ -118,22 +141,20 @@ void QuadMesh::Draw(SDL_Renderer* renderer, const SpriteTexture& image) const {
     if (copied) {
         Copy(renderer, image, patches.front());
     } else {
-        for (const Patch& patch : patches) AddPatchTriangles(triangles, patch);
+        for (const Patch& patch : patches) AddPatchTriangles(patch);
     }
-    if (image) FitToCovered(triangles, image);
+    if (image) FitToCovered(image);
     if (triangles.indices.empty()) return;
     SDL_RenderGeometry(renderer, image.texture, triangles.vertices.data(),
                        static_cast<int>(triangles.vertices.size()), triangles.indices.data(),
                        static_cast<int>(triangles.indices.size()));
 }
 
-void QuadMesh::AddPatchTriangles(Triangles& triangles, const Patch& patch) const {
-    const int a = AddVertex(triangles, patch.corners, patch.low);
-    const int b =
-        AddVertex(triangles, patch.corners, {patch.high.s, patch.low.t, patch.high.u, patch.low.v});
-    const int c = AddVertex(triangles, patch.corners, patch.high);
-    const int d =
-        AddVertex(triangles, patch.corners, {patch.low.s, patch.high.t, patch.low.u, patch.high.v});
+void QuadMesh::AddPatchTriangles(const Patch& patch) {
+    const int a = AddVertex(patch.corners, patch.low);
+    const int b = AddVertex(patch.corners, {patch.high.s, patch.low.t, patch.high.u, patch.low.v});
+    const int c = AddVertex(patch.corners, patch.high);
+    const int d = AddVertex(patch.corners, {patch.low.s, patch.high.t, patch.low.u, patch.high.v});
     triangles.Add(a, b, c);
     triangles.Add(a, c, d);
 }
@@ -154,11 +175,6 @@ void QuadMesh::Copy(SDL_Renderer* renderer, const SpriteTexture& image, const Pa
     // Pixels count down the window, so an upright quad turns clockwise from along to up.
     const bool mirrored = along.x * up.y - along.y * up.x > 0;
     const Vector3 heading = mirrored ? -along : along;
-    const float width = along.Magnitude();
-    const float height = up.Magnitude();
-    const Vector3 centre = (bottomLeft + topRight) / 2;
-    const SDL_FRect target{centre.x - width / 2, centre.y - height / 2, width, height};
-
     const auto columns = static_cast<float>(image.width);
     const auto rows = static_cast<float>(image.height);
     // Image rows count from the top.
@@ -167,12 +183,18 @@ void QuadMesh::Copy(SDL_Renderer* renderer, const SpriteTexture& image, const Pa
                           static_cast<int>(std::lround((patch.high.u - patch.low.u) * columns)),
                           static_cast<int>(std::lround((patch.high.v - patch.low.v) * rows))};
     if (source.w <= 0 || source.h <= 0) return;
+
+    const float width = TexelForTexel(along.Magnitude(), source.w);
+    const float height = TexelForTexel(up.Magnitude(), source.h);
+    const Vector3 centre = (bottomLeft + topRight) / 2;
+    const SDL_FRect target{centre.x - width / 2, centre.y - height / 2, width, height};
+
     const double degrees = std::atan2(heading.y, heading.x) * 180 / std::numbers::pi;
     SDL_RenderCopyExF(renderer, image.texture, &source, &target, degrees, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-void QuadMesh::FitToCovered(Triangles& triangles, const SpriteTexture& image) {
+void QuadMesh::FitToCovered(const SpriteTexture& image) {
     int textureWidth = 0;
     int textureHeight = 0;
     SDL_QueryTexture(image.texture, nullptr, nullptr, &textureWidth, &textureHeight);
@@ -185,9 +207,9 @@ void QuadMesh::FitToCovered(Triangles& triangles, const SpriteTexture& image) {
     }
 }
 
-int QuadMesh::AddVertex(Triangles& into, const Corners& corners, Place place) const {
+int QuadMesh::AddVertex(const Corners& corners, Place place) {
     // Images store their top row first.
-    return into.Add(Bilinear(corners, place.s, place.t), place.u, 1 - place.v, color);
+    return triangles.Add(Bilinear(corners, place.s, place.t), place.u, 1 - place.v, color);
 }
 
 int QuadMesh::Triangles::Add(Vector3 pixel, float u, float v, SDL_Color tint) {
@@ -197,6 +219,11 @@ int QuadMesh::Triangles::Add(Vector3 pixel, float u, float v, SDL_Color tint) {
 
 void QuadMesh::Triangles::Add(int a, int b, int c) {
     indices.insert(indices.end(), {a, b, c});
+}
+
+void QuadMesh::Triangles::Clear() {
+    vertices.clear();
+    indices.clear();
 }
 
 } // namespace engine

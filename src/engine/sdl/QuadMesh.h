@@ -21,11 +21,14 @@ namespace engine {
 // triangles: SDL's software renderer can crash drawing large textures as triangles over a
 // large part of the window, as a backdrop does. Only a wedge of a round fill needs triangles
 // with a texture.
+// One mesh serves every item of every frame, started afresh for each, so that drawing allocates
+// nothing once its buffers have grown to the frame's largest item.
 class QuadMesh final {
 public:
     using Corners = std::array<Vector3, 4>;
 
-    explicit QuadMesh(Color tint);
+    // Empties the mesh for the next item, drawn in `tint`.
+    void Start(Color tint);
 
     void AddQuad(const Corners& corners);
     // The image repeats `repeats.x` times along the bottom edge and `repeats.y` times up the
@@ -37,7 +40,7 @@ public:
     void AddBand(const std::vector<Vector3>& points, float width);
 
     // Without a texture everything is drawn in the tint alone.
-    void Draw(SDL_Renderer* renderer, const SpriteTexture& image) const;
+    void Draw(SDL_Renderer* renderer, const SpriteTexture& image);
 
 private:
     // A point of the quad and of the image, each as fractions from the bottom left.
@@ -58,19 +61,21 @@ private:
 
         int Add(Vector3 pixel, float u, float v, SDL_Color color);
         void Add(int a, int b, int c);
+        void Clear();
     };
 
     void AddPatch(const Corners& corners, Place low, Place high);
     void AddWedge(const Corners& corners, const DrawItem::Fill& fill);
-    int AddVertex(Triangles& into, const Corners& corners, Place place) const;
-    void AddPatchTriangles(Triangles& triangles, const Patch& patch) const;
+    int AddVertex(const Corners& corners, Place place);
+    void AddPatchTriangles(const Patch& patch);
     void Copy(SDL_Renderer* renderer, const SpriteTexture& image, const Patch& patch) const;
     // Wedges reach only as far into the texture as the image covers.
-    static void FitToCovered(Triangles& triangles, const SpriteTexture& image);
+    void FitToCovered(const SpriteTexture& image);
 
-    SDL_Color color;
+    SDL_Color color{};
     std::vector<Patch> patches;
-    Triangles wedges;
+    // A round fill's wedge, then whatever patches are not copied.
+    Triangles triangles;
 };
 
 } // namespace engine

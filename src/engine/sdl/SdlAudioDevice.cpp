@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 
@@ -18,6 +19,13 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
+
+// SDL's drivers that play to no speaker: silence, or a file. Their thread sleeps a buffer's length
+// at a time, and closing the sound waits for it to wake, which would hold up every exit for
+// sound no one hears.
+bool PlaysToNoSpeaker(std::string_view driver) {
+    return driver == "dummy" || driver == "disk";
+}
 
 } // namespace
 
@@ -33,6 +41,10 @@ SdlAudioDevice::SdlAudioDevice() {
 std::optional<std::string> SdlAudioDevice::Open() {
     const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    if (const std::string_view driver = SDL_GetCurrentAudioDriver(); PlaysToNoSpeaker(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return fmt::format("SDL's {} driver plays to no speaker", driver);
+    }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
         std::string why = Mix_GetError();

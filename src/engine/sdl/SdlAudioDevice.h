@@ -14,7 +14,8 @@ namespace engine {
 
 // The speakers, through SDL_mixer: each sound file is decoded on its first play and kept, and
 // plays overlap on a pool of channels. A machine without a sound device plays on in silence
-// after one line in the log; a sound file that does not load is reported once and stays quiet.
+// after one line in the log, and so does one whose SDL plays to no speaker (its dummy or disk
+// driver); a sound file that does not load is reported once and stays quiet.
 class SdlAudioDevice final : public AudioDevice {
 public:
     // Enough for a volley of arrow hits over the enemies' cries; a play beyond that is dropped.

@@ -2,20 +2,24 @@
 
 #include "engine/Color.h"
 #include "engine/RenderDevice.h"
+#include "engine/Vector3.h"
 #include "engine/sdl/Capture.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/MaterialLooks.h"
 #include "engine/sdl/SdlFont.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct SDL_Renderer;
 
 namespace engine {
 
 class DrawList;
+class QuadMesh;
 class ScreenMapping;
 class SdlWindow;
 class TextPainter;
@@ -60,14 +64,22 @@ public:
 private:
     // The frame, up to presenting it; returns where the design area went.
     Letterbox::Area Draw(const Frame& frame);
-    void EnterArea(const Letterbox::Area& area);
+    void EnterArea(const Letterbox::Area& area, int windowWidth, int windowHeight);
     void DrawVeil(const Letterbox::Area& area);
     // Reads the frame back if asked to, and puts it on the window.
     void Show();
-    void DrawAll(const DrawList& list, int width, int height);
-    void DrawSprite(const DrawItem& item, const ScreenMapping& mapping);
+    // Where the frame starts to show: the list (0 the world's, then the canvases') and its item.
+    struct Shown {
+        std::size_t list = 0;
+        std::size_t item = 0;
+    };
+
+    static Shown FirstShown(const Frame& frame, const Letterbox::Area& area);
+    void DrawAll(const DrawList& list, std::size_t first, const Letterbox::Area& area);
+    void DrawSprite(const DrawItem& item, const ScreenMapping& mapping,
+                    const Letterbox::Area& area);
     void DrawTrail(const DrawItem& item, const ScreenMapping& mapping);
-    void DrawImage(const DrawItem& item, const ScreenMapping& mapping);
+    void DrawImage(const DrawItem& item, const ScreenMapping& mapping, const Letterbox::Area& area);
     Capture ReadBack(int width, int height) const;
 
     SdlFont font;
@@ -76,6 +88,9 @@ private:
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextPainter> texts;
     MaterialLooks materials;
+    std::unique_ptr<QuadMesh> mesh;
+    // A trail's points in pixels, kept between items for its room.
+    std::vector<Vector3> trailPixels;
     bool captureNext = false;
     std::optional<Capture> lastCapture;
 };

@@ -35,26 +35,57 @@ void TextPainter::Draw(const DrawItem& text, const ScreenMapping& mapping) {
         top = std::min(top, pixel.y);
         bottom = std::max(bottom, pixel.y);
     }
-    std::vector<Line> lines =
-        LinesOf(text, mapping.PixelsPerUnit(), static_cast<int>(std::lround(right - left)));
-    const int lineHeight =
-        TTF_FontLineSkip(font.At(PixelSize(text.fontSize, mapping.PixelsPerUnit())));
-    float total = 0;
-    for (Line& line : lines) {
-        Measure(line, lineHeight);
-        total += static_cast<float>(line.height);
-    }
+    const Layout& layout =
+        LayoutOf(text, mapping.PixelsPerUnit(), static_cast<int>(std::lround(right - left)));
     const Vector3 fractions = AlignmentFractions(text.alignment);
-    float y = top + (bottom - top - total) * (1 - fractions.y);
-    for (const Line& line : lines) {
+    float y = top + (bottom - top - layout.height) * (1 - fractions.y);
+    for (const Line& line : layout.lines) {
         DrawLine(line, left + (right - left - static_cast<float>(line.width)) * fractions.x, y);
         y += static_cast<float>(line.height);
     }
 }
 
 void TextPainter::EndFrame() {
+    // Only the layouts this frame drew keep stretches alive, so only they may be used again.
+    layouts.resize(drawnTexts);
+    drawnTexts = 0;
     std::erase_if(rendered, [](const auto& entry) { return !entry.second.drawnThisFrame; });
     for (auto& entry : rendered) entry.second.drawnThisFrame = false;
+}
+
+bool TextPainter::Layout::IsOf(const DrawItem& text, float pixels, int lineWidth) const {
+    return runs == text.runs && fontSize == text.fontSize && pixelsPerUnit == pixels &&
+           width == lineWidth;
+}
+
+const TextPainter::Layout& TextPainter::LayoutOf(const DrawItem& text, float pixelsPerUnit,
+                                                 int width) {
+    if (drawnTexts == layouts.size()) layouts.emplace_back();
+    Layout& layout = layouts[drawnTexts++];
+    if (!layout.IsOf(text, pixelsPerUnit, width)) {
+        LayOut(layout, text, pixelsPerUnit, width);
+        return layout;
+    }
+    for (const Line& line : layout.lines) {
+        for (const Piece& piece : line.pieces) {
+            if (piece.rendered) piece.rendered->drawnThisFrame = true;
+        }
+    }
+    return layout;
+}
+
+void TextPainter::LayOut(Layout& layout, const DrawItem& text, float pixelsPerUnit, int width) {
+    layout.runs = text.runs;
+    layout.fontSize = text.fontSize;
+    layout.pixelsPerUnit = pixelsPerUnit;
+    layout.width = width;
+    layout.lines = LinesOf(text, pixelsPerUnit, width);
+    const int lineHeight = TTF_FontLineSkip(font.At(PixelSize(text.fontSize, pixelsPerUnit)));
+    layout.height = 0;
+    for (Line& line : layout.lines) {
+        Measure(line, lineHeight);
+        layout.height += static_cast<float>(line.height);
+    }
 }
 
 std::vector<TextPainter::Line> TextPainter::LinesOf(const DrawItem& text, float pixelsPerUnit,

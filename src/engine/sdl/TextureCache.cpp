@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -67,25 +68,32 @@ SDL_Surface* Grayed(SDL_Surface* surface) {
 
 SpriteTexture TextureCache::Find(const Sprite* sprite, float screenHeight, bool gray) {
     if (!sprite) return {};
+    Rasters& rasters = RastersOf(*sprite);
     if (!sprite->IsKnown()) {
-        ReportOnce(sprite->Name(),
-                   "there is no image of that name in data/" + std::string(SpriteLibrary::kFolder));
+        if (!std::exchange(rasters.reported, true)) {
+            Log::Warning(fmt::format("sprite \"{}\" is not drawn: there is no image of that name "
+                                     "in data/{}",
+                                     sprite->Name(), SpriteLibrary::kFolder));
+        }
         return {};
     }
-    const int rasterHeight = RasterHeight(*sprite, screenHeight);
-    // Looked up by reference: every sprite of every frame comes through here.
-    auto found = textures.find(std::forward_as_tuple(sprite->Path(), rasterHeight, gray));
-    if (found == textures.end()) {
-        found =
-            textures
-                .emplace(Key(sprite->Path(), rasterHeight, gray), Load(*sprite, rasterHeight, gray))
-                .first;
+    const int height = RasterHeight(*sprite, rasters, screenHeight);
+    auto found = std::ranges::find_if(rasters.made, [&](const Raster& raster) {
+        return raster.rasterHeight == height && raster.gray == gray;
+    });
+    if (found == rasters.made.end()) {
+        rasters.made.push_back(Load(*sprite, height, gray, rasters));
+        found = std::prev(rasters.made.end());
     }
-    const Loaded& loaded = found->second;
-    return {loaded.texture.get(), loaded.width, loaded.height};
+    return {found->texture.get(), found->width, found->height};
 }
 
-int TextureCache::RasterHeight(const Sprite& sprite, float screenHeight) {
+TextureCache::Rasters& TextureCache::RastersOf(const Sprite& sprite) {
+    if (sprite.Index() >= bySprite.size()) bySprite.resize(sprite.Index() + 1);
+    return bySprite[sprite.Index()];
+}
+
+int TextureCache::RasterHeight(const Sprite& sprite, Rasters& rasters, float screenHeight) {
     if (!IsSvg(sprite)) return 0;
     const int wanted =
         std::clamp(static_cast<int>(std::lround(screenHeight)), kMinRasterHeight, kMaxRasterHeight);
@@ -93,35 +101,35 @@ int TextureCache::RasterHeight(const Sprite& sprite, float screenHeight) {
     // renderer a fraction of a scaled copy. A sprite drawn at many sizes is surely growing in an
     // animation; from then on its sizes go by powers of two, so it makes a handful of textures
     // and not one a frame.
-    std::set<int>& sizes = exactHeights[sprite.Path()];
-    if (sizes.contains(wanted) || sizes.size() < kExactHeightsPerSprite) {
-        sizes.insert(wanted);
+    std::vector<int>& exact = rasters.exactHeights;
+    if (std::ranges::find(exact, wanted) != exact.end()) return wanted;
+    if (exact.size() < kExactHeightsPerSprite) {
+        exact.push_back(wanted);
         return wanted;
     }
     return static_cast<int>(std::bit_ceil(static_cast<unsigned>(wanted)));
 }
 
-TextureCache::Loaded TextureCache::Load(const Sprite& sprite, int rasterHeight, bool gray) {
-    Loaded loaded{TexturePtr(nullptr, SDL_DestroyTexture)};
+TextureCache::Raster TextureCache::Load(const Sprite& sprite, int rasterHeight, bool gray,
+                                        Rasters& rasters) {
+    Raster raster{rasterHeight, gray, TexturePtr(nullptr, SDL_DestroyTexture)};
     SDL_Surface* surface = LoadSurface(sprite, rasterHeight);
     if (surface && gray) surface = Grayed(surface);
     if (surface) {
-        loaded.texture.reset(SDL_CreateTextureFromSurface(renderer, surface));
-        std::tie(loaded.width, loaded.height) = Covered(sprite, *surface);
+        raster.texture.reset(SDL_CreateTextureFromSurface(renderer, surface));
+        std::tie(raster.width, raster.height) = Covered(sprite, *surface);
         SDL_FreeSurface(surface);
     }
-    if (!loaded.texture) {
-        ReportOnce(sprite.Name(), sprite.Path().string() + " does not load: " + IMG_GetError());
-        return loaded;
+    if (!raster.texture) {
+        if (!std::exchange(rasters.reported, true)) {
+            Log::Warning(fmt::format("sprite \"{}\" is not drawn: {} does not load: {}",
+                                     sprite.Name(), sprite.Path().string(), IMG_GetError()));
+        }
+        return raster;
     }
-    SDL_SetTextureBlendMode(loaded.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(loaded.texture.get(), SDL_ScaleModeLinear);
-    return loaded;
-}
-
-void TextureCache::ReportOnce(std::string_view name, const std::string& why) {
-    if (!reported.emplace(name).second) return;
-    Log::Warning(fmt::format("sprite \"{}\" is not drawn: {}", name, why));
+    SDL_SetTextureBlendMode(raster.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
+    return raster;
 }
 
 } // namespace engine
