@@ -33,7 +33,7 @@ void Image::Fields(FieldVisitor& fields) {
     fields("sprite", spriteName)("imageType", type, kTypeNames)("fillMethod", fillMethod,
                                                                 kFillMethodNames)(
         "fillOrigin", fillOrigin)("fillAmount", fillAmount)("fillClockwise", fillClockwise);
-    sprite.SetName(std::move(spriteName));
+    sprite.SetName(spriteName);
     SetFillAmount(fillAmount);
 }
 

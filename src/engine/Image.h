@@ -4,7 +4,7 @@
 #include "engine/NamedSprite.h"
 
 #include <string>
-#include <utility>
+#include <string_view>
 
 namespace engine {
 
@@ -30,7 +30,7 @@ public:
     // The sprite's name, as the sprite folder names it; empty draws a plain rectangle of the
     // colour.
     const std::string& SpriteName() const { return sprite.Name(); }
-    void SetSprite(std::string name) { sprite.SetName(std::move(name)); }
+    void SetSprite(std::string_view name) { sprite.SetName(name); }
     // The sprite drawn: null for no name, a stand-in for a name the library has no image of.
     const Sprite* GetSprite() const { return sprite.Get(); }
 

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-void NamedSprite::SetName(std::string newName) {
+void NamedSprite::SetName(std::string_view newName) {
     if (newName == name) return;
-    name = std::move(newName);
+    name.assign(newName);
     found = nullptr;
 }
 

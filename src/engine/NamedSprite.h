@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -12,8 +13,9 @@ class Sprite;
 class NamedSprite final {
 public:
     const std::string& Name() const { return name; }
-    // The name it already has keeps what was found for it.
-    void SetName(std::string newName);
+    // The name it already has keeps what was found for it. Taken as a view and copied into the
+    // room the old name leaves, so an animation that swaps names every frame allocates nothing.
+    void SetName(std::string_view newName);
 
     // Null for no name; a stand-in for a name the library has no image of.
     const Sprite* Get() const;

@@ -24,7 +24,7 @@ void SpriteRenderer::Fields(FieldVisitor& fields) {
     std::string spriteName = sprite.Name();
     bool tiled = drawMode == DrawMode::Tiled;
     fields("sprite", spriteName)("color", color)("size", size)("tiled", tiled);
-    sprite.SetName(std::move(spriteName));
+    sprite.SetName(spriteName);
     drawMode = tiled ? DrawMode::Tiled : DrawMode::Simple;
 }
 

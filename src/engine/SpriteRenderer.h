@@ -6,7 +6,7 @@
 #include "engine/Vector3.h"
 
 #include <string>
-#include <utility>
+#include <string_view>
 
 namespace engine {
 
@@ -27,7 +27,7 @@ public:
 
     // The sprite's name, as the sprite folder names it; empty draws nothing.
     const std::string& SpriteName() const { return sprite.Name(); }
-    void SetSprite(std::string name) { sprite.SetName(std::move(name)); }
+    void SetSprite(std::string_view name) { sprite.SetName(name); }
     // The sprite drawn: null for no name, a stand-in for a name the library has no image of.
     const Sprite* GetSprite() const { return sprite.Get(); }
 
