@@ -21,10 +21,18 @@ Engine::Engine(Setup setup)
     , store(setup.store ? std::move(setup.store) : std::make_unique<MemoryPreferenceStore>()) {}
 
 void Engine::StepFrame(double delta) {
+    StepLogic(delta);
+    ShowFrame();
+}
+
+void Engine::StepLogic(double delta) {
     input.BeginFrame();
     clock.BeginFrame(delta);
     scene.Step();
     TrailRenderer::RecordAll(scene);
+}
+
+void Engine::ShowFrame() {
     if (render->WantsFrames()) {
         frame.Take(scene);
     } else {

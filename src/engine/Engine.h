@@ -57,6 +57,10 @@ public:
     // pass of the scene, then the trails take where their objects ended the frame, and what
     // the frame shows goes to the render device (an empty frame to a device that wants none).
     void StepFrame(double delta);
+    // The two halves of a frame, for whoever weighs them apart (the benchmarks): everything up
+    // to the trails' recording, and then the picture handed to the device.
+    void StepLogic(double delta);
+    void ShowFrame();
 
     // The application went to the background or came back. Front ends stop stepping frames
     // while paused, so no game time passes.

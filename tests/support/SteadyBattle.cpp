@@ -9,11 +9,9 @@
 #include "battle/Tower.h"
 #include "core/GameLoader.h"
 #include "engine/Application.h"
-#include "engine/Frame.h"
 #include "engine/GameObject.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Resources.h"
-#include "engine/TrailRenderer.h"
 #include "persistence/SaveData.h"
 
 #include <algorithm>
@@ -118,17 +116,12 @@ void SteadyBattle::StepFrames(int count) {
 }
 
 void SteadyBattle::StepLogic() {
-    engine::Engine& engine = game.GetEngine();
-    engine.GetInput().BeginFrame();
-    engine.GetClock().BeginFrame(td::Game::kFrameTime);
-    engine.GetScene().Step();
-    engine::TrailRenderer::RecordAll(engine.GetScene());
+    game.GetEngine().StepLogic(td::Game::kFrameTime);
     KeepSize();
 }
 
 void SteadyBattle::ShowFrame() {
-    engine::Engine& engine = game.GetEngine();
-    engine.GetRenderDevice().Present(engine::Frame::Of(engine.GetScene()));
+    game.GetEngine().ShowFrame();
 }
 
 // Each place keeps its kind and lane through every replacement, so the field holds as many of
