@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/RoutineFrames.h"
+#include "engine/RecycledBlocks.h"
 
 #include <coroutine>
 #include <cstddef>
@@ -40,10 +40,10 @@ public:
         Handle parent; // set on a routine while another one awaits it
         std::exception_ptr error;
 
-        // Frames come from RoutineFrames, so starting a routine reuses a finished one's frame.
-        static void* operator new(std::size_t size) { return RoutineFrames::Take(size); }
+        // Frames are recycled, so starting a routine reuses a finished one's frame.
+        static void* operator new(std::size_t size) { return RecycledBlocks::Take(size); }
         static void operator delete(void* frame, std::size_t size) noexcept {
-            RoutineFrames::Give(frame, size);
+            RecycledBlocks::Give(frame, size);
         }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

@@ -1,6 +1,7 @@
 #include "engine/Sequence.h"
 
 #include "engine/Log.h"
+#include "engine/RecyclingAllocator.h"
 #include "engine/SequenceState.h"
 #include "engine/Tween.h"
 #include "engine/TweenManager.h"
@@ -11,7 +12,7 @@ Sequence::Sequence(std::shared_ptr<SequenceState> made)
     : TweenHandle(std::move(made)) {}
 
 Sequence Sequence::Create() {
-    auto made = std::make_shared<SequenceState>();
+    auto made = MakeRecycled<SequenceState>();
     TweenManager::Instance()->Add(made);
     return Sequence(std::move(made));
 }

@@ -1,6 +1,7 @@
 #include "engine/SequenceState.h"
 
 #include "engine/PropertyTween.h"
+#include "engine/RecyclingAllocator.h"
 #include "engine/Time.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ void SequenceState::AppendInterval(float seconds) {
 }
 
 void SequenceState::AppendCallback(std::function<void()> callback) {
-    auto call = std::make_shared<PropertyTween>(0.0f, nullptr);
+    auto call = MakeRecycled<PropertyTween>(0.0f, nullptr);
     call->SetOnComplete(std::move(callback));
     Append(std::move(call));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/RecyclingAllocator.h"
 #include "engine/TweenState.h"
 
 #include <functional>
@@ -34,7 +35,8 @@ private:
     void Render(double time) override;
     void Place(std::shared_ptr<TweenState> item, double start);
 
-    std::vector<Item> items;
+    // Recycled, like the sequence itself: a sequence is made for every arrow shot.
+    std::vector<Item, RecyclingAllocator<Item>> items;
     // Where the segment that a Join joins begins, and where the timeline ends.
     double segmentStart = 0;
     double end = 0;

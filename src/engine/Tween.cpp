@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/PropertyTween.h"
+#include "engine/RecyclingAllocator.h"
 #include "engine/Transform.h"
 #include "engine/TweenManager.h"
 
@@ -40,7 +41,7 @@ Tween Tween::Run(std::shared_ptr<PropertyTween> made) {
 }
 
 Tween Tween::Move(Transform& transform, Vector3 target, float duration) {
-    auto made = std::make_shared<PropertyTween>(
+    auto made = MakeRecycled<PropertyTween>(
         duration, [&transform, target, start = std::optional<Vector3>()](float eased) mutable {
             if (!start) start = transform.Position();
             transform.SetPosition(Vector3::LerpUnclamped(*start, target, eased));
@@ -51,7 +52,7 @@ Tween Tween::Move(Transform& transform, Vector3 target, float duration) {
 
 Tween Tween::PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato,
                         float elasticity) {
-    auto made = std::make_shared<PropertyTween>(
+    auto made = MakeRecycled<PropertyTween>(
         duration, [&transform, punch, vibrato, elasticity,
                    start = std::optional<Vector3>()](float eased) mutable {
             if (!start) start = transform.LocalScale();
@@ -62,7 +63,7 @@ Tween Tween::PunchScale(Transform& transform, Vector3 punch, float duration, int
 }
 
 Tween Tween::Int(int from, int to, float duration, std::function<void(int)> setter) {
-    return Run(std::make_shared<PropertyTween>(
+    return Run(MakeRecycled<PropertyTween>(
         duration, [from, to, setter = std::move(setter),
                    written = std::optional<int>()](float eased) mutable {
             const double value = std::lerp(static_cast<double>(from), static_cast<double>(to),
@@ -75,10 +76,10 @@ Tween Tween::Int(int from, int to, float duration, std::function<void(int)> sett
 }
 
 Tween Tween::Float(float from, float to, float duration, std::function<void(float)> setter) {
-    return Run(std::make_shared<PropertyTween>(duration,
-                                               [from, to, setter = std::move(setter)](float eased) {
-                                                   setter(std::lerp(from, to, eased));
-                                               }));
+    return Run(
+        MakeRecycled<PropertyTween>(duration, [from, to, setter = std::move(setter)](float eased) {
+            setter(std::lerp(from, to, eased));
+        }));
 }
 
 Tween& Tween::SetEase(Ease ease) {
