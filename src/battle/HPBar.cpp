@@ -42,6 +42,9 @@ void HPBar::SetTarget(const engine::GameObject* enemy) {
     const engine::GameObject* marker = enemy ? enemy->Find("life_bar_pos") : nullptr;
     place = marker ? &marker->GetTransform() : enemy ? &enemy->GetTransform() : nullptr;
     Fill();
+    // A hidden bar (its ninja unseen) runs no LateUpdate to find its enemy gone: it goes back
+    // now, or the pool would make a new bar for every ninja that dies unseen.
+    if (!target && !GetGameObject().ActiveSelf()) FollowTarget();
 }
 
 void HPBar::SetValue(float value) {

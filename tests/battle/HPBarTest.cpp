@@ -44,4 +44,17 @@ TEST(HPBar, ItFloatsOverItsEnemysMarkerAndGoesBackWhenTheEnemyIsGone) {
     EXPECT_EQ(bar.GetGameObject().Parent(), &td::GameObjectPool::Instance()->GetGameObject());
 }
 
+// A ninja hides its bar; one that dies unseen lets go of a bar that runs no frames, and the bar
+// must still go back to be used again.
+TEST(HPBar, ABarLetGoWhileHiddenGoesBackAtOnce) {
+    GameFixture game;
+    engine::GameObject& enemy = game.GetEngine().GetScene().CreateObject("enemy07");
+    td::HPBar& bar = *td::UILayer::Instance()->GetHPBar();
+    bar.SetTarget(&enemy);
+    bar.GetGameObject().SetActive(false);
+    bar.SetTarget(nullptr);
+    game.StepFrames(10);
+    EXPECT_EQ(td::UILayer::Instance()->GetHPBar(), &bar) << "the same bar serves the next enemy";
+}
+
 } // namespace
