@@ -50,9 +50,8 @@ void Enemy::Init(int pEnemyID, int pObjID) {
     IsDead = false;
     attackIntervalCount = 0;
     if (EnemyID == kNoEnemyID) FirstLife(pEnemyID);
-    // Read once a life: the slow-down field sets enemies back to it every frame, and the
-    // difficulty only changes between stages.
-    defaultMoveSpeed = EnemyManager::Instance()->GetEnemyMoveSpeed(EnemyID);
+    // Read once a life: the slow-down field sets enemies back to it every frame.
+    defaultMoveSpeed = EnemyManager::Instance()->GetStageEnemyMoveSpeed(EnemyID);
     MoveSpeed_SetDefault();
     armature->AddEventListener(engine::ArmatureEventType::FrameEvent, {this, &Enemy::OnFrameEvent});
     ObjID = pObjID;

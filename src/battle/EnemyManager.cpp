@@ -61,6 +61,14 @@ float EnemyManager::GetEnemyMoveSpeed(int pID) const {
     return row->moveSpeed * ConfigManager::Instance()->GetEnemyMoveSpeedRate();
 }
 
+float EnemyManager::GetStageEnemyMoveSpeed(int pID) {
+    const CFG_Enemy_Data* row = GetEnemyCFGByID(pID);
+    if (!row) return 0;
+    if (!stageMoveSpeedRate)
+        stageMoveSpeedRate = ConfigManager::Instance()->GetEnemyMoveSpeedRate();
+    return row->moveSpeed * *stageMoveSpeedRate;
+}
+
 void EnemyManager::AddEnemy(Enemy& enemy) {
     allEnemyList.push_back(&enemy);
 }

@@ -5,6 +5,7 @@
 #include "engine/Singleton.h"
 #include "engine/Vector3.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -40,6 +41,11 @@ public:
     const CFG_Enemy_Data* GetEnemyCFGByID(int pID) const;
     // The kind's walking speed at the current difficulty; 0 for an id without a row.
     float GetEnemyMoveSpeed(int pID) const;
+    // The same for an enemy coming onto the field: the difficulty is read once a stage, not
+    // once a spawn, since it only changes between stages.
+    float GetStageEnemyMoveSpeed(int pID);
+    // A stage begins: the next spawn reads the difficulty afresh.
+    void OnStageStart() { stageMoveSpeedRate.reset(); }
 
     void AddEnemy(Enemy& enemy);
     // Only a death takes an enemy off the list one by one.
@@ -110,6 +116,7 @@ private:
 
     std::vector<Enemy*> allEnemyList;
     int deadCount = 0;
+    std::optional<float> stageMoveSpeedRate;
 };
 
 } // namespace td

@@ -109,6 +109,7 @@ void GameLoader::StageStart() {
         config.OnStageStart();
     }
     Wall::Instance()->OnStageStart();
+    EnemyManager::Instance()->OnStageStart();
     // There is no menu to close yet, so the stage opens at once.
     OnUIMenuClosed();
 }

@@ -311,9 +311,10 @@ TEST(Enemy, AnEnemyWalksAtItsDifficultySpeedAndStopsOnItsLine) {
     EXPECT_FLOAT_EQ(X(wolf), row.attackDistance);
 }
 
-// The difficulty's speed is taken at each life's start: an enemy back from the pool after the
-// difficulty rose walks faster, and the slow-down field lets it go at that speed too.
-TEST(Enemy, ADifficultyRaisedBetweenLivesSpeedsTheNextLife) {
+// The difficulty's speed is read once a stage and taken at each life's start: an enemy back from
+// the pool in the stage after the difficulty rose walks faster, and the slow-down field lets it
+// go at that speed too.
+TEST(Enemy, ADifficultyRaisedBetweenStagesSpeedsTheNextStagesLives) {
     BattleFixture battle({.saved = {{td::Eu_FX::Diff_MoveSpeed, "1000"}}});
     const float kindSpeed = Row(Eu_EnemyType::wolf).moveSpeed;
     Enemy& first = battle.Spawn(Eu_EnemyType::wolf, {2, 0.6f, 0});
@@ -321,6 +322,7 @@ TEST(Enemy, ADifficultyRaisedBetweenLivesSpeedsTheNextLife) {
     battle.Kill(first);
 
     td::SaveData::Instance()->SetInt(td::Eu_FX::Diff_MoveSpeed, 1500);
+    td::EnemyManager::Instance()->OnStageStart();
     // Long enough for the pool to have the wolf ready again.
     battle.StepSeconds(1);
     Enemy& next = battle.Spawn(Eu_EnemyType::wolf, {2, 0.6f, 0});
