@@ -27,6 +27,9 @@ public:
 
     static constexpr std::size_t kKeptPlays = 10000;
 
+    // Room for every play it keeps from the start, so that noting one never allocates.
+    HeadlessAudioDevice() { plays.reserve(kKeptPlays); }
+
     void PlayOneShot(const AudioClip& clip, float volume) override;
 
     // The newest plays, oldest first.

@@ -50,6 +50,11 @@ public:
         count = 0;
     }
 
+    // Room for `room` elements from the start, for a queue whose longest length is known.
+    void reserve(std::size_t room) {
+        if (room > slots.size()) Grow(room);
+    }
+
     // 0 is the oldest.
     const T& operator[](std::size_t index) const { return slots[Slot(index)]; }
     T& operator[](std::size_t index) { return slots[Slot(index)]; }
@@ -57,7 +62,7 @@ public:
     const T& back() const { return (*this)[count - 1]; }
 
     void push_back(T value) {
-        if (count == slots.size()) Grow();
+        if (count == slots.size()) Grow(slots.empty() ? 8 : slots.size() * 2);
         slots[Slot(count)] = std::move(value);
         ++count;
     }
@@ -77,9 +82,9 @@ private:
         return slot < slots.size() ? slot : slot - slots.size();
     }
 
-    // Twice the room, the elements moved over oldest first.
-    void Grow() {
-        std::vector<T> larger(slots.empty() ? 8 : slots.size() * 2);
+    // More room, the elements moved over oldest first.
+    void Grow(std::size_t room) {
+        std::vector<T> larger(room);
         for (std::size_t i = 0; i < count; ++i) larger[i] = std::move((*this)[i]);
         slots = std::move(larger);
         head = 0;
