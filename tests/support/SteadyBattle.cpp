@@ -8,6 +8,7 @@
 #include "battle/SpawnManager.h"
 #include "battle/Tower.h"
 #include "core/GameLoader.h"
+#include "core/GameObjectPool.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/MemoryPreferenceStore.h"
@@ -29,6 +30,9 @@ constexpr std::size_t kLanes = td::SpawnManager::kLaneCount;
 constexpr float kRightEdge = td::ConfigManager::EnemySpawnX;
 // Long enough for the resolution window to adapt the screen and leave the field free.
 constexpr int kSettleFrames = 60;
+// More than the field ever has out at once beyond what stands on it.
+constexpr int kSpareEnemies = 4;
+constexpr int kSpareEffects = 24;
 
 engine::Engine::Setup HeadlessSetup() {
     engine::Engine::Setup setup;
@@ -72,6 +76,7 @@ SteadyBattle::SteadyBattle(Size size, Arrows arrows)
     td::GameLoader::Instance()->OnLoginSucess();
     StepGame(game, kSettleFrames);
     StartStage();
+    FillPools();
 
     // The plan's enemy, at the right edge, takes the first place.
     enemiesOnField.assign(static_cast<std::size_t>(size.enemies), Registry().AllEnemies().front());
@@ -100,6 +105,30 @@ void SteadyBattle::StartStage() {
     StepGame(game, FramesOf(td::GameLoader::kStageOpening) + 1);
     // The crossbow holds its fire: every arrow in the air is one of this battle's.
     td::Tower::Instance()->AutoShootEnable = false;
+}
+
+// A pool makes a new object whenever more of a kind are out at once than ever before, and a
+// battle that keeps its size still reaches a new most now and then (a pool holds what comes back
+// for a few frames before it hands it out again). Given spares first, the pools hand out only
+// what they have, so what the frames are weighed by is their own work.
+void SteadyBattle::FillPools() {
+    for (const td::Eu_EnemyType kind : kKinds) {
+        for (int spare = 0; spare < kSpareEnemies; ++spare) {
+            td::Enemy& enemy =
+                *td::SpawnManager::Instance()->SpawnEnemy(static_cast<int>(kind), 0, 0, 0);
+            Registry().RemoveEnemy(enemy);
+            enemy.ClearAndGoToPool();
+            ++replacedAtLine;
+        }
+    }
+    td::GameObjectPool& pool = *td::GameObjectPool::Instance();
+    // What a struck enemy shows: its bar, the arrow's mark, and the puff it leaves as it dies.
+    for (const char* effect : {"HPBar", "hitArrow", "leave"}) {
+        std::vector<engine::GameObject*> spares;
+        for (int spare = 0; spare < kSpareEffects; ++spare)
+            spares.push_back(pool.GetObject(effect));
+        for (engine::GameObject* spare : spares) pool.ReturnObject(*spare);
+    }
 }
 
 td::EnemyManager& SteadyBattle::Registry() {

@@ -75,6 +75,7 @@ private:
     static int LaneOf(std::size_t slot);
 
     void StartStage();
+    void FillPools();
     void KeepSize();
     td::Enemy& Spawn(std::size_t slot);
     void ReshootEndedArrows();
