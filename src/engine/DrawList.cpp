@@ -13,8 +13,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
-#include <numeric>
-#include <tuple>
+#include <cstdint>
 
 namespace engine {
 
@@ -112,6 +111,14 @@ bool GraphicItem(const Graphic& graphic, DrawItem& item) {
     return false;
 }
 
+// A layer's place and an order in it as one number that sorts as the pair does.
+std::uint64_t RankOf(int layer, int order) {
+    const auto high = static_cast<std::uint32_t>(layer);
+    // Flipping the sign bit puts negative orders below positive ones as unsigned numbers.
+    const std::uint32_t low = static_cast<std::uint32_t>(order) ^ 0x8000'0000u;
+    return std::uint64_t{high} << 32 | low;
+}
+
 // The item after the first `used` of `pool`, to be filled in and then kept or not.
 DrawItem& Spare(std::vector<DrawItem>& pool, std::size_t used) {
     if (used == pool.size()) pool.emplace_back();
@@ -134,7 +141,7 @@ DrawList DrawList::OfCanvas(const Canvas& canvas) {
 
 void DrawList::TakeWorld(Scene& scene) {
     if (!StartWith(Camera::Main())) return;
-    placed.clear();
+    ranks.clear();
     const SortingLayers& layers = scene.Service<SortingLayers>();
     for (std::size_t i = 0; i < scene.RootCount(); ++i) Collect(*scene.Root(i), layers);
     PutInDrawingOrder();
@@ -168,30 +175,46 @@ void DrawList::Collect(const GameObject& object, const SortingLayers& layers) {
     for (const auto& component : object.Components()) {
         const Renderer* renderer = component->AsRenderer();
         if (!renderer || !renderer->enabled) continue;
-        if (RendererItem(*renderer, Spare(collected, placed.size()))) {
-            placed.push_back({renderer->SortingLayerIndex(layers), renderer->sortingOrder});
+        if (RendererItem(*renderer, Spare(collected, ranks.size()))) {
+            ranks.push_back(RankOf(renderer->SortingLayerIndex(layers), renderer->sortingOrder));
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), layers);
 }
 
-// The items are large, so the drawing order is found over their places, and the items are
+// The items are large, so the drawing order is found over their ranks, and the items are
 // copied in that order once. An item mostly lands where it did last frame, whose room it fits.
 void DrawList::PutInDrawingOrder() {
-    count = placed.size();
-    // Scene orders are all different, so no two items tie.
-    const auto drawnBefore = [this](std::size_t a, std::size_t b) {
-        return std::tie(placed[a].layer, placed[a].order, a) <
-               std::tie(placed[b].layer, placed[b].order, b);
-    };
-    // Where nothing was added, removed or moved since the last frame, its order is still the
-    // one order that sorts the items, and sorting again is saved.
-    if (drawingOrder.size() != count || !std::ranges::is_sorted(drawingOrder, drawnBefore)) {
-        drawingOrder.resize(count);
-        std::iota(drawingOrder.begin(), drawingOrder.end(), std::size_t{0});
-        std::ranges::sort(drawingOrder, drawnBefore);
+    const std::size_t previous = drawingOrder.size();
+    count = ranks.size();
+    // Last frame's order, of this frame's places: those gone are dropped, those new added.
+    std::erase_if(drawingOrder, [this](const Placed& entry) { return entry.place >= count; });
+    for (std::size_t place = previous; place < count; ++place) drawingOrder.push_back({0, place});
+    for (Placed& entry : drawingOrder) entry.rank = ranks[entry.place];
+    RepairDrawingOrder();
+    for (std::size_t i = 0; i < count; ++i) Spare(items, i) = collected[drawingOrder[i].place];
+}
+
+// From one frame to the next only a few items change rank (a struck enemy drawn in front), so
+// the entries still in order are kept as they are, those that moved are sorted alone, and the
+// two are merged: the one order that sorts the items, as scene places never tie, found in about
+// the time it takes to look at each once.
+void DrawList::RepairDrawingOrder() {
+    inOrder.clear();
+    moved.clear();
+    inOrder.reserve(count);
+    moved.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Placed& entry = drawingOrder[i];
+        const bool afterKept = inOrder.empty() || inOrder.back() < entry;
+        // An entry that went up past its next is the one that moved, not all those after it.
+        const bool jumpedAhead = i + 1 < count && drawingOrder[i + 1] < entry &&
+                                 (inOrder.empty() || inOrder.back() < drawingOrder[i + 1]);
+        (afterKept && !jumpedAhead ? inOrder : moved).push_back(entry);
     }
-    for (std::size_t i = 0; i < count; ++i) Spare(items, i) = collected[drawingOrder[i]];
+    if (moved.empty()) return;
+    std::ranges::sort(moved);
+    std::ranges::merge(inOrder, moved, drawingOrder.begin());
 }
 
 } // namespace engine
