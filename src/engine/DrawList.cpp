@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -119,6 +120,13 @@ std::uint64_t RankOf(int layer, int order) {
     return std::uint64_t{high} << 32 | low;
 }
 
+// Each take of a world list has a number of its own, so a renderer's last place is only read
+// by the take after the one it was drawn in.
+std::uint64_t takesMade = 0;
+
+// Marks a place of the last order whose item is gone.
+constexpr std::size_t kGone = std::numeric_limits<std::size_t>::max();
+
 // The item after the first `used` of `pool`, to be filled in and then kept or not.
 DrawItem& Spare(std::vector<DrawItem>& pool, std::size_t used) {
     if (used == pool.size()) pool.emplace_back();
@@ -142,6 +150,7 @@ DrawList DrawList::OfCanvas(const Canvas& canvas) {
 void DrawList::TakeWorld(Scene& scene) {
     if (!StartWith(Camera::Main())) return;
     ranks.clear();
+    renderers.clear();
     const SortingLayers& layers = scene.Service<SortingLayers>();
     for (std::size_t i = 0; i < scene.RootCount(); ++i) Collect(*scene.Root(i), layers);
     PutInDrawingOrder();
@@ -177,6 +186,7 @@ void DrawList::Collect(const GameObject& object, const SortingLayers& layers) {
         if (!renderer || !renderer->enabled) continue;
         if (RendererItem(*renderer, Spare(collected, ranks.size()))) {
             ranks.push_back(RankOf(renderer->SortingLayerIndex(layers), renderer->sortingOrder));
+            renderers.push_back(renderer);
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), layers);
@@ -185,14 +195,38 @@ void DrawList::Collect(const GameObject& object, const SortingLayers& layers) {
 // The items are large, so the drawing order is found over their ranks, and the items are
 // copied in that order once. An item mostly lands where it did last frame, whose room it fits.
 void DrawList::PutInDrawingOrder() {
-    const std::size_t previous = drawingOrder.size();
     count = ranks.size();
-    // Last frame's order, of this frame's places: those gone are dropped, those new added.
-    std::erase_if(drawingOrder, [this](const Placed& entry) { return entry.place >= count; });
-    for (std::size_t place = previous; place < count; ++place) drawingOrder.push_back({0, place});
-    for (Placed& entry : drawingOrder) entry.rank = ranks[entry.place];
+    StartFromLastOrder();
     RepairDrawingOrder();
-    for (std::size_t i = 0; i < count; ++i) Spare(items, i) = collected[drawingOrder[i].place];
+    take = ++takesMade;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t place = drawingOrder[i].place;
+        renderers[place]->lastDrawn = {take, i};
+        Spare(items, i) = collected[place];
+    }
+}
+
+// Last take's order, in this take's places, and then the items it did not draw in scene order.
+// Places shift whenever an item before them comes or goes, so the order is followed by
+// renderer rather than by place; a renderer claiming a place another took already counts as
+// new, so that the order stays one of every item once whatever the renderers say.
+void DrawList::StartFromLastOrder() {
+    nowAt.assign(drawingOrder.size(), kGone);
+    unplaced.clear();
+    for (std::size_t place = 0; place < count; ++place) {
+        const Renderer::Drawn drawn = renderers[place]->lastDrawn;
+        const bool known = drawn.take == take && drawn.place < nowAt.size();
+        if (known && nowAt[drawn.place] == kGone) {
+            nowAt[drawn.place] = place;
+        } else {
+            unplaced.push_back(place);
+        }
+    }
+    drawingOrder.clear();
+    for (const std::size_t place : nowAt) {
+        if (place != kGone) drawingOrder.push_back({ranks[place], place});
+    }
+    for (const std::size_t place : unplaced) drawingOrder.push_back({ranks[place], place});
 }
 
 // From one frame to the next only a few items change rank (a struck enemy drawn in front), so

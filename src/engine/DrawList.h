@@ -15,6 +15,7 @@ class Camera;
 class Canvas;
 class GameObject;
 class Graphic;
+class Renderer;
 class Scene;
 class SortingLayers;
 
@@ -67,6 +68,7 @@ private:
     bool StartWith(const Camera* camera);
     void Collect(const GameObject& object, const SortingLayers& layers);
     void PutInDrawingOrder();
+    void StartFromLastOrder();
     void RepairDrawingOrder();
 
     bool hasView = false;
@@ -77,6 +79,13 @@ private:
     // The world's: its items in scene order, as many as they have ranks, and each item's rank.
     std::vector<DrawItem> collected;
     std::vector<std::uint64_t> ranks;
+    std::vector<const Renderer*> renderers;
+    // The number of the last take, which its renderers were drawn under.
+    std::uint64_t take = 0;
+    // While the last order is put in this take's places: what each of its places is now, and
+    // the items it did not draw.
+    std::vector<std::size_t> nowAt;
+    std::vector<std::size_t> unplaced;
     // The items' drawing order, kept because it mostly holds for the next frame too; and, while
     // it is repaired, those of its entries still in order and those that moved.
     std::vector<Placed> drawingOrder;

@@ -195,6 +195,16 @@ TEST_F(DrawListTest, TheOrderKeptFromLastFrameIsTheOrderAFullSortGives) {
                  sprite->sortingOrder = static_cast<int>(next() % 9) - 4;
              }
          }},
+        {"another list taken between",
+         [&] {
+             sprites[30]->sortingOrder = 7;
+             DrawList::OfWorld(runner.GetScene());
+         }},
+        {"new ones",
+         [&] {
+             sprites.push_back(&Sprite("late0", "Enemy0", -2));
+             sprites.push_back(&Sprite("late1", "Default", 9));
+         }},
         {"all back",
          [&] {
              for (SpriteRenderer* sprite : sprites) sprite->enabled = true;
