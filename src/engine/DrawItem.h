@@ -8,7 +8,6 @@
 
 #include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -64,18 +63,21 @@ struct DrawItem {
 
     // Starts over as a new item of `kind` while keeping the room its points and material took,
     // so that a list taken every frame reuses its items. The runs are left for a text to copy
-    // over, which keeps their texts' room too; they mean nothing to the other kinds.
+    // over, which keeps their texts' room too; they mean nothing to the other kinds. Field by
+    // field, as a new item has them: the world's items are reset by the thousand every frame.
     void Reset(Kind newKind) {
-        std::vector<Vector3> keptPoints = std::move(points);
-        std::vector<RichText::Run> keptRuns = std::move(runs);
-        std::string keptMaterial = std::move(material);
-        *this = DrawItem();
         kind = newKind;
-        points = std::move(keptPoints);
-        points.clear();
-        runs = std::move(keptRuns);
-        material = std::move(keptMaterial);
+        color = Color();
+        sprite = nullptr;
         material.clear();
+        corners = {};
+        tiled = false;
+        tileSize = Vector3();
+        points.clear();
+        width = 0;
+        fill = Fill();
+        fontSize = 0;
+        alignment = Alignment::UpperLeft;
     }
 };
 

@@ -13,8 +13,8 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
-#include <numeric>
-#include <tuple>
+#include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -112,6 +112,21 @@ bool GraphicItem(const Graphic& graphic, DrawItem& item) {
     return false;
 }
 
+// A layer's place and an order in it as one number that sorts as the pair does.
+std::uint64_t RankOf(int layer, int order) {
+    const auto high = static_cast<std::uint32_t>(layer);
+    // Flipping the sign bit puts negative orders below positive ones as unsigned numbers.
+    const std::uint32_t low = static_cast<std::uint32_t>(order) ^ 0x8000'0000u;
+    return std::uint64_t{high} << 32 | low;
+}
+
+// Each take of a world list has a number of its own, so a renderer's last place is only read
+// by the take after the one it was drawn in.
+std::uint64_t takesMade = 0;
+
+// Marks a place of the last order whose item is gone.
+constexpr std::size_t kGone = std::numeric_limits<std::size_t>::max();
+
 // The item after the first `used` of `pool`, to be filled in and then kept or not.
 DrawItem& Spare(std::vector<DrawItem>& pool, std::size_t used) {
     if (used == pool.size()) pool.emplace_back();
@@ -134,7 +149,8 @@ DrawList DrawList::OfCanvas(const Canvas& canvas) {
 
 void DrawList::TakeWorld(Scene& scene) {
     if (!StartWith(Camera::Main())) return;
-    placed.clear();
+    ranks.clear();
+    renderers.clear();
     const SortingLayers& layers = scene.Service<SortingLayers>();
     for (std::size_t i = 0; i < scene.RootCount(); ++i) Collect(*scene.Root(i), layers);
     PutInDrawingOrder();
@@ -168,30 +184,71 @@ void DrawList::Collect(const GameObject& object, const SortingLayers& layers) {
     for (const auto& component : object.Components()) {
         const Renderer* renderer = component->AsRenderer();
         if (!renderer || !renderer->enabled) continue;
-        if (RendererItem(*renderer, Spare(collected, placed.size()))) {
-            placed.push_back({renderer->SortingLayerIndex(layers), renderer->sortingOrder});
+        if (RendererItem(*renderer, Spare(collected, ranks.size()))) {
+            ranks.push_back(RankOf(renderer->SortingLayerIndex(layers), renderer->sortingOrder));
+            renderers.push_back(renderer);
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), layers);
 }
 
-// The items are large, so the drawing order is found over their places, and the items are
+// The items are large, so the drawing order is found over their ranks, and the items are
 // copied in that order once. An item mostly lands where it did last frame, whose room it fits.
 void DrawList::PutInDrawingOrder() {
-    count = placed.size();
-    // Scene orders are all different, so no two items tie.
-    const auto drawnBefore = [this](std::size_t a, std::size_t b) {
-        return std::tie(placed[a].layer, placed[a].order, a) <
-               std::tie(placed[b].layer, placed[b].order, b);
-    };
-    // Where nothing was added, removed or moved since the last frame, its order is still the
-    // one order that sorts the items, and sorting again is saved.
-    if (drawingOrder.size() != count || !std::ranges::is_sorted(drawingOrder, drawnBefore)) {
-        drawingOrder.resize(count);
-        std::iota(drawingOrder.begin(), drawingOrder.end(), std::size_t{0});
-        std::ranges::sort(drawingOrder, drawnBefore);
+    count = ranks.size();
+    StartFromLastOrder();
+    RepairDrawingOrder();
+    take = ++takesMade;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t place = drawingOrder[i].place;
+        renderers[place]->lastDrawn = {take, i};
+        Spare(items, i) = collected[place];
     }
-    for (std::size_t i = 0; i < count; ++i) Spare(items, i) = collected[drawingOrder[i]];
+}
+
+// Last take's order, in this take's places, and then the items it did not draw in scene order.
+// Places shift whenever an item before them comes or goes, so the order is followed by
+// renderer rather than by place; a renderer claiming a place another took already counts as
+// new, so that the order stays one of every item once whatever the renderers say.
+void DrawList::StartFromLastOrder() {
+    nowAt.assign(drawingOrder.size(), kGone);
+    unplaced.clear();
+    for (std::size_t place = 0; place < count; ++place) {
+        const Renderer::Drawn drawn = renderers[place]->lastDrawn;
+        const bool known = drawn.take == take && drawn.place < nowAt.size();
+        if (known && nowAt[drawn.place] == kGone) {
+            nowAt[drawn.place] = place;
+        } else {
+            unplaced.push_back(place);
+        }
+    }
+    drawingOrder.clear();
+    for (const std::size_t place : nowAt) {
+        if (place != kGone) drawingOrder.push_back({ranks[place], place});
+    }
+    for (const std::size_t place : unplaced) drawingOrder.push_back({ranks[place], place});
+}
+
+// From one frame to the next only a few items change rank (a struck enemy drawn in front), so
+// the entries still in order are kept as they are, those that moved are sorted alone, and the
+// two are merged: the one order that sorts the items, as scene places never tie, found in about
+// the time it takes to look at each once.
+void DrawList::RepairDrawingOrder() {
+    inOrder.clear();
+    moved.clear();
+    inOrder.reserve(count);
+    moved.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Placed& entry = drawingOrder[i];
+        const bool afterKept = inOrder.empty() || inOrder.back() < entry;
+        // An entry that went up past its next is the one that moved, not all those after it.
+        const bool jumpedAhead = i + 1 < count && drawingOrder[i + 1] < entry &&
+                                 (inOrder.empty() || inOrder.back() < drawingOrder[i + 1]);
+        (afterKept && !jumpedAhead ? inOrder : moved).push_back(entry);
+    }
+    if (moved.empty()) return;
+    std::ranges::sort(moved);
+    std::ranges::merge(inOrder, moved, drawingOrder.begin());
 }
 
 } // namespace engine

@@ -3,7 +3,9 @@
 #include "engine/DrawItem.h"
 #include "engine/Vector3.h"
 
+#include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -13,6 +15,7 @@ class Camera;
 class Canvas;
 class GameObject;
 class Graphic;
+class Renderer;
 class Scene;
 class SortingLayers;
 
@@ -51,28 +54,43 @@ public:
     std::span<const DrawItem> Items() const { return {items.data(), count}; }
 
 private:
-    // Where a world item falls in the drawing order, by the item's place in scene order.
+    // Where a world item falls in the drawing order: its layer and its order in the layer in
+    // one number, so that comparing two is one comparison, and its place in scene order, which
+    // breaks ties.
     struct Placed {
-        int layer;
-        int order;
+        std::uint64_t rank;
+        std::size_t place;
+
+        auto operator<=>(const Placed&) const = default;
     };
 
     // Clears the list, and takes the camera's view if there is one.
     bool StartWith(const Camera* camera);
     void Collect(const GameObject& object, const SortingLayers& layers);
     void PutInDrawingOrder();
+    void StartFromLastOrder();
+    void RepairDrawingOrder();
 
     bool hasView = false;
     View view;
     // The first `count` are this frame's; those after keep their room for later frames.
     std::vector<DrawItem> items;
     std::size_t count = 0;
-    // The world's: its items in scene order, as many as they have places; each item's place;
-    // and the items' drawing order as their places in scene order, kept because it mostly holds
-    // for the next frame too.
+    // The world's: its items in scene order, as many as they have ranks, and each item's rank.
     std::vector<DrawItem> collected;
-    std::vector<Placed> placed;
-    std::vector<std::size_t> drawingOrder;
+    std::vector<std::uint64_t> ranks;
+    std::vector<const Renderer*> renderers;
+    // The number of the last take, which its renderers were drawn under.
+    std::uint64_t take = 0;
+    // While the last order is put in this take's places: what each of its places is now, and
+    // the items it did not draw.
+    std::vector<std::size_t> nowAt;
+    std::vector<std::size_t> unplaced;
+    // The items' drawing order, kept because it mostly holds for the next frame too; and, while
+    // it is repaired, those of its entries still in order and those that moved.
+    std::vector<Placed> drawingOrder;
+    std::vector<Placed> inOrder;
+    std::vector<Placed> moved;
     // A canvas's: its graphics.
     std::vector<Graphic*> graphics;
 };

@@ -66,10 +66,6 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     scene.RefreshLife(*this);
 }
 
-GameObject* GameObject::Child(std::size_t index) const {
-    return index < children.size() ? children[index].get() : nullptr;
-}
-
 GameObject* GameObject::Find(std::string_view path) const {
     if (path.empty()) return const_cast<GameObject*>(this);
     const auto slash = path.find('/');

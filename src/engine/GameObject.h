@@ -50,7 +50,10 @@ public:
     // values are kept and it moves with its new parent.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     std::size_t ChildCount() const { return children.size(); }
-    GameObject* Child(std::size_t index) const;
+    // Inline: the frame's drawing asks for every child of the scene every frame.
+    GameObject* Child(std::size_t index) const {
+        return index < children.size() ? children[index].get() : nullptr;
+    }
     // A descendant by path of child names, "a/b/c", inactive objects included. Where names
     // repeat, the first child of that name that has the rest of the path is followed.
     GameObject* Find(std::string_view path) const;

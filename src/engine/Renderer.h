@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -30,6 +31,14 @@ public:
     // Its sorting layer's place among the layers (SortingLayers::IndexOf), kept from one frame's
     // drawing to the next and found again only when its layer's name or the layers change.
     int SortingLayerIndex(const SortingLayers& layers) const;
+
+    // Its place in the drawing order of a world list's take, and that take's number: the next
+    // take of the list starts from the order this one left (DrawList). Nothing else reads it.
+    struct Drawn {
+        std::uint64_t take = 0;
+        std::size_t place = 0;
+    };
+    mutable Drawn lastDrawn;
 
     void Fields(FieldVisitor& fields) override;
     const Renderer* AsRenderer() const override { return this; }

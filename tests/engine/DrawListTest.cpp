@@ -14,9 +14,12 @@
 #include "support/SceneRunner.h"
 #include "support/UIWorld.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -125,6 +128,91 @@ TEST_F(DrawListTest, ARendererIsDrawnAsItIsNowWhateverItWasLastFrame) {
     for (const Step& step : steps) {
         step.change();
         EXPECT_EQ(DrawnSprites(), step.drawn) << step.what;
+    }
+}
+
+// The drawing order is repaired from the last frame's rather than sorted anew; whatever moved,
+// it must be the order a full sort by layer, order and scene order gives.
+TEST_F(DrawListTest, TheOrderKeptFromLastFrameIsTheOrderAFullSortGives) {
+    const char* const layers[] = {"Default", "Enemy0", "Enemy4"};
+    std::vector<SpriteRenderer*> sprites;
+    unsigned seed = 7;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) % 1000; };
+    for (int i = 0; i < 60; ++i) {
+        const std::string name = fmt::format("s{}", i);
+        sprites.push_back(&Sprite(name.c_str(), layers[next() % 3], static_cast<int>(next() % 5)));
+    }
+    const auto fullySorted = [&] {
+        std::vector<SpriteRenderer*> drawn;
+        for (SpriteRenderer* sprite : sprites) {
+            if (sprite->enabled) drawn.push_back(sprite);
+        }
+        std::ranges::stable_sort(drawn, {}, [](const SpriteRenderer* sprite) {
+            const int layer = engine::SortingLayers::Instance().IndexOf(sprite->sortingLayerName);
+            return std::pair(layer, sprite->sortingOrder);
+        });
+        std::vector<std::string> names;
+        for (const SpriteRenderer* sprite : drawn) names.push_back(sprite->SpriteName());
+        return names;
+    };
+    ASSERT_EQ(DrawnSprites(), fullySorted());
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"one to the front", [&] { sprites[3]->sortingOrder = 1000; }},
+        {"one to the back", [&] { sprites[50]->sortingOrder = -1000; }},
+        {"one back where it was", [&] { sprites[3]->sortingOrder = 2; }},
+        {"every seventh",
+         [&] {
+             for (std::size_t i = 0; i < sprites.size(); i += 7) sprites[i]->sortingOrder += 3;
+         }},
+        {"layers swapped",
+         [&] {
+             sprites[1]->sortingLayerName = "Enemy4";
+             sprites[59]->sortingLayerName = "Default";
+         }},
+        {"the extreme orders",
+         [&] {
+             sprites[5]->sortingOrder = std::numeric_limits<int>::max();
+             sprites[6]->sortingOrder = std::numeric_limits<int>::min();
+         }},
+        {"some gone",
+         [&] {
+             for (std::size_t i : {0, 10, 20, 58}) sprites[i]->enabled = false;
+         }},
+        {"some back, others gone",
+         [&] {
+             sprites[10]->enabled = true;
+             sprites[40]->enabled = false;
+             sprites[41]->sortingOrder = -3;
+         }},
+        {"all reshuffled",
+         [&] {
+             for (SpriteRenderer* sprite : sprites) {
+                 sprite->sortingOrder = static_cast<int>(next() % 9) - 4;
+             }
+         }},
+        {"another list taken between",
+         [&] {
+             sprites[30]->sortingOrder = 7;
+             DrawList::OfWorld(runner.GetScene());
+         }},
+        {"new ones",
+         [&] {
+             sprites.push_back(&Sprite("late0", "Enemy0", -2));
+             sprites.push_back(&Sprite("late1", "Default", 9));
+         }},
+        {"all back",
+         [&] {
+             for (SpriteRenderer* sprite : sprites) sprite->enabled = true;
+         }},
+    };
+    for (const Change& change : changes) {
+        change.change();
+        EXPECT_EQ(DrawnSprites(), fullySorted()) << change.what;
     }
 }
 
