@@ -8,6 +8,7 @@ namespace engine {
 
 class Behaviour;
 class Canvas;
+class CanvasGroup;
 class FieldVisitor;
 class GameObject;
 class Graphic;
@@ -55,6 +56,8 @@ public:
     virtual RectTransform* AsRectTransform() { return nullptr; }
     virtual const Canvas* AsCanvas() const { return nullptr; }
     virtual LayoutController* AsLayoutController() { return nullptr; }
+    // Asked of every node above each graphic drawn or hit.
+    virtual const CanvasGroup* AsCanvasGroup() const { return nullptr; }
 
 private:
     friend class GameObject;

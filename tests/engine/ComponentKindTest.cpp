@@ -1,5 +1,6 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/Image.h"
@@ -20,9 +21,10 @@ template <class T> std::unique_ptr<Component> Make() {
     return std::make_unique<T>();
 }
 
-// Layout tells the kinds of a node's components apart by asking them, not by casting: a kind
-// that forgot to answer would silently be skipped, so every answer must match the cast.
-TEST(ComponentKind, EveryKindLayoutAsksForAnswersAsItsCastDoes) {
+// Layout and graphics tell the kinds of a node's components apart by asking them, not by
+// casting: a kind that forgot to answer would silently be skipped, so every answer must match
+// the cast.
+TEST(ComponentKind, EveryKindAskedForAnswersAsItsCastDoes) {
     struct Case {
         const char* what;
         std::function<std::unique_ptr<Component>()> make;
@@ -30,6 +32,7 @@ TEST(ComponentKind, EveryKindLayoutAsksForAnswersAsItsCastDoes) {
     const Case cases[] = {
         {"rect transform", Make<engine::RectTransform>},
         {"canvas", Make<engine::Canvas>},
+        {"canvas group", Make<engine::CanvasGroup>},
         {"horizontal layout group", Make<engine::HorizontalLayoutGroup>},
         {"vertical layout group", Make<engine::VerticalLayoutGroup>},
         {"grid layout group", Make<engine::GridLayoutGroup>},
@@ -45,6 +48,8 @@ TEST(ComponentKind, EveryKindLayoutAsksForAnswersAsItsCastDoes) {
         EXPECT_EQ(component->AsCanvas(), dynamic_cast<const engine::Canvas*>(component.get()));
         EXPECT_EQ(component->AsLayoutController(),
                   dynamic_cast<engine::LayoutController*>(component.get()));
+        EXPECT_EQ(component->AsCanvasGroup(),
+                  dynamic_cast<const engine::CanvasGroup*>(component.get()));
     }
 }
 
