@@ -137,7 +137,7 @@ void Animator::RaiseEvents(double from, bool fromStart, std::uint64_t entry) {
 void Animator::Deliver(const AnimationClip::Event& event) {
     const auto& components = GetGameObject().Components();
     for (std::size_t i = 0; i < components.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+        Behaviour* behaviour = components[i]->AsBehaviour();
         if (behaviour && behaviour->ReceiveAnimationEvent(event.method, event.key)) return;
     }
     WarnOnce(&event, "raises the event \"" + event.method + "\", which no behaviour receives");

@@ -15,7 +15,7 @@ namespace {
 
 void CollectGraphics(const GameObject& object, bool isRoot, std::vector<Graphic*>& found) {
     if (!object.ActiveSelf()) return;
-    if (!isRoot && object.GetComponent<Canvas>()) return;
+    if (!isRoot && Canvas::Of(object)) return;
     for (const auto& component : object.Components()) {
         Graphic* graphic = component->AsGraphic();
         if (graphic && graphic->enabled) found.push_back(graphic);
@@ -28,16 +28,21 @@ void CollectGraphics(const GameObject& object, bool isRoot, std::vector<Graphic*
 // Parents first: a node's rectangle is settled before its children are lined up in it.
 void RefreshNode(GameObject& object) {
     if (!object.ActiveSelf()) return;
-    if (auto* rect = object.GetComponent<RectTransform>()) rect->Place();
+    if (auto* rect = RectTransform::Of(object)) rect->Place();
     for (const auto& component : object.Components()) {
-        if (auto* controller = dynamic_cast<LayoutController*>(component.get())) {
-            controller->Arrange();
-        }
+        if (auto* controller = component->AsLayoutController()) controller->Arrange();
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) RefreshNode(*object.Child(i));
 }
 
 } // namespace
+
+const Canvas* Canvas::Of(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (const Canvas* canvas = component->AsCanvas()) return canvas;
+    }
+    return nullptr;
+}
 
 void Canvas::Fields(FieldVisitor& fields) {
     fields("camera", camera)("sortingOrder", sortingOrder);

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Camera;
+class GameObject;
 class Graphic;
 class Transform;
 
@@ -35,7 +36,12 @@ public:
     int sortingOrder = 0;
 
     void Fields(FieldVisitor& fields) override;
+    const Canvas* AsCanvas() const override { return this; }
     int ExecutionOrder() const override { return kExecutionOrder; }
+
+    // The object's canvas, if it has one, found without a cast: layout asks it of every
+    // node's parent every frame.
+    static const Canvas* Of(const GameObject& object);
 
     // Null when the path names no object with a camera.
     Camera* UICamera() const;

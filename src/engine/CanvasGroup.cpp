@@ -9,7 +9,7 @@ CanvasGroup::Effect CanvasGroup::On(const GameObject& object) {
     Effect effect;
     for (const GameObject* node = &object; node; node = node->Parent()) {
         for (const auto& component : node->Components()) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            const CanvasGroup* group = component->AsCanvasGroup();
             if (!group) continue;
             effect.alpha *= group->alpha;
             effect.blocksRaycasts = effect.blocksRaycasts && group->blocksRaycasts;

@@ -25,6 +25,7 @@ public:
     static Effect On(const GameObject& object);
 
     void Fields(FieldVisitor& fields) override;
+    const CanvasGroup* AsCanvasGroup() const override { return this; }
 
     // "alpha".
     bool SetAnimatedFloat(std::string_view property, float value) override;

@@ -7,9 +7,13 @@
 namespace engine {
 
 class Behaviour;
+class Canvas;
+class CanvasGroup;
 class FieldVisitor;
 class GameObject;
 class Graphic;
+class LayoutController;
+class RectTransform;
 class Renderer;
 class Transform;
 
@@ -48,6 +52,12 @@ public:
     // What the scene's passes run, told apart the same way: objects coming out of a pool are
     // walked for them.
     virtual Behaviour* AsBehaviour() { return nullptr; }
+    // What a canvas's layout pass needs of every node of its tree, once a frame.
+    virtual RectTransform* AsRectTransform() { return nullptr; }
+    virtual const Canvas* AsCanvas() const { return nullptr; }
+    virtual LayoutController* AsLayoutController() { return nullptr; }
+    // Asked of every node above each graphic drawn or hit.
+    virtual const CanvasGroup* AsCanvasGroup() const { return nullptr; }
 
 private:
     friend class GameObject;

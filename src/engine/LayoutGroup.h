@@ -30,6 +30,7 @@ public:
     Alignment childAlignment = Alignment::UpperLeft;
 
     void Fields(FieldVisitor& fields) override;
+    LayoutController* AsLayoutController() override { return this; }
 
 protected:
     LayoutGroup() = default;

@@ -105,7 +105,7 @@ void RectTransform::SetSize(Vector3 size) {
 }
 
 Rectangle RectTransform::LocalRect() const {
-    if (const Canvas* canvas = GetGameObject().GetComponent<Canvas>()) return canvas->LocalRect();
+    if (const Canvas* canvas = Canvas::Of(GetGameObject())) return canvas->LocalRect();
     const Vector3 span = AnchorSpan();
     const float width = span.x + sizeDelta.x;
     const float height = span.y + sizeDelta.y;
@@ -132,9 +132,16 @@ void RectTransform::Place() {
 }
 
 Rectangle RectTransform::RectOf(const GameObject& object) {
-    if (const auto* rect = object.GetComponent<RectTransform>()) return rect->LocalRect();
-    if (const auto* canvas = object.GetComponent<Canvas>()) return canvas->LocalRect();
+    if (const auto* rect = Of(object)) return rect->LocalRect();
+    if (const auto* canvas = Canvas::Of(object)) return canvas->LocalRect();
     return {};
+}
+
+RectTransform* RectTransform::Of(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (RectTransform* rect = component->AsRectTransform()) return rect;
+    }
+    return nullptr;
 }
 
 std::array<Vector3, 4> RectTransform::WorldCornersOf(const GameObject& object) {
@@ -176,7 +183,7 @@ void RectTransform::PlaceWithChildren() {
     Place();
     const GameObject& object = GetGameObject();
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        if (auto* child = object.Child(i)->GetComponent<RectTransform>()) {
+        if (auto* child = Of(*object.Child(i))) {
             child->PlaceWithChildren();
         }
     }

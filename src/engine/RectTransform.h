@@ -29,6 +29,7 @@ class GameObject;
 class RectTransform final : public Component {
 public:
     void Fields(FieldVisitor& fields) override;
+    RectTransform* AsRectTransform() override { return this; }
 
     // "anchoredPosition.x", "anchoredPosition.y", "sizeDelta.x" and "sizeDelta.y".
     bool SetAnimatedFloat(std::string_view property, float value) override;
@@ -73,6 +74,9 @@ public:
     // The rectangle an object offers its children, in its own space: a canvas's view, a rect
     // transform's rectangle, or an empty one at the origin of a plain node.
     static Rectangle RectOf(const GameObject& object);
+    // The object's rect transform, if it has one; told apart without a cast, as a canvas's
+    // layout pass asks every node of its tree once a frame.
+    static RectTransform* Of(const GameObject& object);
     // That rectangle's corners in world space, lower left first and round clockwise: where a
     // graphic on the object is drawn.
     static std::array<Vector3, 4> WorldCornersOf(const GameObject& object);

@@ -27,6 +27,8 @@ public:
     void Stop(RoutineId id);
     void StopAll();
     bool IsRunning(RoutineId id) const;
+    // True while no routine is held, so that a step can be skipped without looking further.
+    bool Empty() const { return entries.empty(); }
 
     // Resumes every routine whose wait is over in this phase of the current frame.
     void Step(Phase phase);

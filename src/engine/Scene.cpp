@@ -151,6 +151,8 @@ void Scene::LateUpdateStep(Behaviour& behaviour) {
 
 // Routines run on active objects even when their behaviour is switched off.
 void Scene::RoutineStep(Behaviour& behaviour, RoutineRunner::Phase phase) {
+    // Most behaviours hold no routine; they are passed without walking up their parents.
+    if (behaviour.routines.Empty()) return;
     if (behaviour.GetGameObject().ActiveInHierarchy()) behaviour.routines.Step(phase);
 }
 

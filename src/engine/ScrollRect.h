@@ -33,6 +33,7 @@ public:
     void SetNormalizedPosition(Vector3 position);
 
     void Fields(FieldVisitor& fields) override;
+    LayoutController* AsLayoutController() override { return this; }
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

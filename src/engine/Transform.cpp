@@ -54,8 +54,12 @@ void Transform::Invalidate() {
 }
 
 void Transform::Refresh() const {
-    const Turn localTurn = Turn::Of(localEulerZ);
+    if (!SameBits(turnedBy, localEulerZ)) {
+        localTurn = Turn::Of(localEulerZ);
+        turnedBy = localEulerZ;
+    }
     const Affine local = Affine::Of(localPosition, localTurn, localScale);
+    const float turnedBefore = worldEulerZ;
     if (const Transform* parent = Parent()) {
         const Transform& above = parent->Fresh();
         worldAffine = above.worldAffine.Then(local);
@@ -66,8 +70,13 @@ void Transform::Refresh() const {
         worldEulerZ = localEulerZ;
         lossyScale = localScale;
     }
-    // Under an unturned parent the world turn is the local one, to the bit.
-    worldTurn = SameBits(worldEulerZ, localEulerZ) ? localTurn : Turn::Of(worldEulerZ);
+    // Under an unturned parent the world turn is the local one, to the bit; an unchanged
+    // world angle keeps the turn it had.
+    if (SameBits(worldEulerZ, localEulerZ)) {
+        worldTurn = localTurn;
+    } else if (!SameBits(worldEulerZ, turnedBefore)) {
+        worldTurn = Turn::Of(worldEulerZ);
+    }
     dirty = false;
 }
 

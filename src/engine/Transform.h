@@ -111,6 +111,10 @@ private:
     mutable float worldEulerZ = 0;
     mutable Vector3 lossyScale = Vector3::One();
     mutable bool dirty = true;
+    // The turn of `localEulerZ` as it was at the last refresh: a transform that only moves
+    // or scales is refreshed without working out the same cosine and sine again.
+    mutable float turnedBy = 0;
+    mutable Turn localTurn{1, 0};
 };
 
 } // namespace engine

@@ -106,7 +106,8 @@ engine::Vector3 UILayer::WorldToUI(engine::Vector3 world_pos) const {
     const engine::Camera* battle = engine::Camera::Main();
     const engine::Vector3 screen = battle ? battle->WorldToScreenPoint(world_pos) : world_pos;
     const engine::Vector3 onInterface = UICamera->ScreenToWorldPoint(screen);
-    const auto* rect = GetGameObject().GetComponent<engine::RectTransform>();
+    // Asked for every hit-point bar every frame: found without a cast.
+    const auto* rect = engine::RectTransform::Of(GetGameObject());
     const float depth = rect ? rect->AnchoredPosition().z : GetTransform().LocalPosition().z;
     return {onInterface.x, onInterface.y, depth};
 }

@@ -405,6 +405,27 @@ TEST(Transform, AMovedObjectAndItsDescendantsReadCorrectlyUnderTheirNewParent) {
 
 // Changes, moves and reads in a long fixed mix over a small tree, so that objects are read while
 // some above or below them are stale and others are not: every read matches the chain walk.
+// Turns are kept from one refresh to the next while their angle stays: each step below keeps
+// either the child's local angle or its world angle of the step before, or lands the world
+// angle on the local one, and every turn read must still be the one of the angles now.
+TEST(Transform, TurnsKeptFromTheLastRefreshFollowTheAnglesAsTheyAreNow) {
+    const struct {
+        float parentEulerZ;
+        float childEulerZ;
+    } steps[] = {{10, 20},   {20, 10},   {20, 10},    {0, 30},  {30, 30}, {30, 0},
+                 {-0.0f, 0}, {0, -0.0f}, {45, -0.0f}, {45, 90}, {5, 90}};
+    Chain chain({{0, 0, 0}, 0, {1, 1, 1}}, {{1, 2, 0}, 0, {1, 1, 1}});
+    for (const auto& step : steps) {
+        chain.parent.GetTransform().SetLocalEulerZ(step.parentEulerZ);
+        chain.child.GetTransform().SetLocalEulerZ(step.childEulerZ);
+        chain.child.GetTransform().SetLocalPosition({1, 2, 0});
+        const std::string what = "parent " + std::to_string(step.parentEulerZ) + ", child " +
+                                 std::to_string(step.childEulerZ);
+        ExpectAsTheChainWalks(chain.parent.GetTransform(), what + ", parent");
+        ExpectAsTheChainWalks(chain.child.GetTransform(), what + ", child");
+    }
+}
+
 TEST(Transform, ALongMixOfChangesMovesAndReadsMatchesTheChainWalk) {
     SceneRunner runner;
     std::vector<engine::GameObject*> objects;
