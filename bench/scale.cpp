@@ -2,10 +2,11 @@
 // same run. For each size, with arrows that strike and with arrows that only scan (they test
 // every enemy and strike none), the game's frame is timed in its parts: the logic (the engine's
 // bookkeeping and the scene's passes), the draw list handed to the headless device, and the whole
-// frame; the plain loop does the frame's battle work over structs in vectors. Times are the
-// processor time of the benchmark's thread, so that other work on a shared machine does not
-// count. Each part's time is also given over the plain loop's ("x_bare"), with its allocations a
-// frame, and a table of all of it follows the runs.
+// frame, once as a headless run steps it (no picture) and once with the picture; the plain loop
+// does the frame's battle work over structs in vectors. Times are the processor time of the
+// benchmark's thread, so that other work on a shared machine does not count. Each part's time is
+// also given over the plain loop's ("x_bare"), with its allocations a frame, and a table of all of
+// it follows the runs.
 
 #include "alloc/AllocationCounter.h"
 #include "balance/ConfigManager.h"
@@ -52,8 +53,11 @@ struct Scale {
     }
 };
 
-enum class Part { Bare, Logic, DrawList, Frame };
-constexpr std::array kParts = {Part::Bare, Part::Logic, Part::DrawList, Part::Frame};
+// The whole frame two ways: as a headless run steps it (its device wants no picture and gets
+// none) and as a front end that draws steps it (the picture taken too).
+enum class Part { Bare, Logic, DrawList, HeadlessFrame, Frame };
+constexpr std::array kParts = {Part::Bare, Part::Logic, Part::DrawList, Part::HeadlessFrame,
+                               Part::Frame};
 
 const char* NameOf(Part part) {
     switch (part) {
@@ -63,6 +67,8 @@ const char* NameOf(Part part) {
         return "GameLogic";
     case Part::DrawList:
         return "GameDrawList";
+    case Part::HeadlessFrame:
+        return "GameHeadlessFrame";
     case Part::Frame:
         return "GameFrame";
     }
@@ -299,6 +305,8 @@ Sample GameFrame(SteadyBattle& battle, Part part) {
     case Part::DrawList:
         battle.StepLogic();
         return Timed([&battle] { battle.ShowFrame(); });
+    case Part::HeadlessFrame:
+        return Timed([&battle] { battle.StepHeadlessFrame(); });
     case Part::Bare:
     case Part::Frame:
         break;
@@ -391,23 +399,25 @@ private:
 
 void ScaleRun::PrintTable() const {
     fmt::print("\nA frame, in microseconds of the thread's processor time; x: the game's time "
-               "over the bare loop's, stepped beside it. {} cores.\n",
+               "over the bare loop's, stepped beside it. headless: the whole frame as a headless "
+               "run steps it, without the picture; drawn: with it. {} cores.\n",
                std::thread::hardware_concurrency());
-    fmt::print("{:>14} {:>7} {:>8} {:>6} {:>8} {:>6} {:>8} {:>6} {:>21} {:>15}\n", "enemies/arrows",
-               "bare", "logic", "x", "draw", "x", "frame", "x", "allocs logic/draw/all",
-               "kills game/bare");
+    fmt::print("{:>14} {:>7} {:>8} {:>6} {:>8} {:>6} {:>8} {:>6} {:>8} {:>6} {:>22} {:>15}\n",
+               "enemies/arrows", "bare", "logic", "x", "draw", "x", "headless", "x", "drawn", "x",
+               "allocs logic/draw/hl/dr", "kills game/bare");
     for (std::size_t index = 0; index < scales.size(); ++index) {
-        const auto& [bare, logic, draw, frame] = results[index];
-        if (bare.seconds == 0 || logic.seconds == 0 || draw.seconds == 0 || frame.seconds == 0) {
+        const auto& [bare, logic, draw, headless, frame] = results[index];
+        if (bare.seconds == 0 || logic.seconds == 0 || draw.seconds == 0 || headless.seconds == 0 ||
+            frame.seconds == 0) {
             continue;
         }
-        fmt::print("{:>14} {:>7.1f} {:>8.1f} {:>6.1f} {:>8.1f} {:>6.1f} {:>8.1f} {:>6.1f} {:>21} "
-                   "{:>15}\n",
+        fmt::print("{:>14} {:>7.1f} {:>8.1f} {:>6.1f} {:>8.1f} {:>6.1f} {:>8.1f} {:>6.1f} {:>8.1f} "
+                   "{:>6.1f} {:>22} {:>15}\n",
                    scales[index].Name(), bare.seconds * kMicro, logic.seconds * kMicro,
-                   logic.overBare, draw.seconds * kMicro, draw.overBare, frame.seconds * kMicro,
-                   frame.overBare,
-                   fmt::format("{:.0f}/{:.0f}/{:.0f}", logic.allocations, draw.allocations,
-                               frame.allocations),
+                   logic.overBare, draw.seconds * kMicro, draw.overBare, headless.seconds * kMicro,
+                   headless.overBare, frame.seconds * kMicro, frame.overBare,
+                   fmt::format("{:.0f}/{:.0f}/{:.0f}/{:.0f}", logic.allocations, draw.allocations,
+                               headless.allocations, frame.allocations),
                    fmt::format("{:.2f}/{:.2f}", frame.kills, bare.kills));
     }
 }

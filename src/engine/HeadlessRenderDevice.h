@@ -19,6 +19,8 @@ public:
 
     void Present(const Frame& frame) override;
     bool WantsFrames() const override { return wantsFrames; }
+    // For whoever weighs a frame both ways on one game (the benchmarks).
+    void SetPicture(Picture picture) { wantsFrames = picture == Picture::Wanted; }
 
     long long FramesPresented() const { return framesPresented; }
     // What the last frame drew of the world, and of all its canvases together.

@@ -11,6 +11,7 @@
 #include "core/GameObjectPool.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/HeadlessRenderDevice.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Resources.h"
 #include "persistence/SaveData.h"
@@ -34,8 +35,11 @@ constexpr int kSettleFrames = 60;
 constexpr int kSpareEnemies = 4;
 constexpr int kSpareEffects = 24;
 
-engine::Engine::Setup HeadlessSetup() {
+engine::Engine::Setup HeadlessSetup(engine::HeadlessRenderDevice*& device) {
     engine::Engine::Setup setup;
+    auto made = std::make_unique<engine::HeadlessRenderDevice>();
+    device = made.get();
+    setup.render = std::move(made);
     setup.seed = 1;
     setup.dataFolder = engine::Resources::LocateDataFolder(std::nullopt);
     setup.store = std::make_unique<engine::MemoryPreferenceStore>();
@@ -70,7 +74,7 @@ float LineOf(const td::Enemy& enemy) {
 
 SteadyBattle::SteadyBattle(Size size, Arrows arrows)
     : mode(arrows)
-    , game(HeadlessSetup()) {
+    , game(HeadlessSetup(device)) {
     td::GameLoader::StorePrivacyConsent();
     game.StepFrame();
     td::GameLoader::Instance()->OnLoginSucess();
@@ -138,6 +142,12 @@ td::EnemyManager& SteadyBattle::Registry() {
 void SteadyBattle::StepFrame() {
     game.StepFrame();
     KeepSize();
+}
+
+void SteadyBattle::StepHeadlessFrame() {
+    device->SetPicture(engine::HeadlessRenderDevice::Picture::Unwanted);
+    StepFrame();
+    device->SetPicture(engine::HeadlessRenderDevice::Picture::Wanted);
 }
 
 void SteadyBattle::StepFrames(int count) {

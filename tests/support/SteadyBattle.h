@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <vector>
 
+namespace engine {
+class HeadlessRenderDevice;
+}
+
 namespace td {
 class Enemy;
 class EnemyManager;
@@ -54,6 +58,8 @@ public:
     // One whole frame, as the front ends step it, and then the field kept at its size.
     void StepFrame();
     void StepFrames(int count);
+    // One whole frame as a headless run steps it: its device wants no picture and gets none.
+    void StepHeadlessFrame();
     // The frame's logic alone: the engine's bookkeeping and the scene's passes as the engine's
     // own frame runs them before it takes the picture, and then the field kept at its size.
     void StepLogic();
@@ -83,6 +89,8 @@ private:
     float RowOf(std::size_t slot) const;
 
     Arrows mode;
+    // The game's own, which it owns; made before the game, which takes it.
+    engine::HeadlessRenderDevice* device = nullptr;
     td::Game game;
     std::vector<td::Enemy*> enemiesOnField;
     std::vector<td::NormalArrow*> arrowsInFlight;
