@@ -86,8 +86,11 @@ SteadyBattle::SteadyBattle(Size size, Arrows arrows)
     enemiesOnField.assign(static_cast<std::size_t>(size.enemies), Registry().AllEnemies().front());
     for (std::size_t slot = 1; slot < enemiesOnField.size(); ++slot) {
         td::Enemy& enemy = Spawn(slot);
-        MoveToX(enemy.GetTransform(),
-                kRightEdge - (kRightEdge - LineOf(enemy)) * EvenlyAt(slot, enemiesOnField.size()));
+        // Through the enemy, which notes where it stands for the registry's scans.
+        const engine::Vector3 at = enemy.GetTransform().Position();
+        enemy.MoveTo(
+            {kRightEdge - (kRightEdge - LineOf(enemy)) * EvenlyAt(slot, enemiesOnField.size()),
+             at.y, at.z});
     }
     arrowsInFlight.resize(static_cast<std::size_t>(size.arrows));
     for (std::size_t slot = 0; slot < arrowsInFlight.size(); ++slot) {
