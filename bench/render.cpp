@@ -302,7 +302,12 @@ std::string RendererName(SDL_Renderer* renderer) {
 BENCHMARK_DEFINE_F(RenderBench, OurRenderDevice)(benchmark::State& state) {
     SdlRenderDevice device(stage->window, engine::SdlFont::Locate(std::nullopt), KindOf(state));
     device.Present(stage->frame); // every texture made before the clock runs
-    for (auto _ : state) device.Present(engine::Frame::Of(stage->field.Scene()));
+    // Taken again into one kept frame each time, as the engine takes its own.
+    engine::Frame taken;
+    for (auto _ : state) {
+        taken.Take(stage->field.Scene());
+        device.Present(taken);
+    }
     state.counters["items"] = static_cast<double>(stage->frame.World().Items().size());
 }
 BENCHMARK_REGISTER_F(RenderBench, OurRenderDevice)
