@@ -2,44 +2,7 @@
 
 #include "engine/GameObject.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace engine {
-
-Transform::Turn Transform::Turn::Of(float degrees) {
-    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-    return {std::cos(radians), std::sin(radians)};
-}
-
-Transform::Affine Transform::Affine::Of(Vector3 position, Turn turn, Vector3 scale) {
-    const auto [cosine, sine] = turn;
-    return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y,
-            position.x,       position.y,     scale.z,         position.z};
-}
-
-Transform::Affine Transform::Affine::Then(const Affine& inner) const {
-    return {a * inner.a + c * inner.b,
-            b * inner.a + d * inner.b,
-            a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d,
-            a * inner.tx + c * inner.ty + tx,
-            b * inner.tx + d * inner.ty + ty,
-            sz * inner.sz,
-            sz * inner.tz + tz};
-}
-
-Vector3 Transform::Affine::Point(Vector3 p) const {
-    return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz};
-}
-
-Vector3 Transform::Affine::InversePoint(Vector3 p) const {
-    const float determinant = a * d - b * c;
-    if (determinant == 0 || sz == 0) return Vector3::Zero();
-    const float x = p.x - tx;
-    const float y = p.y - ty;
-    return {(d * x - c * y) / determinant, (a * y - b * x) / determinant, (p.z - tz) / sz};
-}
 
 Transform* Transform::Parent() const {
     GameObject* parent = owner.Parent();
@@ -54,11 +17,8 @@ void Transform::Invalidate() {
 }
 
 void Transform::Refresh() const {
-    if (!SameBits(turnedBy, localEulerZ)) {
-        localTurn = Turn::Of(localEulerZ);
-        turnedBy = localEulerZ;
-    }
-    const Affine local = Affine::Of(localPosition, localTurn, localScale);
+    const Turn& turn = localTurn.For(localEulerZ);
+    const Affine local = Affine::Of(localPosition, turn, localScale);
     const float turnedBefore = worldEulerZ;
     if (const Transform* parent = Parent()) {
         const Transform& above = parent->Fresh();
@@ -73,7 +33,7 @@ void Transform::Refresh() const {
     // Under an unturned parent the world turn is the local one, to the bit; an unchanged
     // world angle keeps the turn it had.
     if (SameBits(worldEulerZ, localEulerZ)) {
-        worldTurn = localTurn;
+        worldTurn = turn;
     } else if (!SameBits(worldEulerZ, turnedBefore)) {
         worldTurn = Turn::Of(worldEulerZ);
     }

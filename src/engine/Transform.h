@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/Affine.h"
+#include "engine/KeptTurn.h"
+#include "engine/Turn.h"
 #include "engine/Vector3.h"
 
 #include <bit>
@@ -56,26 +59,6 @@ public:
 private:
     friend class GameObject;
 
-    // The cosine and sine of a turn given in degrees.
-    struct Turn {
-        float cosine;
-        float sine;
-
-        static Turn Of(float degrees);
-    };
-
-    // x/y as a 2D affine map, z as its own scale and offset: rotation is only ever about z.
-    struct Affine {
-        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-        float sz = 1, tz = 0;
-
-        static Affine Of(Vector3 position, Turn turn, Vector3 scale);
-        // This map applied after `inner`.
-        Affine Then(const Affine& inner) const;
-        Vector3 Point(Vector3 p) const;
-        Vector3 InversePoint(Vector3 p) const;
-    };
-
     // Equal to the bit, so that storing one over the other changes nothing at all (0 and -0
     // differ, a NaN matches itself).
     static bool SameBits(float a, float b) {
@@ -111,10 +94,9 @@ private:
     mutable float worldEulerZ = 0;
     mutable Vector3 lossyScale = Vector3::One();
     mutable bool dirty = true;
-    // The turn of `localEulerZ` as it was at the last refresh: a transform that only moves
-    // or scales is refreshed without working out the same cosine and sine again.
-    mutable float turnedBy = 0;
-    mutable Turn localTurn{1, 0};
+    // The turn of `localEulerZ`: a transform that only moves or scales is refreshed without
+    // working out the same cosine and sine again.
+    mutable KeptTurn localTurn;
 };
 
 } // namespace engine
