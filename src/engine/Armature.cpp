@@ -16,17 +16,6 @@ namespace engine {
 
 namespace {
 
-// The scale a bone shows at within the bone tree: a slot standing outside that tree needs it to
-// look as large as its bone.
-Vector3 ScaleWithin(const GameObject& bone, const GameObject& treeRoot) {
-    Vector3 scale = Vector3::One();
-    for (const GameObject* object = &bone; object && object != &treeRoot;
-         object = object->Parent()) {
-        scale = Vector3::Scale(scale, object->GetTransform().LocalScale());
-    }
-    return scale;
-}
-
 GameObject& MakeTransientChild(GameObject& parent, std::string name) {
     GameObject& child = parent.GetScene().CreateObject(std::move(name), &parent);
     child.SetTransient(true);
@@ -50,19 +39,12 @@ void Armature::Build() {
         throw DataError("Armature on \"" + GetGameObject().Name() + "\" names no \"file\"");
     }
     data = &ArmatureLibrary::Of(GetGameObject().GetScene()).Get(file);
-    BuildBones();
     BuildSlots();
     ApplyPose();
 }
 
-void Armature::BuildBones() {
-    bonesRoot = &MakeTransientChild(GetGameObject(), "bones");
-    for (const ArmatureData::Bone& bone : data->bones) {
-        GameObject* parent = bone.parent ? bones[*bone.parent] : bonesRoot;
-        bones.push_back(&GetGameObject().GetScene().CreateObject(bone.name, parent));
-    }
-}
-
+// "slots" is never moved, turned or scaled, so a slot's local place is its place within the
+// figure.
 void Armature::BuildSlots() {
     GameObject& slotsRoot = MakeTransientChild(GetGameObject(), "slots");
     for (const ArmatureData::Slot& slot : data->slots) {
@@ -140,9 +122,9 @@ void Armature::RemoveEventListener(ArmatureEventType type, const Listener& liste
     listeners.Remove(type, listener);
 }
 
-GameObject* Armature::Bone(std::string_view name) const {
+const BonePlacement* Armature::Bone(std::string_view name) const {
     const std::optional<std::size_t> index = data ? data->FindBone(name) : std::nullopt;
-    return index ? bones[*index] : nullptr;
+    return index ? &skeleton.Local(*index) : nullptr;
 }
 
 SpriteRenderer* Armature::Slot(std::string_view name) const {
@@ -170,27 +152,19 @@ void Armature::Advance(double seconds) {
 void Armature::ApplyPose() {
     if (!data) return;
     pose.Blend(*data, states);
-    for (std::size_t i = 0; i < bones.size(); ++i) PlaceBone(i, pose.boneOffsets[i]);
+    skeleton.Place(*data, pose);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         PlaceSlot(i);
         slots[i]->color = pose.slotColors[i] * colorMultiplier;
     }
 }
 
-void Armature::PlaceBone(std::size_t bone, const BoneOffset& offset) {
-    const ArmatureData::Bone& setup = data->bones[bone];
-    Transform& transform = bones[bone]->GetTransform();
-    transform.SetLocalPosition({setup.x + offset.x, setup.y + offset.y, 0});
-    transform.SetLocalEulerZ(setup.rotation + offset.rotation);
-    transform.SetLocalScale({setup.scaleX * offset.scaleX, setup.scaleY * offset.scaleY, 1});
-}
-
 void Armature::PlaceSlot(std::size_t slot) {
-    const GameObject& bone = *bones[data->slots[slot].bone];
+    const BonePlacement& bone = skeleton.WithinFigure(data->slots[slot].bone);
     Transform& transform = slots[slot]->GetTransform();
-    transform.SetPosition(bone.GetTransform().Position());
-    transform.SetEulerZ(bone.GetTransform().EulerZ());
-    transform.SetLocalScale(ScaleWithin(bone, *bonesRoot));
+    transform.SetLocalPosition(bone.position);
+    transform.SetLocalEulerZ(bone.eulerZ);
+    transform.SetLocalScale(bone.scale);
 }
 
 } // namespace engine

@@ -4,7 +4,9 @@
 #include "engine/ArmatureEvent.h"
 #include "engine/ArmatureListeners.h"
 #include "engine/ArmaturePose.h"
+#include "engine/ArmatureSkeleton.h"
 #include "engine/Behaviour.h"
+#include "engine/BonePlacement.h"
 #include "engine/Color.h"
 #include "engine/Renderer.h"
 
@@ -19,9 +21,10 @@ class SpriteRenderer;
 
 // A skeletal figure in the world (an enemy's body, a spell's effect): the bones, slots and
 // animations of its file, played by name and drawn as sprites. It shows itself through objects
-// it makes below its own: "bones", the bone tree, and "slots", one object with a SpriteRenderer
-// per slot, which follows its bone. Both are transient, so a copy of the object (a pooled enemy)
-// leaves them out and makes its own.
+// it makes below its own: "slots", and below it one object with a SpriteRenderer per slot,
+// placed where the slot's bone stands within the figure. The bones are no objects of the scene,
+// only places the armature works out. The slot objects are transient, so a copy of the object (a
+// pooled enemy) leaves them out and makes its own.
 //
 // Every slot is drawn on the armature's sorting layer at the armature's sorting order; the slot
 // objects stand in draw order below "slots", so the scene order that decides between equal
@@ -80,9 +83,10 @@ public:
     void AddEventListener(ArmatureEventType type, const Listener& listener);
     void RemoveEventListener(ArmatureEventType type, const Listener& listener);
 
-    // The object of a bone, or the renderer of a slot, by the name the file gives it; null
-    // when there is none or the armature has not been made yet.
-    GameObject* Bone(std::string_view name) const;
+    // Where a bone stands against its parent bone in the pose of the last step, or the renderer
+    // of a slot, by the name the file gives it; null when there is none or the armature has not
+    // been made yet.
+    const BonePlacement* Bone(std::string_view name) const;
     SpriteRenderer* Slot(std::string_view name) const;
 
 private:
@@ -91,12 +95,10 @@ private:
 
     // Reads the file and makes the bones and slots, once.
     void Build();
-    void BuildBones();
     void BuildSlots();
     bool Begin(std::string_view name, int playTimes, float fadeTime);
     void Advance(double seconds);
     void ApplyPose();
-    void PlaceBone(std::size_t bone, const BoneOffset& offset);
     void PlaceSlot(std::size_t slot);
 
     // Settings: the file is named without its extension, "Armature/slime".
@@ -106,9 +108,7 @@ private:
     float timeScale = 1;
 
     const ArmatureData* data = nullptr;
-    GameObject* bonesRoot = nullptr;
-    // By bone and by slot, as the data lists them.
-    std::vector<GameObject*> bones;
+    // By slot, as the data lists them.
     std::vector<SpriteRenderer*> slots;
     // The last one played leads: it alone raises events, and it is the "last animation".
     std::vector<AnimationState> states;
@@ -116,6 +116,7 @@ private:
     ArmatureListeners listeners;
     // Kept from frame to frame only so that their storage is: each step overwrites them.
     ArmaturePose pose;
+    ArmatureSkeleton skeleton;
     std::vector<ArmatureEvent> raised;
 };
 

@@ -111,7 +111,8 @@ protected:
     void Step(double seconds) { world.GetRunner().StepFrame(seconds); }
     void StepFrames(int count) { world.GetRunner().StepFrames(count); }
 
-    static Vector3 Local(const GameObject& object) { return object.GetTransform().LocalPosition(); }
+    // Where the arm stands against the hip.
+    static Vector3 ArmAt(const Armature& armature) { return armature.Bone("arm")->position; }
 
     support::TestWorld world;
 };
@@ -123,10 +124,11 @@ TEST_F(ArmatureTest, ShowsItsFileInTheSetupPoseWithSlotsInDrawOrder) {
     EXPECT_EQ(armature.AnimationNames(), (std::vector<std::string>{"walk", "attack", "idle"}));
     EXPECT_EQ(armature.LastAnimationName(), "");
     EXPECT_FALSE(armature.IsCompleted());
-    ASSERT_EQ(armature.Bone("arm"), object.Find("bones/hip/arm"));
-    EXPECT_EQ(Local(*armature.Bone("arm")), Vector3(2, 0, 0));
-    EXPECT_FLOAT_EQ(armature.Bone("arm")->GetTransform().LocalEulerZ(), 90);
-    EXPECT_EQ(armature.Bone("arm")->GetTransform().LocalScale(), Vector3(2, 1, 1));
+    const engine::BonePlacement* arm = armature.Bone("arm");
+    ASSERT_NE(arm, nullptr);
+    EXPECT_EQ(arm->position, Vector3(2, 0, 0));
+    EXPECT_FLOAT_EQ(arm->eulerZ, 90);
+    EXPECT_EQ(arm->scale, Vector3(2, 1, 1));
 
     const GameObject& slots = *object.Find("slots");
     ASSERT_EQ(slots.ChildCount(), 2u);
@@ -166,10 +168,10 @@ TEST_F(ArmatureTest, APoseLiesOnTheLinesBetweenKeysAndSlotsFollowTheirBones) {
         armature.Play("walk");
         if (c.time > 0) Step(c.time);
 
-        const engine::Transform& arm = armature.Bone("arm")->GetTransform();
-        support::ExpectNear(arm.LocalPosition(), c.armLocal, what);
-        EXPECT_NEAR(arm.LocalEulerZ(), c.armTurn, 1e-4) << what;
-        support::ExpectNear(arm.LocalScale(), {c.armStretch, 1, 1}, what);
+        const engine::BonePlacement& arm = *armature.Bone("arm");
+        support::ExpectNear(arm.position, c.armLocal, what);
+        EXPECT_NEAR(arm.eulerZ, c.armTurn, 1e-4) << what;
+        support::ExpectNear(arm.scale, {c.armStretch, 1, 1}, what);
         const engine::Transform& front = armature.Slot("front")->GetTransform();
         support::ExpectNear(front.Position(), c.frontAt, what);
         EXPECT_NEAR(front.EulerZ(), c.frontTurn, 1e-4) << what;
@@ -245,7 +247,7 @@ TEST_F(ArmatureTest, AnAttackStrikesAtItsFrameCompletesAtItsEndAndHoldsItsLastPo
     EXPECT_TRUE(armature.IsCompleted());
     StepFrames(60);
     EXPECT_EQ(heard.events.size(), 2u);
-    support::ExpectNear(Local(*armature.Bone("arm")), {3, 0, 0}, "the last pose");
+    support::ExpectNear(ArmAt(armature), {3, 0, 0}, "the last pose");
 }
 
 TEST_F(ArmatureTest, ResettingStandsTheFigureInItsSetupPoseWithNothingPlaying) {
@@ -260,7 +262,7 @@ TEST_F(ArmatureTest, ResettingStandsTheFigureInItsSetupPoseWithNothingPlaying) {
 
     EXPECT_EQ(armature.LastAnimationName(), "");
     EXPECT_FALSE(armature.IsCompleted());
-    EXPECT_EQ(Local(*armature.Bone("arm")), Vector3(2, 0, 0));
+    EXPECT_EQ(ArmAt(armature), Vector3(2, 0, 0));
     EXPECT_EQ(armature.Slot("back")->color, Color(1, 1, 1, 0.5f));
     EXPECT_TRUE(heard.events.empty());
 }
@@ -268,7 +270,7 @@ TEST_F(ArmatureTest, ResettingStandsTheFigureInItsSetupPoseWithNothingPlaying) {
 // "walk" slides the arm along x, "idle" lifts it by 4: their weights show in the pose.
 TEST_F(ArmatureTest, FadingInMixesThePosesByWeightsThatMoveOverTheFadeTime) {
     Armature& armature = Make();
-    const auto arm = [&armature] { return Local(*armature.Bone("arm")); };
+    const auto arm = [&armature] { return ArmAt(armature); };
     armature.Play("walk");
     Step(0.25);
 
@@ -303,7 +305,7 @@ TEST_F(ArmatureTest, AnAnimationFadingOutRaisesNoEventsAndAFadeFromNothingRisesF
     armature.ResetAnimation();
     armature.FadeIn("idle");
     Step(0.25);
-    support::ExpectNear(Local(*armature.Bone("arm")), {2, 2, 0}, "half-way up from the setup");
+    support::ExpectNear(ArmAt(armature), {2, 2, 0}, "half-way up from the setup");
 }
 
 // A listener may stop listening, itself or another, while an event goes out; one taken out
@@ -383,18 +385,18 @@ TEST_F(ArmatureTest, TimeScaleZeroFreezesPoseFadesAndEventsAndTwoDoublesTheSpeed
     armature.Play("walk");
     armature.FadeIn("attack", 0.5f);
     Step(0.25);
-    const Vector3 frozenAt = Local(*armature.Bone("arm"));
+    const Vector3 frozenAt = ArmAt(armature);
 
     armature.SetTimeScale(0);
     StepFrames(600);
-    EXPECT_EQ(Local(*armature.Bone("arm")), frozenAt);
+    EXPECT_EQ(ArmAt(armature), frozenAt);
     EXPECT_TRUE(heard.events.empty());
     EXPECT_FLOAT_EQ(armature.TimeScale(), 0);
 
     armature.SetTimeScale(2);
     Step(0.125);
     EXPECT_EQ(heard.events, (std::vector<std::string>{"attack: attackTrigger"}));
-    support::ExpectNear(Local(*armature.Bone("arm")), {2.5f, 0, 0}, "all attack, at 0.5 s");
+    support::ExpectNear(ArmAt(armature), {2.5f, 0, 0}, "all attack, at 0.5 s");
     Step(0.25);
     EXPECT_TRUE(armature.IsCompleted());
 
@@ -444,7 +446,7 @@ TEST_F(ArmatureTest, SortingGoesToEverySlotFromTheTemplateAndFromCode) {
 
 // A pool copies a live enemy; the copy's armature makes its own bones and slots, so the copy
 // must not bring the original's along.
-TEST_F(ArmatureTest, ACopiedArmatureObjectHasExactlyOneSetOfBonesAndSlots) {
+TEST_F(ArmatureTest, ACopiedArmatureObjectHasExactlyOneSetOfSlots) {
     GameObject& enemy = Build(json::parse(R"({
         "name": "enemy01", "children": [{"name": "model", "children": [{"name": "Armature",
             "components": [{"type": "Armature", "file": "Armature/figure"}]}]}]
@@ -458,9 +460,8 @@ TEST_F(ArmatureTest, ACopiedArmatureObjectHasExactlyOneSetOfBonesAndSlots) {
 
     for (GameObject* object : {&enemy, &copy, &copyOfCopy}) {
         const GameObject& model = *object->Find("model/Armature");
-        ASSERT_EQ(model.ChildCount(), 2u) << "bones and slots, once";
+        ASSERT_EQ(model.ChildCount(), 1u) << "slots, once";
         EXPECT_EQ(model.Find("slots")->ChildCount(), 2u);
-        EXPECT_EQ(model.Find("bones")->ChildCount(), 1u);
         EXPECT_EQ(object->GetComponentsInChildren<SpriteRenderer>(true).size(), 2u);
         EXPECT_EQ(object->GetComponentsInChildren<Armature>(true).size(), 1u);
     }
