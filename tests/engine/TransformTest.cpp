@@ -1,5 +1,6 @@
 #include "engine/Transform.h"
 
+#include "engine/Affine.h"
 #include "engine/GameObject.h"
 #include "support/ExpectNear.h"
 #include "support/Printers.h"
@@ -149,33 +150,9 @@ TEST(Transform, ZIsCarriedThroughUnturned) {
 // them to the bit, whatever changed since the last read.
 namespace walk {
 
-struct Affine {
-    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-    float sz = 1, tz = 0;
-
-    Affine Then(const Affine& inner) const {
-        return {a * inner.a + c * inner.b,
-                b * inner.a + d * inner.b,
-                a * inner.c + c * inner.d,
-                b * inner.c + d * inner.d,
-                a * inner.tx + c * inner.ty + tx,
-                b * inner.tx + d * inner.ty + ty,
-                sz * inner.sz,
-                sz * inner.tz + tz};
-    }
-
-    Vector3 Point(Vector3 p) const {
-        return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz};
-    }
-
-    Vector3 InversePoint(Vector3 p) const {
-        const float determinant = a * d - b * c;
-        if (determinant == 0 || sz == 0) return Vector3::Zero();
-        const float x = p.x - tx;
-        const float y = p.y - ty;
-        return {(d * x - c * y) / determinant, (a * y - b * x) / determinant, (p.z - tz) / sz};
-    }
-};
+// The map's own arithmetic is shared; what is checked is that what the transform keeps matches
+// a walk of the chain made afresh.
+using engine::Affine;
 
 float Radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180.0f;
