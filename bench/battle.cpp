@@ -5,9 +5,9 @@
 #include "app/StageLoop.h"
 #include "balance/ConfigManager.h"
 #include "battle/EnemyManager.h"
-#include "core/Game.h"
-#include "core/GameLoader.h"
 #include "engine/Resources.h"
+#include "game/Game.h"
+#include "game/GameLoader.h"
 #include "persistence/SaveData.h"
 
 #include <benchmark/benchmark.h>

@@ -1,11 +1,11 @@
 // What one frame costs: the scene's passes over many behaviours, routines stepped every frame,
 // and a whole headless game booted and run for ten seconds of play.
 
-#include "core/Game.h"
 #include "engine/Behaviour.h"
 #include "engine/Clock.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "game/Game.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,15 +3,15 @@
 // must stay well inside a frame.
 
 #include "balance/ConfigManager.h"
-#include "battle/BattleTables.h"
 #include "battle/SkillManager.h"
-#include "core/Deployment.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "game/BattleTables.h"
+#include "game/SavedState.h"
+#include "persistence/Deployment.h"
 #include "persistence/SaveData.h"
-#include "persistence/SavedState.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,8 +9,6 @@
 #include "battle/NormalArrow.h"
 #include "battle/SpawnManager.h"
 #include "battle/Tower.h"
-#include "core/Game.h"
-#include "core/GameLoader.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Frame.h"
@@ -26,6 +24,8 @@
 #include "engine/sdl/SdlRenderDevice.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
+#include "game/Game.h"
+#include "game/GameLoader.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

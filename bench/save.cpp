@@ -2,14 +2,14 @@
 // a value decoding, and every write two encodings and a write that is on disk when it returns;
 // the game reads keys freely, several in one operation.
 
-#include "core/Deployment.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SqlitePreferenceStore.h"
+#include "game/SavedState.h"
+#include "persistence/Deployment.h"
 #include "persistence/SaveData.h"
-#include "persistence/SavedState.h"
 #include "persistence/Tool_RunTime.h"
 
 #include <benchmark/benchmark.h>

@@ -10,7 +10,7 @@
 
 #include "alloc/AllocationCounter.h"
 #include "balance/ConfigManager.h"
-#include "battle/CFG_Enemy.h"
+#include "core/CFG_Enemy.h"
 #include "engine/Resources.h"
 #include "support/SteadyBattle.h"
 

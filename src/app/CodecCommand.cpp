@@ -1,9 +1,9 @@
 #include "app/CodecCommand.h"
 
 #include "app/BadInput.h"
-#include "core/Deployment.h"
 #include "engine/Resources.h"
 #include "persistence/CodecError.h"
+#include "persistence/Deployment.h"
 #include "persistence/Tool_RunTime.h"
 
 #include <istream>

@@ -3,9 +3,9 @@
 #include "app/CannotStart.h"
 #include "app/StageLoop.h"
 #include "balance/ConfigManager.h"
-#include "core/Game.h"
-#include "core/GameLoader.h"
 #include "engine/HeadlessRenderDevice.h"
+#include "game/Game.h"
+#include "game/GameLoader.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

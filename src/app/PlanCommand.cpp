@@ -4,7 +4,7 @@
 #include "app/PlanPrinter.h"
 #include "app/SavePreparation.h"
 #include "app/WholeNumberIn.h"
-#include "battle/Eu_EnemyType.h"
+#include "core/Eu_EnemyType.h"
 #include "persistence/SaveData.h"
 
 #include <ostream>

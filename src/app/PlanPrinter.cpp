@@ -1,7 +1,7 @@
 #include "app/PlanPrinter.h"
 
 #include "balance/ConfigManager.h"
-#include "battle/Eu_EnemyType.h"
+#include "core/Eu_EnemyType.h"
 #include "persistence/SaveData.h"
 
 #include <fmt/format.h>

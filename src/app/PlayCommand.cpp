@@ -5,9 +5,8 @@
 #include "app/SimCommand.h"
 #include "app/StageLoop.h"
 #include "app/WholeNumberIn.h"
-#include "core/Game.h"
-#include "engine/sdl/FramePacer.h"
 #include "engine/Application.h"
+#include "engine/sdl/FramePacer.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlError.h"
 #include "engine/sdl/SdlFont.h"
@@ -15,6 +14,7 @@
 #include "engine/sdl/SdlRenderDevice.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
+#include "game/Game.h"
 #include "platform/DesktopURLOpener.h"
 
 #include <fmt/format.h>

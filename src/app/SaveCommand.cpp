@@ -1,12 +1,12 @@
 #include "app/SaveCommand.h"
 
 #include "app/BadInput.h"
-#include "core/Deployment.h"
 #include "engine/Engine.h"
+#include "game/SavedState.h"
+#include "persistence/Deployment.h"
 #include "persistence/Eu_FX.h"
 #include "persistence/FXValueRule.h"
 #include "persistence/SaveData.h"
-#include "persistence/SavedState.h"
 #include "persistence/TestVer.h"
 
 #include <fmt/format.h>

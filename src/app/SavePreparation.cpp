@@ -1,6 +1,6 @@
 #include "app/SavePreparation.h"
 
-#include "core/GameLoader.h"
+#include "game/GameLoader.h"
 #include "persistence/SaveData.h"
 
 namespace td {

@@ -4,8 +4,8 @@
 #include "battle/EnemyManager.h"
 #include "battle/SpawnManager.h"
 #include "battle/Wall.h"
-#include "core/Game.h"
-#include "core/GameLoader.h"
+#include "game/Game.h"
+#include "game/GameLoader.h"
 #include "persistence/SaveData.h"
 
 #include <fmt/format.h>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "balance/AttackConfig.h"
-#include "balance/CFG_MagicGemLv.h"
 #include "balance/EnemySquadManager.h"
 #include "balance/GemLevelEffect.h"
 #include "balance/SpawnInfo.h"
-#include "balance/UpgradePrices.h"
-#include "battle/Eu_EnemyType.h"
-#include "battle/Eu_SkillName.h"
+#include "core/CFG_MagicGemLv.h"
+#include "core/Eu_EnemyType.h"
+#include "core/Eu_SkillName.h"
+#include "core/UpgradePrices.h"
 #include "engine/Singleton.h"
 #include "engine/Vector3.h"
 #include "persistence/Eu_TestVer.h"

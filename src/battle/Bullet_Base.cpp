@@ -1,10 +1,10 @@
 #include "battle/Bullet_Base.h"
 
-#include "core/GameLoader.h"
 #include "core/GameObjectPool.h"
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "game/GameLoader.h"
 
 namespace td {
 

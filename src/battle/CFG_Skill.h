@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/CFG_Skill_Data.h"
-#include "battle/Eu_SkillName.h"
+#include "core/Eu_SkillName.h"
 
 #include <array>
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "battle/CFG_Enemy_Data.h"
 #include "battle/DBEffOwner.h"
 #include "battle/EU_InvisibStep.h"
-#include "battle/Eu_EnemyType.h"
-#include "battle/Eu_SkillName.h"
+#include "core/CFG_Enemy_Data.h"
+#include "core/Eu_EnemyType.h"
+#include "core/Eu_SkillName.h"
 #include "engine/Behaviour.h"
 #include "engine/Vector3.h"
 

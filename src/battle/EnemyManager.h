@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/CFG_Enemy.h"
-#include "battle/Eu_SkillName.h"
+#include "core/CFG_Enemy.h"
+#include "core/Eu_SkillName.h"
 #include "engine/Singleton.h"
 #include "engine/Vector3.h"
 

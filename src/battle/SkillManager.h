@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/CFG_Skill.h"
-#include "battle/Eu_SkillName.h"
 #include "battle/SkillInfo.h"
+#include "core/Eu_SkillName.h"
 #include "engine/Singleton.h"
 
 #include <map>

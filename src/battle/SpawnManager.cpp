@@ -3,14 +3,14 @@
 #include "balance/ConfigManager.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyManager.h"
-#include "battle/Eu_EnemyType.h"
+#include "core/Eu_EnemyType.h"
 #include "core/EventManager.h"
-#include "core/GameLoader.h"
 #include "core/GameObjectPool.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
+#include "game/GameLoader.h"
 #include "ui/UILayer.h"
 
 #include <fmt/format.h>

@@ -10,7 +10,6 @@
 #include "battle/SkillParam.h"
 #include "battle/SpriteAlphaGroup.h"
 #include "core/EventManager.h"
-#include "core/GameLoader.h"
 #include "core/GameObjectPool.h"
 #include "core/MarkReport.h"
 #include "engine/Animator.h"
@@ -19,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "game/GameLoader.h"
 #include "persistence/SaveData.h"
 
 #include <fmt/format.h>

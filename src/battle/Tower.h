@@ -1,8 +1,8 @@
 #pragma once
 
 #include "balance/AttackConfig.h"
-#include "battle/Eu_SkillName.h"
 #include "core/Eu_ResName.h"
+#include "core/Eu_SkillName.h"
 #include "core/ItemPool.h"
 #include "engine/Behaviour.h"
 #include "engine/Singleton.h"

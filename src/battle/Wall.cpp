@@ -2,9 +2,9 @@
 
 #include "balance/ConfigManager.h"
 #include "core/EventManager.h"
-#include "core/GameLoader.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "game/GameLoader.h"
 
 namespace td {
 

@@ -1,7 +1,7 @@
 #include "persistence/FXValueRule.h"
 
-#include "battle/Eu_EnemyType.h"
-#include "battle/Eu_SkillName.h"
+#include "core/Eu_EnemyType.h"
+#include "core/Eu_SkillName.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>

@@ -1,9 +1,9 @@
 #include "persistence/SaveData.h"
 
 #include "balance/ConfigManager.h"
-#include "balance/UpgradePrices.h"
-#include "battle/Eu_EnemyType.h"
+#include "core/Eu_EnemyType.h"
 #include "core/EventManager.h"
+#include "core/UpgradePrices.h"
 #include "engine/ClampedToInt.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"

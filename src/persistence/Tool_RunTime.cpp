@@ -1,6 +1,5 @@
 #include "persistence/Tool_RunTime.h"
 
-#include "core/Deployment.h"
 #include "engine/GameObject.h"
 #include "engine/NumberText.h"
 #include "engine/RectTransform.h"
@@ -9,6 +8,7 @@
 #include "persistence/Aes256Cbc.h"
 #include "persistence/Base64.h"
 #include "persistence/CodecError.h"
+#include "persistence/Deployment.h"
 #include "persistence/Gzip.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "services/PrivacyPolicy.h"
 
-#include "core/Deployment.h"
-#include "core/GameLoader.h"
 #include "core/GameObjectPool.h"
 #include "engine/GameObject.h"
+#include "game/GameLoader.h"
+#include "persistence/Deployment.h"
 #include "platform/Platform.h"
 #include "ui/UILayer.h"
 

@@ -1,8 +1,8 @@
 #include "ui/UI_Resolution.h"
 
-#include "battle/CameraManager.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Time.h"
+#include "ui/CameraManager.h"
 #include "ui/UILayer.h"
 
 namespace td {

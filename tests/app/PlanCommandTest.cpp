@@ -1,7 +1,7 @@
 #include "engine/Random.h"
 #include "engine/SqlitePreferenceStore.h"
+#include "game/SavedState.h"
 #include "persistence/SaveData.h"
-#include "persistence/SavedState.h"
 #include "support/CodecSettings.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"

@@ -4,11 +4,11 @@
 #include "battle/Enemy.h"
 #include "battle/EnemyManager.h"
 #include "battle/Wall.h"
-#include "core/GameLoader.h"
 #include "core/GameObjectPool.h"
 #include "engine/Armature.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/GameLoader.h"
 #include "support/BattleFixture.h"
 #include "support/ExpectNear.h"
 

@@ -8,10 +8,10 @@
 #include "battle/SpawnManager.h"
 #include "battle/Tower.h"
 #include "battle/Wall.h"
-#include "core/GameLoader.h"
 #include "engine/Armature.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
+#include "game/GameLoader.h"
 #include "persistence/SaveData.h"
 #include "support/BattleFixture.h"
 

@@ -3,11 +3,11 @@
 #include "balance/ConfigManager.h"
 #include "battle/Enemy.h"
 #include "core/EventManager.h"
-#include "core/GameLoader.h"
 #include "core/GameObjectPool.h"
 #include "engine/Armature.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
+#include "game/GameLoader.h"
 #include "support/BattleFixture.h"
 #include "support/FloatEvents.h"
 

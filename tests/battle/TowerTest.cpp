@@ -5,10 +5,10 @@
 #include "battle/EnemyManager.h"
 #include "battle/NormalArrow.h"
 #include "core/EventManager.h"
-#include "core/GameLoader.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/GameLoader.h"
 #include "support/BattleFixture.h"
 
 #include <gmock/gmock.h>

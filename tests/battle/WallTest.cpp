@@ -1,9 +1,9 @@
 #include "battle/Wall.h"
 
 #include "balance/ConfigManager.h"
-#include "core/GameLoader.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "game/GameLoader.h"
 #include "persistence/SaveData.h"
 #include "support/BattleFixture.h"
 #include "support/FloatEvents.h"

@@ -1,10 +1,10 @@
 #include "persistence/Tool_RunTime.h"
 
-#include "core/Deployment.h"
 #include "engine/GameObject.h"
 #include "engine/Unicode.h"
 #include "persistence/Base64.h"
 #include "persistence/CodecError.h"
+#include "persistence/Deployment.h"
 #include "persistence/UIFX.h"
 #include "support/CodecSettings.h"
 #include "support/Printers.h"

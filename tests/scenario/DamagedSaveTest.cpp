@@ -1,4 +1,4 @@
-#include "core/GameLoader.h"
+#include "game/GameLoader.h"
 #include "persistence/Eu_FX.h"
 #include "persistence/SaveData.h"
 #include "persistence/Tool_RunTime.h"

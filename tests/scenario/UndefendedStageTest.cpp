@@ -1,6 +1,6 @@
 #include "battle/SpawnManager.h"
 #include "battle/Wall.h"
-#include "core/GameLoader.h"
+#include "game/GameLoader.h"
 #include "persistence/SaveData.h"
 #include "support/BattleFixture.h"
 #include "support/FloatEvents.h"

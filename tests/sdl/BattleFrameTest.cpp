@@ -1,5 +1,5 @@
 #include "battle/Enemy.h"
-#include "battle/Eu_EnemyType.h"
+#include "core/Eu_EnemyType.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "support/BattleFixture.h"

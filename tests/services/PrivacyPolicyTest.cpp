@@ -1,11 +1,11 @@
 #include "services/PrivacyPolicy.h"
 
-#include "core/Deployment.h"
-#include "core/GameLoader.h"
 #include "core/GameObjectPool.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "game/GameLoader.h"
+#include "persistence/Deployment.h"
 #include "persistence/SaveData.h"
 #include "platform/RecordingURLOpener.h"
 #include "support/BattleFixture.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/BattleTables.h"
 #include "engine/Resources.h"
+#include "game/BattleTables.h"
 #include "persistence/Eu_FX.h"
 #include "support/SaveFixture.h"
 

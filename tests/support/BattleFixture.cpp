@@ -7,8 +7,8 @@
 #include "battle/SpawnManager.h"
 #include "battle/Tower.h"
 #include "battle/Wall.h"
-#include "core/GameLoader.h"
 #include "engine/GameObject.h"
+#include "game/GameLoader.h"
 
 #include <string>
 #include <utility>

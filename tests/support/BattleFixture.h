@@ -1,7 +1,7 @@
 #pragma once
 
 #include "balance/SpawnInfo.h"
-#include "battle/Eu_EnemyType.h"
+#include "core/Eu_EnemyType.h"
 #include "core/Eu_ResName.h"
 #include "engine/Vector3.h"
 #include "support/GameFixture.h"

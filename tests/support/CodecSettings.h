@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Deployment.h"
 #include "engine/Resources.h"
+#include "persistence/Deployment.h"
 
 namespace support {
 

@@ -1,11 +1,11 @@
 #include "support/GameFixture.h"
 
-#include "core/GameLoader.h"
 #include "engine/Camera.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "game/GameLoader.h"
 #include "persistence/SaveData.h"
 #include "persistence/Tool_RunTime.h"
 #include "platform/RecordingURLOpener.h"

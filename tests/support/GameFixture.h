@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Game.h"
 #include "engine/Application.h"
 #include "engine/HeadlessAudioDevice.h"
+#include "game/Game.h"
 #include "persistence/Eu_FX.h"
 #include "support/LogCapture.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Random.h"
+#include "game/SavedState.h"
 #include "persistence/Eu_FX.h"
-#include "persistence/SavedState.h"
 #include "support/CodecSettings.h"
 #include "support/SceneRunner.h"
 

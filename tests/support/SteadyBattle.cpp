@@ -7,13 +7,13 @@
 #include "battle/NormalArrow.h"
 #include "battle/SpawnManager.h"
 #include "battle/Tower.h"
-#include "core/GameLoader.h"
 #include "core/GameObjectPool.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessRenderDevice.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Resources.h"
+#include "game/GameLoader.h"
 #include "persistence/SaveData.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/Eu_EnemyType.h"
-#include "core/Game.h"
+#include "core/Eu_EnemyType.h"
+#include "game/Game.h"
 
 #include <array>
 #include <cstddef>

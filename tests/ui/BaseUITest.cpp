@@ -1,11 +1,11 @@
 #include "ui/BaseUI.h"
 
-#include "battle/CameraManager.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "support/GameFixture.h"
+#include "ui/CameraManager.h"
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Deployment.h"
 #include "engine/Engine.h"
 #include "engine/Singleton.h"
+#include "persistence/Deployment.h"
 #include "platform/Platform.h"
 
 namespace td {

@@ -1,4 +1,4 @@
-#include "persistence/SavedState.h"
+#include "game/SavedState.h"
 
 namespace td {
 

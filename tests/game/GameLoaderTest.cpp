@@ -1,4 +1,4 @@
-#include "core/GameLoader.h"
+#include "game/GameLoader.h"
 
 #include "balance/ConfigManager.h"
 #include "battle/Enemy.h"

@@ -1,4 +1,4 @@
-#include "battle/Eu_SkillName.h"
+#include "core/Eu_SkillName.h"
 
 #include "engine/EnumNames.h"
 

@@ -1,4 +1,4 @@
-#include "core/Deployment.h"
+#include "persistence/Deployment.h"
 
 #include "engine/DataError.h"
 #include "engine/Resources.h"

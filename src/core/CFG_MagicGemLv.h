@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/Eu_SkillName.h"
+#include "core/Eu_SkillName.h"
 
 namespace td {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/CFG_Enemy_Data.h"
+#include "core/CFG_Enemy_Data.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "battle/Eu_EnemyType.h"
+#include "core/Eu_EnemyType.h"
 
 #include "engine/EnumNames.h"
 

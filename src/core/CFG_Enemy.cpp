@@ -1,6 +1,6 @@
-#include "battle/CFG_Enemy.h"
+#include "core/CFG_Enemy.h"
 
-#include "battle/Eu_EnemyType.h"
+#include "core/Eu_EnemyType.h"
 #include "engine/DataError.h"
 #include "engine/JsonFieldReader.h"
 #include "engine/TableFile.h"

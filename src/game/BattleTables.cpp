@@ -1,4 +1,4 @@
-#include "battle/BattleTables.h"
+#include "game/BattleTables.h"
 
 namespace td {
 

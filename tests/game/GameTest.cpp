@@ -1,11 +1,11 @@
-#include "core/Game.h"
+#include "game/Game.h"
 
 #include "core/CoroutineManager.h"
 #include "core/DelayManager.h"
 #include "core/EventManager.h"
-#include "core/GameLoader.h"
 #include "core/GameObjectPool.h"
 #include "engine/SortingLayers.h"
+#include "game/GameLoader.h"
 #include "persistence/SaveData.h"
 #include "support/GameFixture.h"
 

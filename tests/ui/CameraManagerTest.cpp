@@ -1,4 +1,4 @@
-#include "battle/CameraManager.h"
+#include "ui/CameraManager.h"
 
 #include "engine/Camera.h"
 #include "engine/DataError.h"
