@@ -17,7 +17,6 @@
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
-#include "ui/UILayer.h"
 
 #include <fmt/format.h>
 
@@ -207,7 +206,7 @@ void Enemy::Explode(engine::Vector3 position) {
 
 void Enemy::ShowHit() {
     if (!hpBar) {
-        hpBar = UILayer::Instance()->GetHPBar();
+        hpBar = HPBar::Take();
         if (!hpBar) return;
         hpBar->SetTarget(&GetGameObject());
     }

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "persistence/Tool_RunTime.h"
 #include "ui/UILayer.h"
 
 #include <algorithm>
@@ -23,6 +24,13 @@ engine::Image* FillOf(const engine::GameObject& bar, const char* path) {
 }
 
 } // namespace
+
+HPBar* HPBar::Take() {
+    engine::GameObject* object = GameObjectPool::Instance()->GetObject("HPBar");
+    HPBar* bar = object ? object->GetComponent<HPBar>() : nullptr;
+    if (bar) Tool_RunTime::UISetParent(bar->GetTransform(), *UILayer::Instance()->HPBarLayer);
+    return bar;
+}
 
 void HPBar::Awake() {
     back = FillOf(GetGameObject(), "img_fillBack");

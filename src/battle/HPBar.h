@@ -18,6 +18,9 @@ public:
     // How fast the lost part drains away, in fill per second.
     static constexpr float kDrainSpeed = 0.4f;
 
+    // A new bar from the pool on the interface's bar layer; null when the pool has no "HPBar".
+    static HPBar* Take();
+
     // The enemy to follow (its "life_bar_pos" marker); null lets the bar go. Both fills full.
     void SetTarget(const engine::GameObject* enemy);
     // The share of hit points left, 0 to 1; the bar is put over the other bars.

@@ -1,6 +1,5 @@
 #include "ui/UILayer.h"
 
-#include "battle/HPBar.h"
 #include "core/DelayManager.h"
 #include "core/GameObjectPool.h"
 #include "engine/Animator.h"
@@ -110,13 +109,6 @@ engine::Vector3 UILayer::WorldToUI(engine::Vector3 world_pos) const {
     const auto* rect = engine::RectTransform::Of(GetGameObject());
     const float depth = rect ? rect->AnchoredPosition().z : GetTransform().LocalPosition().z;
     return {onInterface.x, onInterface.y, depth};
-}
-
-HPBar* UILayer::GetHPBar() {
-    engine::GameObject* object = GameObjectPool::Instance()->GetObject("HPBar");
-    HPBar* bar = object ? object->GetComponent<HPBar>() : nullptr;
-    if (bar) Tool_RunTime::UISetParent(bar->GetTransform(), *HPBarLayer);
-    return bar;
 }
 
 UIFinger* UILayer::GetUIFinger() {

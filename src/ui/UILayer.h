@@ -18,7 +18,6 @@ class Transform;
 
 namespace td {
 
-class HPBar;
 class UIFinger;
 
 // The root of the whole interface: the canvas and its camera, the layer nodes windows and
@@ -69,8 +68,6 @@ public:
     // A battle position as a position on the interface plane, at the canvas's own depth.
     engine::Vector3 WorldToUI(engine::Vector3 world_pos) const;
 
-    // A new bar from the pool on the bar layer; null when the pool has no "HPBar".
-    HPBar* GetHPBar();
     // The pointer, made on first use above every layer node.
     UIFinger* GetUIFinger();
     void SetUIFingerActive(bool isActive);

@@ -2,6 +2,7 @@
 
 #include "core/GameObjectPool.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "support/ExpectNear.h"
 #include "support/GameFixture.h"
 #include "ui/UILayer.h"
@@ -12,10 +13,22 @@ namespace {
 
 using support::GameFixture;
 
+TEST(HPBar, EachBarTakenIsANewOneOnTheInterfacesBarLayer) {
+    GameFixture game;
+    td::HPBar* first = td::HPBar::Take();
+    td::HPBar* second = td::HPBar::Take();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->GetGameObject().Parent(),
+              &td::UILayer::Instance()->HPBarLayer->GetGameObject());
+    EXPECT_EQ(first->GetGameObject().GetComponent<engine::RectTransform>()->AnchoredPosition(),
+              engine::Vector3(0, 0, 0));
+}
+
 TEST(HPBar, TheLostPartDrainsBehindTheFrontAtAFixedSpeed) {
     GameFixture game;
     engine::GameObject& enemy = game.GetEngine().GetScene().CreateObject("enemy03");
-    td::HPBar& bar = *td::UILayer::Instance()->GetHPBar();
+    td::HPBar& bar = *td::HPBar::Take();
     bar.SetTarget(&enemy);
     bar.SetValue(0.6f);
     EXPECT_FLOAT_EQ(bar.FrontFill(), 0.6f);
@@ -34,7 +47,7 @@ TEST(HPBar, ItFloatsOverItsEnemysMarkerAndGoesBackWhenTheEnemyIsGone) {
     engine::GameObject& enemy = scene.CreateObject("enemy01");
     enemy.GetTransform().SetLocalPosition({3.335f, 1, 0});
     scene.CreateObject("life_bar_pos", &enemy).GetTransform().SetLocalPosition({0, 0.875f, 0});
-    td::HPBar& bar = *td::UILayer::Instance()->GetHPBar();
+    td::HPBar& bar = *td::HPBar::Take();
     bar.SetTarget(&enemy);
     game.StepFrames(1);
     support::ExpectNear(bar.GetTransform().Position(), {333.5f, 187.5f, 0}, "over the marker");
@@ -49,12 +62,12 @@ TEST(HPBar, ItFloatsOverItsEnemysMarkerAndGoesBackWhenTheEnemyIsGone) {
 TEST(HPBar, ABarLetGoWhileHiddenGoesBackAtOnce) {
     GameFixture game;
     engine::GameObject& enemy = game.GetEngine().GetScene().CreateObject("enemy07");
-    td::HPBar& bar = *td::UILayer::Instance()->GetHPBar();
+    td::HPBar& bar = *td::HPBar::Take();
     bar.SetTarget(&enemy);
     bar.GetGameObject().SetActive(false);
     bar.SetTarget(nullptr);
     game.StepFrames(10);
-    EXPECT_EQ(td::UILayer::Instance()->GetHPBar(), &bar) << "the same bar serves the next enemy";
+    EXPECT_EQ(td::HPBar::Take(), &bar) << "the same bar serves the next enemy";
 }
 
 } // namespace

@@ -1,12 +1,10 @@
 #include "ui/UILayer.h"
 
-#include "battle/HPBar.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectBuilder.h"
-#include "engine/RectTransform.h"
 #include "support/BattleFixture.h"
 #include "support/ExpectNear.h"
 #include "support/GameFixture.h"
@@ -128,17 +126,9 @@ TEST(UILayer, TheBlockerSwallowsPointerEventsWhileItIsUp) {
     EXPECT_EQ(clicks, 2) << "the block ran out";
 }
 
-TEST(UILayer, EachBarIsANewOneOnTheBarLayerButThePointerIsOneForGood) {
+TEST(UILayer, ThePointerIsOneForGoodAboveTheLayers) {
     GameFixture game;
     UILayer& layer = *UILayer::Instance();
-    td::HPBar* first = layer.GetHPBar();
-    td::HPBar* second = layer.GetHPBar();
-    ASSERT_NE(first, nullptr);
-    EXPECT_NE(first, second);
-    EXPECT_EQ(first->GetGameObject().Parent(), &layer.HPBarLayer->GetGameObject());
-    EXPECT_EQ(first->GetGameObject().GetComponent<engine::RectTransform>()->AnchoredPosition(),
-              engine::Vector3(0, 0, 0));
-
     td::UIFinger* finger = layer.GetUIFinger();
     ASSERT_NE(finger, nullptr);
     EXPECT_EQ(layer.GetUIFinger(), finger);
