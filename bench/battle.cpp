@@ -7,8 +7,8 @@
 #include "battle/EnemyManager.h"
 #include "engine/Resources.h"
 #include "game/Game.h"
-#include "game/GameLoader.h"
 #include "persistence/SaveData.h"
+#include "services/PrivacyPolicy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +45,7 @@ void BM_BattleFrameWithTheAimingBot(benchmark::State& state) {
     setup.dataFolder = engine::Resources::LocateDataFolder(std::nullopt);
     setup.seed = 3;
     td::Game game(std::move(setup));
-    td::GameLoader::StorePrivacyConsent();
+    td::PrivacyPolicy::StoreConsent();
     PutTypicalProgress(level);
     int stages = 0;
     td::StageLoop loop(game,

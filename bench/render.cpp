@@ -26,6 +26,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "game/Game.h"
 #include "game/GameLoader.h"
+#include "services/PrivacyPolicy.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -56,7 +57,7 @@ class BusyField final {
 public:
     BusyField()
         : game(BenchSetup()) {
-        td::GameLoader::StorePrivacyConsent();
+        td::PrivacyPolicy::StoreConsent();
         game.StepFrame();
         td::GameLoader::Instance()->OnLoginSucess();
         // The resolution window adapts the screen and goes.

@@ -1,12 +1,12 @@
 #include "app/SavePreparation.h"
 
-#include "game/GameLoader.h"
 #include "persistence/SaveData.h"
+#include "services/PrivacyPolicy.h"
 
 namespace td {
 
 void SavePreparation::Apply() const {
-    if (acceptPrivacy) GameLoader::StorePrivacyConsent();
+    if (acceptPrivacy) PrivacyPolicy::StoreConsent();
     if (level) SaveData::Instance()->PutLevel(*level);
 }
 

@@ -67,10 +67,6 @@ void GameLoader::ShowPrivacyPolicy() {
     policy->Show([this] { OnPrivacyPolicyPass(); });
 }
 
-void GameLoader::StorePrivacyConsent() {
-    SaveData::Instance()->SetString(Eu_FX::PrivacyPolicy, "1");
-}
-
 void GameLoader::OnPrivacyPolicyPass() {
     if (isOnPrivacyPolicyPassExecuted) return;
     isOnPrivacyPolicyPassExecuted = true;

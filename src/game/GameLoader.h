@@ -54,10 +54,6 @@ public:
     static bool IsShortRestart(const std::string& previousHeartBeat, const engine::DateTime& now);
     const std::string& PreviousHeartBeat() const { return previousHeartBeat; }
 
-    // What the privacy window stores when the player agrees; the command line's
-    // --accept-privacy stores it the same way before the first frame.
-    static void StorePrivacyConsent();
-
     bool HasPassedPrivacyPolicy() const { return isOnPrivacyPolicyPassExecuted; }
     bool HasLoggedIn() const { return isOnLoginSucessExecuted; }
 

@@ -2,8 +2,8 @@
 
 #include "core/GameObjectPool.h"
 #include "engine/GameObject.h"
-#include "game/GameLoader.h"
 #include "persistence/Deployment.h"
+#include "persistence/SaveData.h"
 #include "platform/Platform.h"
 #include "ui/UILayer.h"
 
@@ -40,8 +40,12 @@ void PrivacyPolicy::OnButtonClick(const std::string& btnKey) {
     }
 }
 
+void PrivacyPolicy::StoreConsent() {
+    SaveData::Instance()->SetString(Eu_FX::PrivacyPolicy, "1");
+}
+
 void PrivacyPolicy::OnAgreed() {
-    GameLoader::StorePrivacyConsent();
+    StoreConsent();
     if (const std::function<void()> pass = std::exchange(passCallback, nullptr)) pass();
     // The dialog came from the pool, which owns it: it goes back there, never destroyed.
     GameObjectPool::Instance()->ReturnObject(GetGameObject());

@@ -23,6 +23,10 @@ public:
     // `_passCallback` runs once, when the player agrees.
     void Show(std::function<void()> _passCallback);
 
+    // What agreeing stores; the command line's --accept-privacy stores it the same way before
+    // the first frame.
+    static void StoreConsent();
+
 protected:
     void UIGetComponent() override;
     void OnButtonClick(const std::string& btnKey) override;

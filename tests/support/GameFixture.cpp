@@ -5,10 +5,10 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
-#include "game/GameLoader.h"
 #include "persistence/SaveData.h"
 #include "persistence/Tool_RunTime.h"
 #include "platform/RecordingURLOpener.h"
+#include "services/PrivacyPolicy.h"
 #include "support/CodecSettings.h"
 #include "ui/UILayer.h"
 
@@ -44,7 +44,7 @@ GameFixture::GameFixture(Options options) {
     auto opener = std::make_unique<td::RecordingURLOpener>();
     urls = opener.get();
     game = std::make_unique<td::Game>(std::move(setup), td::Platform::Setup{std::move(opener)});
-    if (options.privacyAccepted) td::GameLoader::StorePrivacyConsent();
+    if (options.privacyAccepted) td::PrivacyPolicy::StoreConsent();
 }
 
 GameFixture::~GameFixture() = default;

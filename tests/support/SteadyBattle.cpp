@@ -15,6 +15,7 @@
 #include "engine/Resources.h"
 #include "game/GameLoader.h"
 #include "persistence/SaveData.h"
+#include "services/PrivacyPolicy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +76,7 @@ float LineOf(const td::Enemy& enemy) {
 SteadyBattle::SteadyBattle(Size size, Arrows arrows)
     : mode(arrows)
     , game(HeadlessSetup(device)) {
-    td::GameLoader::StorePrivacyConsent();
+    td::PrivacyPolicy::StoreConsent();
     game.StepFrame();
     td::GameLoader::Instance()->OnLoginSucess();
     StepGame(game, kSettleFrames);
