@@ -1,6 +1,7 @@
 #include "app/StageLoop.h"
 
 #include "balance/ConfigManager.h"
+#include "battle/BattleStage.h"
 #include "battle/EnemyManager.h"
 #include "battle/SpawnManager.h"
 #include "battle/Wall.h"
@@ -44,7 +45,7 @@ void StageLoop::StepFrame() {
     const GameLoader& loader = *GameLoader::Instance();
     if (!loader.HasLoggedIn() || !stopReason.empty()) return;
     if (stageRunning) {
-        if (!loader.IsStageRunning) {
+        if (!td::BattleStage::Instance()->IsStageRunning) {
             FinishStage(loader.LastStageResult().value_or(Eu_StageResult::Lose));
         } else if (Now() - running.startedAt > kLongestStage) {
             stopReason =

@@ -1,10 +1,10 @@
 #include "battle/Bullet_Base.h"
 
+#include "battle/BattleStage.h"
 #include "core/GameObjectPool.h"
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "game/GameLoader.h"
 
 namespace td {
 
@@ -25,7 +25,7 @@ void Bullet_Base::OnEnable() {
 }
 
 void Bullet_Base::JoinStageLayer() {
-    if (engine::Transform* layer = GameLoader::Instance()->Layer) {
+    if (engine::Transform* layer = BattleStage::Instance()->Layer) {
         GetGameObject().SetParent(&layer->GetGameObject());
     }
 }

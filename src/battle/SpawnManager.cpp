@@ -1,6 +1,7 @@
 #include "battle/SpawnManager.h"
 
 #include "balance/ConfigManager.h"
+#include "battle/BattleStage.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyManager.h"
 #include "core/Eu_EnemyType.h"
@@ -10,7 +11,6 @@
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
-#include "game/GameLoader.h"
 #include "ui/UILayer.h"
 
 #include <fmt/format.h>
@@ -80,7 +80,7 @@ engine::Routine SpawnManager::Coroutine_SpawnEnemy() {
     while (!EnemyManager::Instance()->IsAllEnemyDie())
         co_await engine::WaitSeconds{kClearFieldCheck};
     ReportProgress(1, 1);
-    GameLoader::Instance()->StageWin();
+    BattleStage::Instance()->Win();
 }
 
 void SpawnManager::ReportProgress(float passed, float totalTime) const {
@@ -169,7 +169,7 @@ Enemy* SpawnManager::SpawnEnemy(int enemyID, int layer, float YOffset, float x) 
     // The shadow, not the body's origin, stands on the lane line.
     position.y -= enemy->Shadow().GetTransform().LocalPosition().y;
     object->GetTransform().SetPosition(position);
-    if (engine::Transform* stage = GameLoader::Instance()->Layer) {
+    if (engine::Transform* stage = BattleStage::Instance()->Layer) {
         object->SetParent(&stage->GetGameObject());
     }
     enemy->NoteWhereItStands();

@@ -2,6 +2,7 @@
 
 #include "balance/ConfigManager.h"
 #include "battle/AniEvent.h"
+#include "battle/BattleStage.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyManager.h"
 #include "battle/InputManager.h"
@@ -18,7 +19,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "game/GameLoader.h"
 #include "persistence/SaveData.h"
 
 #include <fmt/format.h>
@@ -48,8 +48,8 @@ template <class T> T& RequireComponent(const engine::GameObject& tower, const ch
 }
 
 bool IsStageRunning() {
-    const GameLoader* loader = GameLoader::Instance();
-    return loader && loader->IsStageRunning;
+    const BattleStage* stage = BattleStage::Instance();
+    return stage && stage->IsStageRunning;
 }
 
 } // namespace

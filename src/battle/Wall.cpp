@@ -1,10 +1,10 @@
 #include "battle/Wall.h"
 
 #include "balance/ConfigManager.h"
+#include "battle/BattleStage.h"
 #include "core/EventManager.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
-#include "game/GameLoader.h"
 
 namespace td {
 
@@ -36,7 +36,7 @@ void Wall::WallGetDamage(int damage) {
         wallHp -= static_cast<float>(damage) * 0.5f;
     }
     EventManager<float>::Instance()->Fire(Eu_Event::OnWallHPChange, GetWallHPPercent());
-    if (wallHp <= 0) GameLoader::Instance()->StageFail();
+    if (wallHp <= 0) BattleStage::Instance()->Fail();
 }
 
 float Wall::GetWallHPPercent() const {

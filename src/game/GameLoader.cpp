@@ -1,6 +1,7 @@
 #include "game/GameLoader.h"
 
 #include "balance/ConfigManager.h"
+#include "battle/BattleStage.h"
 #include "battle/Bullet_Base.h"
 #include "battle/EnemyManager.h"
 #include "battle/SFXManager.h"
@@ -43,6 +44,7 @@ void GameLoader::Awake() {
     engine::Engine& engine = *engine::Engine::Instance();
     savedState = std::make_unique<SavedState>(engine.Store(), engine.GetRandom());
     battleTables = std::make_unique<BattleTables>(engine.GetResources());
+    battleStage = std::make_unique<BattleStage>([this] { StageWin(); }, [this] { StageFail(); });
     // Read before this run's first beat overwrites it.
     previousHeartBeat = SaveData::Instance()->GetString(Eu_FX::HeartBeat);
     StartCoroutine(HeartBeat());
@@ -83,7 +85,7 @@ void GameLoader::OnLoginSucess() {
     isOnLoginSucessExecuted = true;
     CloseLoadingWindow();
     engine::GameObject* layer = GetGameObject().GetScene().Find("Layer");
-    Layer = layer ? &layer->GetTransform() : nullptr;
+    battleStage->Layer = layer ? &layer->GetTransform() : nullptr;
     if (UI_Resolution* resolution = UI_Resolution::Instance()) resolution->StartAdapt();
 }
 
@@ -93,8 +95,8 @@ void GameLoader::CloseLoadingWindow() {
 }
 
 void GameLoader::StageStart() {
-    if (IsStageRunning) return;
-    IsStageRunning = true;
+    if (battleStage->IsStageRunning) return;
+    battleStage->IsStageRunning = true;
     IsThisLevelUseADUpgrade = false;
     ConfigManager& config = *ConfigManager::Instance();
     const bool isTeach = config.IsTeachLevel();
@@ -141,8 +143,10 @@ void GameLoader::StageFail() {
 void GameLoader::EndStage(Eu_StageResult result) {
     // A stage that ends while it is still opening must not send its enemies afterwards.
     stageStartSequence.Kill();
-    if (Layer) Bullet_Base::ReturnAllUnder(Layer->GetGameObject());
-    IsStageRunning = false;
+    if (const engine::Transform* layer = battleStage->Layer) {
+        Bullet_Base::ReturnAllUnder(layer->GetGameObject());
+    }
+    battleStage->IsStageRunning = false;
     lastStageResult = result;
     UILayer::Instance()->SetUIFingerActive(false);
 }

@@ -10,12 +10,12 @@
 #include <string>
 
 namespace engine {
-class Transform;
 struct DateTime;
 } // namespace engine
 
 namespace td {
 
+class BattleStage;
 class BattleTables;
 class GUIDManager;
 class SavedState;
@@ -37,9 +37,6 @@ public:
     // Input stays blocked this long while a stage opens, and then the enemies come.
     static constexpr float kStageOpening = 1;
 
-    // Enemies and projectiles are placed under the scene object "Layer"; known after login.
-    engine::Transform* Layer = nullptr;
-    bool IsStageRunning = false;
     bool IsThisLevelUseADUpgrade = false;
 
     void OnLoginSucess();
@@ -71,6 +68,7 @@ private:
 
     std::unique_ptr<SavedState> savedState;
     std::unique_ptr<BattleTables> battleTables;
+    std::unique_ptr<BattleStage> battleStage;
     std::unique_ptr<GUIDManager> guidManager;
     std::string previousHeartBeat;
     engine::Sequence stageStartSequence;

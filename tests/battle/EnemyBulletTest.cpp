@@ -1,6 +1,7 @@
 #include "battle/EnemyBullet.h"
 
 #include "balance/ConfigManager.h"
+#include "battle/BattleStage.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyManager.h"
 #include "battle/Wall.h"
@@ -122,7 +123,7 @@ TEST(EnemyBullet, HandedOutAgainItLivesAFreshLife) {
 
 TEST(EnemyBullet, EveryBulletFliesUnderTheStageLayer) {
     BattleFixture battle;
-    const engine::GameObject* layer = &td::GameLoader::Instance()->Layer->GetGameObject();
+    const engine::GameObject* layer = &td::BattleStage::Instance()->Layer->GetGameObject();
     EnemyBullet& first = Launch({-3.9f, 0, 0}, 1);
     EXPECT_EQ(first.GetGameObject().Parent(), layer);
     battle.StepFrames(12);

@@ -1,6 +1,7 @@
 #include "battle/SpawnManager.h"
 
 #include "balance/ConfigManager.h"
+#include "battle/BattleStage.h"
 #include "battle/Enemy.h"
 #include "core/EventManager.h"
 #include "core/GameObjectPool.h"
@@ -291,7 +292,7 @@ TEST(SpawnManager, AnEnemysShadowStandsOnTheLaneLineUnderTheStageLayer) {
     EXPECT_NEAR(ShadowY(wolf), LaneY(4), kNear);
     EXPECT_NEAR(wolf.GetTransform().Position().y, LaneY(4) + 0.3f, kNear);
     EXPECT_NEAR(wolf.GetTransform().Position().x, td::ConfigManager::EnemySpawnX, kNear);
-    EXPECT_EQ(figure.Parent(), &GameLoader::Instance()->Layer->GetGameObject());
+    EXPECT_EQ(figure.Parent(), &td::BattleStage::Instance()->Layer->GetGameObject());
 }
 
 TEST(SpawnManager, ALossTakesEveryEnemyOffTheFieldAndEndsThePlan) {

@@ -1,6 +1,7 @@
 #include "battle/Tower.h"
 
 #include "balance/ConfigManager.h"
+#include "battle/BattleStage.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyManager.h"
 #include "battle/NormalArrow.h"
@@ -8,7 +9,6 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "game/GameLoader.h"
 #include "support/BattleFixture.h"
 
 #include <gmock/gmock.h>
@@ -32,7 +32,7 @@ class TowerTest : public testing::Test {
 protected:
     explicit TowerTest(BattleFixture::Options options = {})
         : battle(std::move(options)) {
-        td::GameLoader::Instance()->IsStageRunning = true;
+        td::BattleStage::Instance()->IsStageRunning = true;
         // As the stage opening does: the gems first, then the crossbow.
         tower().LoadGemInfo(false);
         tower().OnStageStart();
@@ -54,7 +54,7 @@ protected:
 
     std::vector<td::NormalArrow*> ArrowsInFlight() {
         std::vector<td::NormalArrow*> arrows;
-        const engine::GameObject& stage = td::GameLoader::Instance()->Layer->GetGameObject();
+        const engine::GameObject& stage = td::BattleStage::Instance()->Layer->GetGameObject();
         for (td::NormalArrow* arrow : stage.GetComponentsInChildren<td::NormalArrow>(false)) {
             arrows.push_back(arrow);
         }

@@ -1,6 +1,7 @@
 #include "game/GameLoader.h"
 
 #include "balance/ConfigManager.h"
+#include "battle/BattleStage.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyManager.h"
 #include "battle/SFXManager.h"
@@ -123,7 +124,7 @@ TEST(GameLoader, PressingPlayTwiceStartsOneStage) {
     loader.IsThisLevelUseADUpgrade = true;
 
     loader.StageStart();
-    EXPECT_TRUE(loader.IsStageRunning);
+    EXPECT_TRUE(td::BattleStage::Instance()->IsStageRunning);
     EXPECT_FALSE(loader.IsThisLevelUseADUpgrade);
 
     loader.IsThisLevelUseADUpgrade = true; // an ad-paid upgrade during the stage
@@ -136,10 +137,10 @@ TEST(GameLoader, WinAndLossBothEndTheRunningStage) {
     GameLoader& loader = *GameLoader::Instance();
     loader.StageStart();
     loader.StageWin();
-    EXPECT_FALSE(loader.IsStageRunning);
+    EXPECT_FALSE(td::BattleStage::Instance()->IsStageRunning);
     loader.StageStart();
     loader.StageFail();
-    EXPECT_FALSE(loader.IsStageRunning);
+    EXPECT_FALSE(td::BattleStage::Instance()->IsStageRunning);
 }
 
 // The stage opens with input held back for a second; then the enemies come and the crossbow is
@@ -173,7 +174,7 @@ TEST(GameLoader, AWinIsRecordedInTheSave) {
     battle.Alive().front()->HP = 1;
     td::EnemyManager::Instance()->DamageEnemy(battle.Alive().front(), td::Eu_SkillName::Arrow);
     battle.StepSeconds(0.6);
-    EXPECT_FALSE(loader.IsStageRunning);
+    EXPECT_FALSE(td::BattleStage::Instance()->IsStageRunning);
     EXPECT_EQ(loader.LastStageResult(), td::Eu_StageResult::Win);
     EXPECT_EQ(save.GetInt(Eu_FX::Level), 3);
     EXPECT_GT(save.GetInt(Eu_FX::LevelExpectHP), expectedHP);
@@ -187,12 +188,13 @@ TEST(GameLoader, LoginFindsTheLayerOnceOnly) {
     ASSERT_NE(layer, nullptr);
 
     loader.OnLoginSucess();
-    EXPECT_EQ(loader.Layer, &layer->GetTransform());
+    EXPECT_EQ(td::BattleStage::Instance()->Layer, &layer->GetTransform());
     EXPECT_TRUE(loader.HasLoggedIn());
 
-    loader.Layer = nullptr;
+    td::BattleStage::Instance()->Layer = nullptr;
     loader.OnLoginSucess();
-    EXPECT_EQ(loader.Layer, nullptr) << "a second login report must be ignored";
+    EXPECT_EQ(td::BattleStage::Instance()->Layer, nullptr)
+        << "a second login report must be ignored";
 }
 
 } // namespace

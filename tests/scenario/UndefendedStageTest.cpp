@@ -1,3 +1,4 @@
+#include "battle/BattleStage.h"
 #include "battle/SpawnManager.h"
 #include "battle/Wall.h"
 #include "game/GameLoader.h"
@@ -32,15 +33,16 @@ TEST(UndefendedStage, ANormalStagePlaysItsPlanUntilTheWallFalls) {
     GameLoader& loader = *GameLoader::Instance();
 
     loader.StageStart();
-    ASSERT_TRUE(loader.IsStageRunning);
+    ASSERT_TRUE(td::BattleStage::Instance()->IsStageRunning);
     battle.StepSeconds(GameLoader::kStageOpening - 0.1);
     EXPECT_EQ(Spawned(), 0) << "nothing comes while the stage opens";
     battle.StepSeconds(0.2);
     EXPECT_GE(Spawned(), 1);
 
     const double started = battle.Now();
-    while (loader.IsStageRunning && battle.Now() - started < kLongestStage) battle.StepFrames(1);
-    ASSERT_FALSE(loader.IsStageRunning) << "the stage never ended";
+    while (td::BattleStage::Instance()->IsStageRunning && battle.Now() - started < kLongestStage)
+        battle.StepFrames(1);
+    ASSERT_FALSE(td::BattleStage::Instance()->IsStageRunning) << "the stage never ended";
     EXPECT_EQ(loader.LastStageResult(), td::Eu_StageResult::Lose);
 
     ASSERT_FALSE(wall.Values().empty());

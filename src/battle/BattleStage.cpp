@@ -1,0 +1,11 @@
+#include "battle/BattleStage.h"
+
+#include <utility>
+
+namespace td {
+
+BattleStage::BattleStage(std::function<void()> onWin, std::function<void()> onLoss)
+    : won(std::move(onWin))
+    , lost(std::move(onLoss)) {}
+
+} // namespace td

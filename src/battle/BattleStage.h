@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Singleton.h"
+
+#include <functional>
+
+namespace engine {
+class Transform;
+}
+
+namespace td {
+
+// What the battle knows of the stage cycle that runs it: the scene object its enemies and
+// projectiles stand under, whether a stage is being played, and where it reports that the stage
+// was won or lost. The cycle above the battle makes it, fills it in and listens to it, so that
+// nothing in the battle reaches up into the cycle.
+class BattleStage final : public engine::Singleton<BattleStage> {
+public:
+    BattleStage(std::function<void()> onWin, std::function<void()> onLoss);
+
+    // Enemies and projectiles are placed under the scene object "Layer"; known after login.
+    engine::Transform* Layer = nullptr;
+    bool IsStageRunning = false;
+
+    // The last enemy of the plan is gone: the cycle ends the stage as won.
+    void Win() const { won(); }
+    // The wall fell: the cycle ends the stage as lost.
+    void Fail() const { lost(); }
+
+private:
+    std::function<void()> won;
+    std::function<void()> lost;
+};
+
+} // namespace td
