@@ -1,8 +1,8 @@
 #include "balance/ConfigManager.h"
 
 #include "balance/SpawnPlanner.h"
-#include "battle/EnemyManager.h"
-#include "battle/SkillManager.h"
+#include "balance/StageTables.h"
+#include "core/CFG_Enemy.h"
 #include "engine/ClampedToInt.h"
 #include "engine/Random.h"
 #include "persistence/SaveData.h"
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace td {
 
@@ -126,6 +127,14 @@ SaveData& ConfigManager::Save() {
     return *SaveData::Instance();
 }
 
+const StageTables& ConfigManager::Tables() const {
+    if (!stageTables) {
+        throw std::logic_error("ConfigManager: a stage was planned before the battle's tables "
+                               "were given");
+    }
+    return *stageTables;
+}
+
 int ConfigManager::StoredLevel() const {
     return Save().GetInt(Eu_FX::Level);
 }
@@ -180,10 +189,10 @@ std::optional<AttackConfig> ConfigManager::GetNextAtkLvAttackConfig() const {
 }
 
 int ConfigManager::GetOneShootDamage() const {
-    const SkillInfo* arrow = SkillManager::Instance()->GetSkillInfo(Eu_SkillName::Arrow);
     const std::optional<AttackConfig> attack = GetAttackConfig();
-    if (!arrow || !attack) return 0;
-    return static_cast<int>(attack->AtkRate * static_cast<float>(attack->ShootNum * arrow->damage));
+    if (!attack) return 0;
+    return static_cast<int>(attack->AtkRate *
+                            static_cast<float>(attack->ShootNum * Tables().ArrowDamage()));
 }
 
 int ConfigManager::GemCoolDownTime() const {
@@ -201,6 +210,11 @@ float ConfigManager::GetSupportSkillCoolDownTime(bool isTeach) const {
 
 float ConfigManager::GetEnemyMoveSpeedRate() const {
     return static_cast<float>(Save().GetInt(Eu_FX::Diff_MoveSpeed)) / 1000.0f;
+}
+
+float ConfigManager::GetEnemyMoveSpeed(const CFG_Enemy& table, int kind) const {
+    const CFG_Enemy_Data* row = table.RowOf(kind);
+    return row ? row->moveSpeed * GetEnemyMoveSpeedRate() : 0;
 }
 
 int ConfigManager::ShowRateStage() const {
@@ -287,7 +301,7 @@ GemLevelEffect ConfigManager::GetSkillGemLevelEffect(Eu_SkillName skill, int lev
 void ConfigManager::GenSpawnInfoList() {
     SpawnInfoList.clear();
     randomEnemyIDList.clear();
-    SpawnInfoList = SpawnPlanner(*this, *EnemyManager::Instance(), Save(), randomSource).Build();
+    SpawnInfoList = SpawnPlanner(*this, Tables().EnemyTable(), Save(), randomSource).Build();
 }
 
 int ConfigManager::GetMaxRound() const {

@@ -25,6 +25,8 @@ class Random;
 namespace td {
 
 class SaveData;
+class StageTables;
+struct CFG_Enemy;
 
 // Every number that shapes the game's progression and is not a designer's table: which stage
 // unlocks which skill and enemy, the crossbow's levels, gem charging, adaptive difficulty, the
@@ -80,6 +82,10 @@ public:
 
     ConfigManager(Eu_TestVer testGroup, engine::Random& random);
 
+    // The battle's tables the plans are made from; null lets them go. Planning a stage without
+    // them is a fault of the boot.
+    void UseStageTables(const StageTables* tables) { stageTables = tables; }
+
     const EnemySquadManager enemySquadManager;
     const std::vector<AttackConfig> AttackConfigList;
     // The step of the stage's hit points after an easy win, by test group.
@@ -121,6 +127,9 @@ public:
     int GemCoolDownTime() const;
     float GetSupportSkillCoolDownTime(bool isTeach) const;
     float GetEnemyMoveSpeedRate() const;
+    // How fast an enemy of kind `kind` walks at the current difficulty; 0 for a kind the table
+    // has no row for.
+    float GetEnemyMoveSpeed(const CFG_Enemy& table, int kind) const;
     int ShowRateStage() const;
     int AutoShoot_ForverUnlockTimes() const;
     int FastGem_ForverUnlockTimes() const;
@@ -159,8 +168,11 @@ private:
     int StoredLevel() const;
     void DrawReward();
 
+    const StageTables& Tables() const;
+
     engine::Random& randomSource;
     const Eu_TestVer testGroup;
+    const StageTables* stageTables = nullptr;
 };
 
 } // namespace td

@@ -1,6 +1,6 @@
 #include "balance/EnemySquadCFG.h"
 
-#include "battle/EnemyManager.h"
+#include "core/CFG_Enemy.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 
@@ -38,9 +38,9 @@ std::vector<int> CellsOf(std::string_view row) {
 }
 
 // A kind the enemy table has no row for, or no kind at all, adds nothing to the strength.
-long long HPOfKind(const std::vector<int>& enemyID, std::size_t index) {
+long long HPOfKind(const std::vector<int>& enemyID, std::size_t index, const CFG_Enemy& table) {
     if (index >= enemyID.size()) return 0;
-    const CFG_Enemy_Data* row = EnemyManager::Instance()->GetEnemyCFGByID(enemyID[index]);
+    const CFG_Enemy_Data* row = table.RowOf(enemyID[index]);
     return row ? row->hp : 0;
 }
 
@@ -76,9 +76,9 @@ void EnemySquadCFG::CountEnemies() {
     IsSingleEnemy = EnemyCount2 == 0;
 }
 
-int EnemySquadCFG::GetHP(const std::vector<int>& enemyID) const {
-    long long hp = HPOfKind(enemyID, 0) * EnemyCount1;
-    if (!IsSingleEnemy) hp += HPOfKind(enemyID, 1) * EnemyCount2;
+int EnemySquadCFG::GetHP(const std::vector<int>& enemyID, const CFG_Enemy& table) const {
+    long long hp = HPOfKind(enemyID, 0, table) * EnemyCount1;
+    if (!IsSingleEnemy) hp += HPOfKind(enemyID, 1, table) * EnemyCount2;
     // A hand-made table may hold hit points no formation of ten could carry in an int.
     return static_cast<int>(
         std::clamp(hp, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));

@@ -6,6 +6,8 @@
 
 namespace td {
 
+struct CFG_Enemy;
+
 // One formation of enemies that enters together at the end of a round. Its grid names no
 // kind: cells hold 0 (empty), 1 (the first kind) or 2 (the second kind), and the plan says
 // which kinds those are. Rows are lanes from top to bottom, columns run from the front to the
@@ -30,7 +32,7 @@ public:
 
     // The hit points of the formation filled with `enemyID`: the first kind's for every
     // 1-cell and, in a two-kind formation, the second kind's for every 2-cell.
-    int GetHP(const std::vector<int>& enemyID) const;
+    int GetHP(const std::vector<int>& enemyID, const CFG_Enemy& table) const;
 
 private:
     // Counts both kinds from the cells; any other value is reported and counts toward neither.

@@ -339,10 +339,10 @@ struct Candidate {
 };
 
 std::vector<Candidate> WithinBudget(const std::vector<const EnemySquadCFG*>& squads, int HPLimit,
-                                    const std::vector<int>& enemyIDList) {
+                                    const std::vector<int>& enemyIDList, const CFG_Enemy& table) {
     std::vector<Candidate> candidates;
     for (const EnemySquadCFG* squad : squads) {
-        const int hp = squad->GetHP(enemyIDList);
+        const int hp = squad->GetHP(enemyIDList, table);
         if (hp <= HPLimit) candidates.push_back({squad, hp});
     }
     return candidates;
@@ -374,9 +374,10 @@ EnemySquadManager::EnemySquadManager(engine::Random& randomSource)
 }
 
 const EnemySquadCFG& EnemySquadManager::GetRandomSquad(int HPLimit,
-                                                       const std::vector<int>& enemyIDList) const {
+                                                       const std::vector<int>& enemyIDList,
+                                                       const CFG_Enemy& table) const {
     const std::vector<const EnemySquadCFG*>& squads = enemyIDList.size() < 2 ? singleList : mulList;
-    std::vector<Candidate> candidates = WithinBudget(squads, HPLimit, enemyIDList);
+    std::vector<Candidate> candidates = WithinBudget(squads, HPLimit, enemyIDList, table);
     if (candidates.empty()) return *GetSquadCFGByID(kFallbackSquadID);
     const int kept = static_cast<int>(OrderStrongestTwoLevels(candidates));
     return *candidates[static_cast<std::size_t>(random.Range(0, kept))].squad;

@@ -11,6 +11,8 @@ class Random;
 
 namespace td {
 
+struct CFG_Enemy;
+
 // The fixed table of formations and the choice of one for a round: among those that fit the
 // round's hit points, one of the strongest.
 class EnemySquadManager final {
@@ -30,8 +32,9 @@ public:
 
     // A formation for one kind (single-kind formations) or two (two-kind formations) within
     // `HPLimit`: drawn evenly among those of the highest and second-highest hit points that
-    // fit, or the fallback when none fits.
-    const EnemySquadCFG& GetRandomSquad(int HPLimit, const std::vector<int>& enemyIDList) const;
+    // fit, or the fallback when none fits. The kinds' hit points come from `table`.
+    const EnemySquadCFG& GetRandomSquad(int HPLimit, const std::vector<int>& enemyIDList,
+                                        const CFG_Enemy& table) const;
 
     // The first formation of that id; nothing when none has it.
     const EnemySquadCFG* GetSquadCFGByID(std::string_view id) const;

@@ -1,7 +1,7 @@
 #include "balance/SpawnPlanner.h"
 
 #include "balance/ConfigManager.h"
-#include "battle/EnemyManager.h"
+#include "core/CFG_Enemy.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "persistence/SaveData.h"
@@ -33,7 +33,7 @@ long long ShotsIn(float seconds) {
 
 } // namespace
 
-SpawnPlanner::SpawnPlanner(ConfigManager& balance, const EnemyManager& enemyTable, SaveData& saved,
+SpawnPlanner::SpawnPlanner(ConfigManager& balance, const CFG_Enemy& enemyTable, SaveData& saved,
                            engine::Random& draws)
     : config(balance)
     , enemies(enemyTable)
@@ -66,33 +66,34 @@ SpawnPlanner::Squad SpawnPlanner::ChooseSquad(int round, int rounds, int budget)
     const int newKind = config.GetNewEnemyID();
     if (round == rounds - 1 && newKind != -1) {
         const std::vector<int> kinds{newKind};
-        return {kinds, enemies.GetEnemyMoveSpeed(newKind),
-                &config.enemySquadManager.GetRandomSquad(budget, kinds)};
+        return {kinds, config.GetEnemyMoveSpeed(enemies, newKind),
+                &config.enemySquadManager.GetRandomSquad(budget, kinds, enemies)};
     }
     return DrawnSquad(budget);
 }
 
 SpawnPlanner::Squad SpawnPlanner::FixedSquad(int kind, int speedKind, const char* id) const {
     const EnemySquadCFG* formation = config.enemySquadManager.GetSquadCFGByID(id);
-    return {{kind}, enemies.GetEnemyMoveSpeed(speedKind), formation};
+    return {{kind}, config.GetEnemyMoveSpeed(enemies, speedKind), formation};
 }
 
 SpawnPlanner::Squad SpawnPlanner::DrawnSquad(int budget) {
     const int first = config.GetNotRepetRandomEnemyID();
-    Squad squad{{first}, enemies.GetEnemyMoveSpeed(first), nullptr};
+    Squad squad{{first}, config.GetEnemyMoveSpeed(enemies, first), nullptr};
     // Two kinds march together only at the same pace, and then two times in three.
     const int second = config.GetNotRepetRandomEnemyID();
-    if (enemies.GetEnemyMoveSpeed(second) == squad.speed && random.Range(0, 3) <= 1) {
+    if (config.GetEnemyMoveSpeed(enemies, second) == squad.speed && random.Range(0, 3) <= 1) {
         squad.kinds.push_back(second);
     }
-    squad.formation = &config.enemySquadManager.GetRandomSquad(budget, squad.kinds);
+    squad.formation = &config.enemySquadManager.GetRandomSquad(budget, squad.kinds, enemies);
     return squad;
 }
 
 SpawnInfo SpawnPlanner::SquadEntry(const Squad& squad) {
     const float waitPerHitPoint =
         static_cast<float>(save.GetInt(Eu_FX::Diff_RoundInterval)) / 1000000.0f;
-    const float wait = waitPerHitPoint * static_cast<float>(squad.formation->GetHP(squad.kinds));
+    const float wait =
+        waitPerHitPoint * static_cast<float>(squad.formation->GetHP(squad.kinds, enemies));
     // Every row of the squad must land in one of the five lanes.
     const int lane = random.Range(0, kLanes - squad.formation->Height + 1);
     return SpawnInfo(wait, squad.kinds, lane, squad.speed, squad.formation->ID);
@@ -114,7 +115,7 @@ void SpawnPlanner::AddSingles(int round, float interval, long long lead) {
     for (int singles = 0; singles < kMaxSinglesPerRound; ++singles) {
         const int kind = config.GetNotRepetRandomEnemyID();
         plan.emplace_back(interval, std::vector<int>{kind}, config.GetNotRepetRandomLayer(),
-                          enemies.GetEnemyMoveSpeed(kind), "");
+                          config.GetEnemyMoveSpeed(enemies, kind), "");
         hitPoints += HitPointsOf(kind);
         time += interval;
         if (hitPoints - shotDamage * ShotsIn(time) >= lead) return;
@@ -126,7 +127,7 @@ void SpawnPlanner::AddSingles(int round, float interval, long long lead) {
 }
 
 int SpawnPlanner::HitPointsOf(int kind) const {
-    const CFG_Enemy_Data* row = enemies.GetEnemyCFGByID(kind);
+    const CFG_Enemy_Data* row = enemies.RowOf(kind);
     return row ? row->hp : 0;
 }
 

@@ -11,7 +11,7 @@ class Random;
 namespace td {
 
 class ConfigManager;
-class EnemyManager;
+struct CFG_Enemy;
 class EnemySquadCFG;
 class SaveData;
 
@@ -26,7 +26,7 @@ public:
     // fall to one shot still gives a plan. No table of this game comes near it.
     static constexpr int kMaxSinglesPerRound = 1000;
 
-    SpawnPlanner(ConfigManager& config, const EnemyManager& enemies, SaveData& save,
+    SpawnPlanner(ConfigManager& config, const CFG_Enemy& enemies, SaveData& save,
                  engine::Random& random);
 
     std::vector<SpawnInfo> Build();
@@ -49,7 +49,7 @@ private:
     int HitPointsOf(int kind) const;
 
     ConfigManager& config;
-    const EnemyManager& enemies;
+    const CFG_Enemy& enemies;
     SaveData& save;
     engine::Random& random;
     int level = 0;

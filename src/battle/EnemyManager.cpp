@@ -51,14 +51,11 @@ void EnemyManager::Init(const engine::Resources& resources) {
 }
 
 const CFG_Enemy_Data* EnemyManager::GetEnemyCFGByID(int pID) const {
-    const auto row = std::ranges::find(CFG_Enemy.dataList, pID, &CFG_Enemy_Data::id);
-    return row == CFG_Enemy.dataList.end() ? nullptr : &*row;
+    return CFG_Enemy.RowOf(pID);
 }
 
 float EnemyManager::GetEnemyMoveSpeed(int pID) const {
-    const CFG_Enemy_Data* row = GetEnemyCFGByID(pID);
-    if (!row) return 0;
-    return row->moveSpeed * ConfigManager::Instance()->GetEnemyMoveSpeedRate();
+    return ConfigManager::Instance()->GetEnemyMoveSpeed(CFG_Enemy, pID);
 }
 
 float EnemyManager::GetStageEnemyMoveSpeed(int pID) {

@@ -74,4 +74,9 @@ CFG_Enemy CFG_Enemy::Load(const engine::Resources& resources) {
     return cfg;
 }
 
+const CFG_Enemy_Data* CFG_Enemy::RowOf(int id) const {
+    const auto row = std::ranges::find(dataList, id, &CFG_Enemy_Data::id);
+    return row == dataList.end() ? nullptr : &*row;
+}
+
 } // namespace td

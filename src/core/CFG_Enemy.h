@@ -19,6 +19,9 @@ struct CFG_Enemy {
     // with a value play cannot use, a kind with two rows and a kind with none.
     static CFG_Enemy Load(const engine::Resources& resources);
 
+    // The row of kind `id`; null when the table has none.
+    const CFG_Enemy_Data* RowOf(int id) const;
+
     std::vector<CFG_Enemy_Data> dataList;
 };
 

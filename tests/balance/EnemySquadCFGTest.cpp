@@ -1,6 +1,6 @@
 #include "balance/EnemySquadCFG.h"
 
-#include "support/EnemyTable.h"
+#include "core/CFG_Enemy.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -85,8 +85,8 @@ TEST(EnemySquadCFG, AnUnexpectedCellIsReportedAndCountsTowardNeitherKind) {
 // The first kind fills the 1-cells and the second the 2-cells; a kind without a row, or not
 // given, adds nothing.
 TEST(EnemySquadCFG, HitPointsFillEachCellWithItsKind) {
-    const support::EnemyTable enemies(
-        {{.id = 1, .hp = 1000}, {.id = 2, .hp = 10}, {.id = 3, .hp = 1'000'000'000}});
+    const td::CFG_Enemy enemies{
+        {{.id = 1, .hp = 1000}, {.id = 2, .hp = 10}, {.id = 3, .hp = 1'000'000'000}}};
     struct Case {
         const char* grid;
         std::vector<int> kinds;
@@ -99,7 +99,7 @@ TEST(EnemySquadCFG, HitPointsFillEachCellWithItsKind) {
     };
     for (const Case& c : cases) {
         const EnemySquadCFG squad("test", c.grid);
-        EXPECT_EQ(squad.GetHP(c.kinds), c.hp)
+        EXPECT_EQ(squad.GetHP(c.kinds, enemies), c.hp)
             << c.grid << " with " << testing::PrintToString(c.kinds);
     }
 }

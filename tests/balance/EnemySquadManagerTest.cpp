@@ -1,7 +1,7 @@
 #include "balance/EnemySquadManager.h"
 
+#include "core/CFG_Enemy.h"
 #include "engine/Random.h"
-#include "support/EnemyTable.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -26,13 +26,13 @@ protected:
         std::set<std::string> ids;
         for (std::uint64_t seed = 0; seed < 300; ++seed) {
             random.Seed(seed);
-            ids.insert(squads.GetRandomSquad(HPLimit, kinds).ID);
+            ids.insert(squads.GetRandomSquad(HPLimit, kinds, enemies).ID);
         }
         return ids;
     }
 
     support::LogCapture log;
-    support::EnemyTable enemies{{{.id = 1, .hp = 1000}, {.id = 2, .hp = 10}}};
+    const td::CFG_Enemy enemies{{{.id = 1, .hp = 1000}, {.id = 2, .hp = 10}}};
     engine::Random random{1};
     td::EnemySquadManager squads{random};
 };
@@ -187,9 +187,9 @@ TEST_F(EnemySquadManagerTest, ADrawIsAmongTheTwoStrongestLevelsWithinTheBudget) 
 
 TEST_F(EnemySquadManagerTest, NoFormationWithinTheBudgetGivesTheFallback) {
     const td::EnemySquadCFG* fallback = squads.GetSquadCFGByID("3_0");
-    EXPECT_EQ(&squads.GetRandomSquad(2999, {1}), fallback);
-    EXPECT_EQ(&squads.GetRandomSquad(2009, {1, 2}), fallback) << "even for two kinds";
-    EXPECT_EQ(&squads.GetRandomSquad(-1, {}), fallback);
+    EXPECT_EQ(&squads.GetRandomSquad(2999, {1}, enemies), fallback);
+    EXPECT_EQ(&squads.GetRandomSquad(2009, {1, 2}, enemies), fallback) << "even for two kinds";
+    EXPECT_EQ(&squads.GetRandomSquad(-1, {}, enemies), fallback);
 }
 
 } // namespace

@@ -176,7 +176,7 @@ TEST(SpawnPlanner, EachRoundStreamsFasterAndEndsWithASquadWithinItsShare) {
         const SpawnInfo& squad = rounds[r].back();
         const int squadHP = fixture.Config()
                                 .enemySquadManager.GetSquadCFGByID(squad.SquadID)
-                                ->GetHP(squad.EnemyIDList);
+                                ->GetHP(squad.EnemyIDList, td::EnemyManager::Instance()->CFG_Enemy);
         EXPECT_LE(squadHP, static_cast<int>(shares[r] * 17550)) << "round " << r;
         EXPECT_FLOAT_EQ(squad.CoolDownTime, 880e-6f * static_cast<float>(squadHP)) << "round " << r;
     }
