@@ -113,9 +113,9 @@ std::vector<T> UnlockedAt(const std::map<int, std::vector<T>>& schedule, int lev
 } // namespace
 
 ConfigManager::ConfigManager(Eu_TestVer group, engine::Random& draws)
-    : enemySquadManager(draws)
+    : ProgressRules(HpStepOf(group))
+    , enemySquadManager(draws)
     , AttackConfigList(CrossbowLevels())
-    , HpDiff_Change(HpStepOf(group))
     , CFG_MagicGemLvList(MagicGemSchedule())
     , CFG_SkillUnlock(SkillSchedule())
     , CFG_EnemyUnlock(EnemySchedule())

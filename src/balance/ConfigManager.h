@@ -11,6 +11,7 @@
 #include "engine/Singleton.h"
 #include "engine/Vector3.h"
 #include "persistence/Eu_TestVer.h"
+#include "persistence/ProgressRules.h"
 
 #include <array>
 #include <map>
@@ -33,13 +34,12 @@ struct CFG_Enemy;
 // lanes, prices and rewards. Fixed when the manager is made at boot, before the save store,
 // whose first values come from it; three values depend on the install's test group. Its
 // queries read the save's progress each time they are asked, so they never go stale.
-class ConfigManager final : public engine::Singleton<ConfigManager> {
+class ConfigManager final : public engine::Singleton<ConfigManager>, public ProgressRules {
 public:
     static constexpr char dataInterval = ';';
     static constexpr char paramInterval = '|';
     static constexpr int FrameRate = 60;
     static constexpr float bowAttackInterval = 0.36f;
-    static constexpr int IncreaseUpgrade = 500;
     static constexpr int UnlockAtkUpgradeLevel = 2;
     static constexpr float EnemySpawnX = 7.6f;
 
@@ -48,7 +48,6 @@ public:
     static constexpr float Round0SpawnInterval = 0.3f;
     static constexpr float Round1SpawnInterval = 0.2f;
     static constexpr float Round2SpawnInterval = 0.1f;
-    static constexpr int MaxSpawnNumber = 3;
     static constexpr int UpgradeAD_ShowLevel = 6;
     static constexpr int MoreMoneyAD_ShowLevel = 10;
     static constexpr int AutoShoot_VaildLevel = 13;
@@ -59,17 +58,6 @@ public:
     static constexpr int gemCoolDownTimeEx = 3;
     static constexpr int WallHP = 14;
 
-    // Adaptive difficulty: where each value starts, its step after an easy win and its bound.
-    // The stage's hit points, the enemies' speed factor in thousandths, and the wait after a
-    // squad in microseconds per hit point of the squad.
-    static constexpr int HpDiff_Default = 17550;
-    static constexpr int HpDiff_Max = 80000;
-    static constexpr int SpeedDiff_Default = 990;
-    static constexpr int SpeedDiff_Change = 18;
-    static constexpr int SpeedDiff_Max = 1600;
-    static constexpr int RoundDiff_Default = 880;
-    static constexpr int RoundDiff_Change = -10;
-    static constexpr int RoundDiff_Min = 400;
     // The damage factors of the crossbow and of magic, in thousandths: a start, a step per
     // attack or skill level, and a cap for each.
     static constexpr int DamageDiff_Default = 990;
@@ -88,8 +76,6 @@ public:
 
     const EnemySquadManager enemySquadManager;
     const std::vector<AttackConfig> AttackConfigList;
-    // The step of the stage's hit points after an easy win, by test group.
-    const int HpDiff_Change;
     // The gem-level schedule, in the order its steps are taken.
     const std::vector<CFG_MagicGemLv> CFG_MagicGemLvList;
     // Every skill, and every enemy kind, unlocked by the stage level of the key, in unlock order.
@@ -109,13 +95,13 @@ public:
     // -- The stage levels (all read the stored Level, the stage to be played next) --
     // The skill the current stage teaches, or -1 for a normal stage.
     int GetTeachSkillID() const;
-    bool IsTeachLevel() const { return GetTeachSkillID() != -1; }
+    bool IsTeachLevel() const override { return GetTeachSkillID() != -1; }
     std::vector<Eu_SkillName> GetUnlockedMagicArray() const;
     // The tower's gem slots: 1 once a skill is unlocked.
     int GetGemNum() const;
     int GetNextUnlockSkillLevel() const;
     int GetUnlockMagicUpgradeLevel() const;
-    std::vector<Eu_EnemyType> GetUnlockedEnemyArray() const;
+    std::vector<Eu_EnemyType> GetUnlockedEnemyArray() const override;
 
     // -- The crossbow --
     std::optional<AttackConfig> GetAttackConfig() const;
@@ -131,30 +117,28 @@ public:
     // has no row for.
     float GetEnemyMoveSpeed(const CFG_Enemy& table, int kind) const;
     int ShowRateStage() const;
-    int AutoShoot_ForverUnlockTimes() const;
+    int AutoShoot_ForverUnlockTimes() const override;
     int FastGem_ForverUnlockTimes() const;
     // What the faster gem saves, as a percentage text.
     std::string ExGemValue() const;
     int GetADUpgradeLv() const { return WatchADUpgradeTimes; }
     int GetMagicGemLv(Eu_SkillName skill) const;
-    std::optional<CFG_MagicGemLv> GetCurMagicGemLvCFG() const;
+    std::optional<CFG_MagicGemLv> GetCurMagicGemLvCFG() const override;
     // The skill level at which the first gem-level step is taken: half the stages before that
     // step is expected, rounded up.
-    int GetDefaultMagicGemLv() const;
+    int GetDefaultMagicGemLv() const override;
     static GemLevelEffect GetSkillGemLevelEffect(Eu_SkillName skill, int level);
 
     // -- The stage's spawn plan --
     void GenSpawnInfoList();
     int GetMaxRound() const;
-    // The enemy kind that the current stage unlocks, or -1.
-    int GetNewEnemyID() const;
+    int GetNewEnemyID() const override;
     int GetNotRepetRandomEnemyID();
     int GetNotRepetRandomLayer();
 
     // -- Prices and rewards --
-    int GetAtkUpgradeCost() const;
-    int GetMagicUpgradeCost() const;
-    UpgradePrices GetUpgradePrices() const { return {GetAtkUpgradeCost(), GetMagicUpgradeCost()}; }
+    int GetAtkUpgradeCost() const override;
+    int GetMagicUpgradeCost() const override;
     // The upgrade the player can afford now: 0 none, 1 the crossbow, 2 magic.
     int ChcekUpgrade() const;
     void OnTeachStart();

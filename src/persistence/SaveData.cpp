@@ -1,15 +1,14 @@
 #include "persistence/SaveData.h"
 
-#include "balance/ConfigManager.h"
 #include "core/Eu_EnemyType.h"
 #include "core/EventManager.h"
-#include "core/UpgradePrices.h"
 #include "engine/ClampedToInt.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "persistence/CodecError.h"
+#include "persistence/ProgressRules.h"
 #include "persistence/Tool_RunTime.h"
 
 #include <fmt/format.h>
@@ -76,7 +75,7 @@ std::optional<Eu_Event> AnnouncementOf(Eu_FX key) {
 } // namespace
 
 SaveData::SaveData(engine::PreferenceStore& preferenceStore, Eu_TestVer testGroup,
-                   const ConfigManager& balance, engine::Random& draws)
+                   const ProgressRules& balance, engine::Random& draws)
     : store(preferenceStore)
     , config(balance)
     , random(draws) {
@@ -93,9 +92,9 @@ void SaveData::GenDefaultData(Eu_TestVer testGroup) {
         {ExpectMaxLevel, one},
         {AtkLv, one},
         {SkillLv, one},
-        {LevelExpectHP, std::to_string(ConfigManager::HpDiff_Default)},
-        {Diff_MoveSpeed, std::to_string(ConfigManager::SpeedDiff_Default)},
-        {Diff_RoundInterval, std::to_string(ConfigManager::RoundDiff_Default)},
+        {LevelExpectHP, std::to_string(ProgressRules::HpDiff_Default)},
+        {Diff_MoveSpeed, std::to_string(ProgressRules::SpeedDiff_Default)},
+        {Diff_RoundInterval, std::to_string(ProgressRules::RoundDiff_Default)},
         {MagicGemLv_NextUpgradeMagicLv, std::to_string(config.GetDefaultMagicGemLv())},
         {BaoDi_InAD, hundred},
         {BaoDi_UpgradeAD, hundred},
@@ -294,11 +293,11 @@ void SaveData::OnStageWin(float wallHPPercent) {
 }
 
 void SaveData::RaiseDifficulty() {
-    StepToward(Eu_FX::LevelExpectHP, config.HpDiff_Change, ConfigManager::HpDiff_Max);
-    StepToward(Eu_FX::Diff_MoveSpeed, ConfigManager::SpeedDiff_Change,
-               ConfigManager::SpeedDiff_Max);
-    StepToward(Eu_FX::Diff_RoundInterval, ConfigManager::RoundDiff_Change,
-               ConfigManager::RoundDiff_Min);
+    StepToward(Eu_FX::LevelExpectHP, config.HpDiff_Change, ProgressRules::HpDiff_Max);
+    StepToward(Eu_FX::Diff_MoveSpeed, ProgressRules::SpeedDiff_Change,
+               ProgressRules::SpeedDiff_Max);
+    StepToward(Eu_FX::Diff_RoundInterval, ProgressRules::RoundDiff_Change,
+               ProgressRules::RoundDiff_Min);
 }
 
 void SaveData::StepToward(Eu_FX key, int change, int bound) {
@@ -332,7 +331,7 @@ int SaveData::GetNextGemLvUpgradeMagicLv() {
     for (int purchases = 0; coins >= prices.Cheaper();) {
         if (prices.MagicIsCheaper()) ++boughtNow;
         coins -= prices.Cheaper();
-        prices.BuyCheaper(ConfigManager::IncreaseUpgrade);
+        prices.BuyCheaper(ProgressRules::IncreaseUpgrade);
         if (++purchases == kPurchaseLimit) {
             boughtNow = 3;
             break;
@@ -344,7 +343,7 @@ int SaveData::GetNextGemLvUpgradeMagicLv() {
     int boughtLater = 0;
     for (int stage = level; stage < step->ExpectGameLevel; ++stage) {
         if (prices.MagicIsCheaper()) ++boughtLater;
-        prices.BuyCheaper(ConfigManager::IncreaseUpgrade);
+        prices.BuyCheaper(ProgressRules::IncreaseUpgrade);
     }
     return SaturatedSum(skillLv, boughtNow + boughtLater);
 }
@@ -373,7 +372,7 @@ void SaveData::GenerateStageSpawnEnemyIDList() {
     const std::vector<Eu_EnemyType> unlocked = config.GetUnlockedEnemyArray();
     std::vector<Eu_EnemyType> left = unlocked;
     std::set<Eu_EnemyType> chosen;
-    int draws = ConfigManager::MaxSpawnNumber;
+    int draws = ProgressRules::MaxSpawnNumber;
     if (const int newKind = config.GetNewEnemyID(); newKind != -1) {
         const auto kind = static_cast<Eu_EnemyType>(newKind);
         std::erase(left, kind);

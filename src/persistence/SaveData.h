@@ -18,7 +18,7 @@ class Random;
 
 namespace td {
 
-class ConfigManager;
+class ProgressRules;
 
 // The player's save: one text per Eu_FX key in the device's preference store, key name and
 // value both passed through the stored-text codec. Integers and lists are kept as text.
@@ -35,7 +35,7 @@ class SaveData final : public engine::Singleton<SaveData> {
 public:
     // Made at boot after the test group and the balance tables, which decide the defaults and
     // the rules of progress.
-    SaveData(engine::PreferenceStore& store, Eu_TestVer testGroup, const ConfigManager& balance,
+    SaveData(engine::PreferenceStore& store, Eu_TestVer testGroup, const ProgressRules& balance,
              engine::Random& random);
 
     std::string GetString(Eu_FX key);
@@ -129,7 +129,7 @@ private:
     void ReportDamage(const std::string& name, std::string_view problem);
 
     engine::PreferenceStore& store;
-    const ConfigManager& config;
+    const ProgressRules& config;
     engine::Random& random;
     std::map<Eu_FX, std::string> defaultValue;
     // The entries already reported as damaged in this run.
