@@ -12,7 +12,7 @@
 #include "balance/ConfigManager.h"
 #include "core/CFG_Enemy.h"
 #include "engine/Resources.h"
-#include "support/SteadyBattle.h"
+#include "gamesupport/SteadyBattle.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>

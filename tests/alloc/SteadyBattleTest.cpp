@@ -1,4 +1,4 @@
-#include "support/SteadyBattle.h"
+#include "gamesupport/SteadyBattle.h"
 #include "battle/Wall.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "alloc/AllocationCounter.h"
 #include "persistence/SaveData.h"
-#include "support/SteadyBattle.h"
+#include "gamesupport/SteadyBattle.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

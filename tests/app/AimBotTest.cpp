@@ -4,7 +4,7 @@
 #include "battle/EnemyManager.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
-#include "support/BattleFixture.h"
+#include "gamesupport/BattleFixture.h"
 #include "support/ExpectNear.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "persistence/Tool_RunTime.h"
-#include "support/CodecSettings.h"
-#include "support/ProgramRun.h"
+#include "gamesupport/CodecSettings.h"
+#include "gamesupport/ProgramRun.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "engine/Resources.h"
 #include "engine/SqlitePreferenceStore.h"
-#include "support/ProgramRun.h"
+#include "gamesupport/ProgramRun.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>

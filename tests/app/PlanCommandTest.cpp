@@ -2,8 +2,8 @@
 #include "engine/SqlitePreferenceStore.h"
 #include "game/SavedState.h"
 #include "persistence/SaveData.h"
-#include "support/CodecSettings.h"
-#include "support/ProgramRun.h"
+#include "gamesupport/CodecSettings.h"
+#include "gamesupport/ProgramRun.h"
 #include "support/TempFolder.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #include "engine/SqlitePreferenceStore.h"
 #include "persistence/Tool_RunTime.h"
-#include "support/CodecSettings.h"
-#include "support/ProgramRun.h"
+#include "gamesupport/CodecSettings.h"
+#include "gamesupport/ProgramRun.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>

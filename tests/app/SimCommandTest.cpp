@@ -1,4 +1,4 @@
-#include "support/ProgramRun.h"
+#include "gamesupport/ProgramRun.h"
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 

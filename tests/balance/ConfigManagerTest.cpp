@@ -4,8 +4,8 @@
 #include "persistence/SaveData.h"
 #include "persistence/TestVer.h"
 #include "persistence/Tool_RunTime.h"
-#include "support/BalanceFixture.h"
-#include "support/SaveFixture.h"
+#include "gamesupport/BalanceFixture.h"
+#include "gamesupport/SaveFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "battle/SkillManager.h"
 #include "core/EventManager.h"
 #include "persistence/SaveData.h"
-#include "support/BalanceFixture.h"
+#include "gamesupport/BalanceFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "balance/ConfigManager.h"
 #include "battle/EnemyManager.h"
 #include "persistence/SaveData.h"
-#include "support/BalanceFixture.h"
+#include "gamesupport/BalanceFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "balance/ConfigManager.h"
 #include "battle/EnemyManager.h"
 #include "persistence/SaveData.h"
-#include "support/BalanceFixture.h"
+#include "gamesupport/BalanceFixture.h"
 
 #include <gtest/gtest.h>
 

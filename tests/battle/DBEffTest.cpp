@@ -6,7 +6,7 @@
 #include "engine/DataError.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectBuilder.h"
-#include "support/GameFixture.h"
+#include "gamesupport/GameFixture.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>

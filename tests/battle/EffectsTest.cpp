@@ -4,7 +4,7 @@
 #include "core/GameObjectPool.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
-#include "support/GameFixture.h"
+#include "gamesupport/GameFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/GameLoader.h"
-#include "support/BattleFixture.h"
+#include "gamesupport/BattleFixture.h"
 #include "support/ExpectNear.h"
 
 #include <gtest/gtest.h>

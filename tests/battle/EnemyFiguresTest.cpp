@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/SpriteRenderer.h"
-#include "support/GameFixture.h"
+#include "gamesupport/GameFixture.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "battle/Enemy.h"
 #include "battle/SpawnManager.h"
 #include "engine/Armature.h"
-#include "support/BattleFixture.h"
+#include "gamesupport/BattleFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

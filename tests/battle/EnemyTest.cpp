@@ -13,7 +13,7 @@
 #include "engine/SpriteRenderer.h"
 #include "game/GameLoader.h"
 #include "persistence/SaveData.h"
-#include "support/BattleFixture.h"
+#include "gamesupport/BattleFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "support/ExpectNear.h"
-#include "support/GameFixture.h"
+#include "gamesupport/GameFixture.h"
 #include "ui/UILayer.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "battle/InputManager.h"
 
-#include "support/BattleFixture.h"
+#include "gamesupport/BattleFixture.h"
 #include "support/ExpectNear.h"
-#include "support/GameFixture.h"
+#include "gamesupport/GameFixture.h"
 #include "ui/UILayer.h"
 
 #include <gtest/gtest.h>

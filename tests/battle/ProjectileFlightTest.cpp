@@ -7,7 +7,7 @@
 #include "battle/SkillManager.h"
 #include "battle/TracerBullet.h"
 #include "engine/GameObject.h"
-#include "support/BattleFixture.h"
+#include "gamesupport/BattleFixture.h"
 
 #include <gtest/gtest.h>
 

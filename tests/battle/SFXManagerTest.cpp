@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "persistence/SaveData.h"
-#include "support/GameFixture.h"
+#include "gamesupport/GameFixture.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>

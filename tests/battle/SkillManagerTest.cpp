@@ -1,7 +1,7 @@
 #include "battle/SkillManager.h"
 
 #include "persistence/SaveData.h"
-#include "support/SaveFixture.h"
+#include "gamesupport/SaveFixture.h"
 
 #include <gtest/gtest.h>
 

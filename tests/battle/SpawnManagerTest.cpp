@@ -9,8 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "game/GameLoader.h"
-#include "support/BattleFixture.h"
-#include "support/FloatEvents.h"
+#include "gamesupport/BattleFixture.h"
+#include "gamesupport/FloatEvents.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>

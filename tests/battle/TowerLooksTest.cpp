@@ -13,8 +13,8 @@
 #include "engine/Resources.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/SpriteRenderer.h"
-#include "support/BattleFixture.h"
-#include "support/GameFixture.h"
+#include "gamesupport/BattleFixture.h"
+#include "gamesupport/GameFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

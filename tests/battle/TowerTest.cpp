@@ -9,7 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "support/BattleFixture.h"
+#include "gamesupport/BattleFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectBuilder.h"
 #include "engine/SpriteRenderer.h"
-#include "support/GameFixture.h"
+#include "gamesupport/GameFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -5,8 +5,8 @@
 #include "engine/GameObject.h"
 #include "game/GameLoader.h"
 #include "persistence/SaveData.h"
-#include "support/BattleFixture.h"
-#include "support/FloatEvents.h"
+#include "gamesupport/BattleFixture.h"
+#include "gamesupport/FloatEvents.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

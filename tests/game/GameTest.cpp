@@ -7,7 +7,7 @@
 #include "engine/SortingLayers.h"
 #include "game/GameLoader.h"
 #include "persistence/SaveData.h"
-#include "support/GameFixture.h"
+#include "gamesupport/GameFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "persistence/GUIDManager.h"
 
 #include "persistence/SaveData.h"
-#include "support/GameFixture.h"
+#include "gamesupport/GameFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "core/EventManager.h"
 #include "persistence/Tool_RunTime.h"
-#include "support/SaveFixture.h"
+#include "gamesupport/SaveFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

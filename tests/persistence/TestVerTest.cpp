@@ -1,7 +1,7 @@
 #include "persistence/TestVer.h"
 
 #include "persistence/Tool_RunTime.h"
-#include "support/SaveFixture.h"
+#include "gamesupport/SaveFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "persistence/CodecError.h"
 #include "persistence/Deployment.h"
 #include "persistence/UIFX.h"
-#include "support/CodecSettings.h"
+#include "gamesupport/CodecSettings.h"
 #include "support/Printers.h"
 #include "support/SceneRunner.h"
 #include "support/TempFolder.h"

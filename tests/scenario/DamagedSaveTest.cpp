@@ -2,8 +2,8 @@
 #include "persistence/Eu_FX.h"
 #include "persistence/SaveData.h"
 #include "persistence/Tool_RunTime.h"
-#include "support/CodecSettings.h"
-#include "support/GameFixture.h"
+#include "gamesupport/CodecSettings.h"
+#include "gamesupport/GameFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "battle/Wall.h"
 #include "game/GameLoader.h"
 #include "persistence/SaveData.h"
-#include "support/BattleFixture.h"
-#include "support/FloatEvents.h"
+#include "gamesupport/BattleFixture.h"
+#include "gamesupport/FloatEvents.h"
 
 #include <gtest/gtest.h>
 

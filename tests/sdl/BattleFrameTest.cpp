@@ -2,8 +2,8 @@
 #include "core/Eu_EnemyType.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "support/BattleFixture.h"
-#include "support/OffscreenScreen.h"
+#include "gamesupport/BattleFixture.h"
+#include "gamesupport/OffscreenScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/AudioClip.h"
 #include "support/LogCapture.h"
-#include "support/OffscreenScreen.h"
+#include "gamesupport/OffscreenScreen.h"
 #include "support/ScopedVariable.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "engine/sdl/SdlFont.h"
 #include "engine/sdl/SdlError.h"
 
-#include "support/OffscreenScreen.h"
+#include "gamesupport/OffscreenScreen.h"
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 

@@ -1,7 +1,7 @@
 #include "engine/sdl/SdlInput.h"
 
 #include "engine/Engine.h"
-#include "support/OffscreenScreen.h"
+#include "gamesupport/OffscreenScreen.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

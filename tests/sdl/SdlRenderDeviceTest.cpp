@@ -6,7 +6,7 @@
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
 #include "support/LogCapture.h"
-#include "support/OffscreenScreen.h"
+#include "gamesupport/OffscreenScreen.h"
 #include "support/UIWorld.h"
 
 #include <gtest/gtest.h>

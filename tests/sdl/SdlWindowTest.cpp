@@ -3,7 +3,7 @@
 #include "engine/ObjectBuilder.h"
 #include "engine/Transform.h"
 #include "engine/sdl/SdlInput.h"
-#include "support/OffscreenScreen.h"
+#include "gamesupport/OffscreenScreen.h"
 #include "support/TempFolder.h"
 #include "support/UIWorld.h"
 

@@ -8,8 +8,8 @@
 #include "persistence/Deployment.h"
 #include "persistence/SaveData.h"
 #include "platform/RecordingURLOpener.h"
-#include "support/BattleFixture.h"
-#include "support/GameFixture.h"
+#include "gamesupport/BattleFixture.h"
+#include "gamesupport/GameFixture.h"
 #include "ui/UILayer.h"
 #include "ui/UI_Resolution.h"
 

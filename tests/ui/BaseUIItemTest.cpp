@@ -3,7 +3,7 @@
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ObjectBuilder.h"
-#include "support/GameFixture.h"
+#include "gamesupport/GameFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

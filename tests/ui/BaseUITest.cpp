@@ -4,7 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "support/GameFixture.h"
+#include "gamesupport/GameFixture.h"
 #include "ui/CameraManager.h"
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"

@@ -3,7 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/DataError.h"
 #include "engine/GameObject.h"
-#include "support/GameFixture.h"
+#include "gamesupport/GameFixture.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectBuilder.h"
-#include "support/BattleFixture.h"
+#include "gamesupport/BattleFixture.h"
 #include "support/ExpectNear.h"
-#include "support/GameFixture.h"
+#include "gamesupport/GameFixture.h"
 #include "ui/UIFinger.h"
 
 #include <gtest/gtest.h>

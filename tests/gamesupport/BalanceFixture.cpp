@@ -1,4 +1,4 @@
-#include "support/BalanceFixture.h"
+#include "gamesupport/BalanceFixture.h"
 
 #include "balance/ConfigManager.h"
 #include "battle/SkillManager.h"

@@ -1,4 +1,4 @@
-#include "support/BattleFixture.h"
+#include "gamesupport/BattleFixture.h"
 
 #include "balance/ConfigManager.h"
 #include "battle/Bullet_Base.h"

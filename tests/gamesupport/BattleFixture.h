@@ -4,7 +4,7 @@
 #include "core/Eu_EnemyType.h"
 #include "core/Eu_ResName.h"
 #include "engine/Vector3.h"
-#include "support/GameFixture.h"
+#include "gamesupport/GameFixture.h"
 
 #include <cstdint>
 #include <map>

@@ -1,4 +1,4 @@
-#include "support/SteadyBattle.h"
+#include "gamesupport/SteadyBattle.h"
 
 #include "balance/ConfigManager.h"
 #include "balance/SpawnInfo.h"

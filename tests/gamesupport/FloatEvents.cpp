@@ -1,4 +1,4 @@
-#include "support/FloatEvents.h"
+#include "gamesupport/FloatEvents.h"
 
 #include "core/EventManager.h"
 

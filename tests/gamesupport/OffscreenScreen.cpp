@@ -1,4 +1,4 @@
-#include "support/OffscreenScreen.h"
+#include "gamesupport/OffscreenScreen.h"
 
 #include "engine/Frame.h"
 #include "engine/sdl/SdlFont.h"

@@ -1,4 +1,4 @@
-#include "support/GameFixture.h"
+#include "gamesupport/GameFixture.h"
 
 #include "engine/Camera.h"
 #include "engine/MemoryPreferenceStore.h"
@@ -9,7 +9,7 @@
 #include "persistence/Tool_RunTime.h"
 #include "platform/RecordingURLOpener.h"
 #include "services/PrivacyPolicy.h"
-#include "support/CodecSettings.h"
+#include "gamesupport/CodecSettings.h"
 #include "ui/UILayer.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "engine/Resources.h"
 #include "game/BattleTables.h"
 #include "persistence/Eu_FX.h"
-#include "support/SaveFixture.h"
+#include "gamesupport/SaveFixture.h"
 
 #include <cstdint>
 #include <optional>

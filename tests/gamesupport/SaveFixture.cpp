@@ -1,4 +1,4 @@
-#include "support/SaveFixture.h"
+#include "gamesupport/SaveFixture.h"
 
 #include "persistence/SaveData.h"
 #include "persistence/Tool_RunTime.h"

@@ -4,7 +4,7 @@
 #include "engine/Random.h"
 #include "game/SavedState.h"
 #include "persistence/Eu_FX.h"
-#include "support/CodecSettings.h"
+#include "gamesupport/CodecSettings.h"
 #include "support/SceneRunner.h"
 
 #include <cstdint>
