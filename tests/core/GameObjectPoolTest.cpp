@@ -201,6 +201,24 @@ TEST_F(GameObjectPoolTest, AMemberOfEu_ResNameAsksForTheTemplateOfItsName) {
     EXPECT_EQ(world.ErrorLines(), (std::vector<std::string>{"找不到Prefab bulletArrow"}));
 }
 
+// A component asked of a template that lacks it is a data fault, told by the template's name; the
+// object goes back into the pool's keeping instead of reaching a caller as what it is not.
+TEST_F(GameObjectPoolTest, AComponentIsTakenFromItsTemplateOrItsLackIsReported) {
+    const Probe* bar = pool.GetObject<Probe>("HPBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetGameObject().Name(), "HPBar");
+    EXPECT_EQ(bar->hp, 3);
+    EXPECT_TRUE(world.ErrorLines().empty());
+
+    EXPECT_EQ(pool.GetObject<Probe>(Eu_ResName::PrivacyPolicy), nullptr);
+    EXPECT_EQ(world.ErrorLines(),
+              std::vector<std::string>{"GameObjectPool: the template PrivacyPolicy has no Probe "
+                                       "component"});
+    const GameObject* kept = pool.GetGameObject().Find("PrivacyPolicy");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_FALSE(kept->ActiveSelf());
+}
+
 // The templates are files named by these texts; a slip of one letter loses the object in play.
 TEST(Eu_ResName, EachMemberIsTheNameOfItsTemplate) {
     struct Case {
