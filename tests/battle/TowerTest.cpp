@@ -3,6 +3,7 @@
 #include "balance/ConfigManager.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyManager.h"
+#include "battle/FireBullet.h"
 #include "battle/NormalArrow.h"
 #include "core/EventManager.h"
 #include "core/GameLoader.h"
@@ -231,8 +232,8 @@ TEST_F(TowerTest, AnArrowStrikesAsManyEnemiesAsItsHitsAllowThenVanishes) {
         for (int i = 0; i < 5; ++i) {
             line.push_back(&Frozen(Eu_EnemyType::stone, {1 + 0.8f * static_cast<float>(i), 0, 0}));
         }
-        auto* arrow =
-            static_cast<td::NormalArrow*>(tower().SpawnBullet(td::Eu_ResName::bulletArrow));
+        auto* arrow = tower().SpawnBullet<td::NormalArrow>(td::Eu_ResName::bulletArrow);
+        ASSERT_NE(arrow, nullptr);
         arrow->SetData(c.hitTimes);
         arrow->GetTransform().SetPosition({0, 0, 0});
         arrow->GetTransform().SetEulerZ(0);
@@ -244,6 +245,25 @@ TEST_F(TowerTest, AnArrowStrikesAsManyEnemiesAsItsHitsAllowThenVanishes) {
         td::EnemyManager::Instance()->AllEnemy_Remove();
         battle.StepFrames(10);
     }
+}
+
+// A projectile leaves the muzzle as what its template holds; asked for as another, the template
+// is reported by name and nothing flies.
+TEST_F(TowerTest, AProjectileIsSpawnedOnlyAsTheKindItsTemplateHolds) {
+    const td::NormalArrow* arrow =
+        tower().SpawnBullet<td::NormalArrow>(td::Eu_ResName::bulletArrow);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->GetGameObject().Name(), "bulletArrow");
+    const engine::GameObject* muzzle = tower().GetGameObject().Find("bulletPos");
+    ASSERT_NE(muzzle, nullptr);
+    EXPECT_EQ(arrow->GetTransform().Position(), muzzle->GetTransform().Position());
+
+    EXPECT_EQ(tower().SpawnBullet<td::NormalArrow>(td::Eu_ResName::bulletFire), nullptr);
+    EXPECT_THAT(
+        battle.Game().GetLog().Messages(engine::LogType::Error),
+        ElementsAre("GameObjectPool: the template bulletFire has no NormalArrow component"));
+    const engine::GameObject& stage = td::GameLoader::Instance()->Layer->GetGameObject();
+    EXPECT_TRUE(stage.GetComponentsInChildren<td::FireBullet>(false).empty());
 }
 
 // A target that is no longer the nearest keeps the crossbow until its two seconds are up.
