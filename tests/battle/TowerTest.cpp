@@ -7,6 +7,7 @@
 #include "battle/NormalArrow.h"
 #include "core/EventManager.h"
 #include "core/GameLoader.h"
+#include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -311,12 +312,40 @@ TEST_F(TowerTest, AnEnemyShowsOneArrowHitEffectPerSevenFrames) {
     EXPECT_EQ(sparks(), 2);
 }
 
+// Neither the finger still held nor the enemy still in front looses another arrow once the stage
+// has ended; arrows already in the air fly on, but none joins them over several intervals. A
+// volley drawn before the end still leaves on its release, so the stage ends between volleys.
 TEST_F(TowerTest, TheEndOfAStageStopsShootingAndStraightensTheCrossbow) {
+    const engine::GameObject* bow = tower().GetGameObject().Find("crossBow");
+    ASSERT_NE(bow, nullptr);
+    const auto* crossBow = bow->GetComponent<engine::Animator>();
+    ASSERT_NE(crossBow, nullptr);
+    tower().AutoShootEnable = true;
+    Frozen(Eu_EnemyType::stone, {3, 0.6f, 0});
     const engine::Vector3 at = tower().GetTransform().Position();
     Touch({at.x + 2, at.y + 2, 0});
+    for (int frame = 0; frame < 60 && (ArrowsInFlight().empty() || !crossBow->IsInState("Default"));
+         ++frame) {
+        battle.StepFrames(1);
+    }
+    ASSERT_FALSE(ArrowsInFlight().empty()) << "the crossbow was shooting";
+    ASSERT_TRUE(crossBow->IsInState("Default"));
     tower().OnStageEnd();
     EXPECT_FALSE(tower().HandShootEnable);
     EXPECT_FALSE(tower().AutoShootEnable);
+    EXPECT_EQ(tower().GetTransform().EulerZ(), 0);
+
+    std::vector<td::NormalArrow*> flying = ArrowsInFlight();
+    int loosed = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        battle.StepFrames(1);
+        const std::vector<td::NormalArrow*> now = ArrowsInFlight();
+        for (const td::NormalArrow* arrow : now) {
+            if (std::ranges::find(flying, arrow) == flying.end()) ++loosed;
+        }
+        flying = now;
+    }
+    EXPECT_EQ(loosed, 0);
     EXPECT_EQ(tower().GetTransform().EulerZ(), 0);
 }
 
