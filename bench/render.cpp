@@ -91,8 +91,8 @@ private:
     }
 
     static void AddArrow(int index) {
-        auto* arrow = static_cast<td::NormalArrow*>(
-            td::Tower::Instance()->SpawnBullet(td::Eu_ResName::bulletArrow));
+        auto* arrow =
+            td::Tower::Instance()->SpawnBullet<td::NormalArrow>(td::Eu_ResName::bulletArrow);
         // Slow and piercing, so that all of them stay on the field, trails drawn, while timed.
         arrow->SetData(1000000);
         arrow->MoveSpeed = 6;

@@ -38,14 +38,7 @@ void DBEff::Awake() {
 }
 
 DBEff* DBEff::Take(std::string_view name) {
-    engine::GameObject* object = GameObjectPool::Instance()->GetObject(name);
-    if (!object) return nullptr;
-    DBEff* effect = object->GetComponent<DBEff>();
-    if (!effect) {
-        engine::Log::Error("DBEff: the template " + std::string(name) + " is no skeletal effect");
-        GameObjectPool::Instance()->ReturnObject(*object);
-    }
-    return effect;
+    return GameObjectPool::Instance()->GetObject<DBEff>(name);
 }
 
 void DBEff::Init(engine::Vector3 pos) {

@@ -3,6 +3,7 @@
 #include "balance/ConfigManager.h"
 #include "battle/AniEvent.h"
 #include "battle/BattleStage.h"
+#include "battle/Bullet_Base.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyManager.h"
 #include "battle/InputManager.h"
@@ -313,7 +314,7 @@ void Tower::NormalShoot_Update() {
 // The arrows leave on the frame the string is released.
 void Tower::SpawnNormalBullet() {
     for (const VolleyArrow& place : Volley()) {
-        auto* arrow = static_cast<NormalArrow*>(SpawnBullet(Eu_ResName::bulletArrow));
+        auto* arrow = SpawnBullet<NormalArrow>(Eu_ResName::bulletArrow);
         if (!arrow) continue;
         arrow->SetData(attackConfig.HitTimes);
         PlaceInVolley(arrow->GetTransform(), place);
@@ -367,19 +368,10 @@ engine::Vector3 Tower::MousePointToWorld(engine::Vector3 p) const {
     return {q.x - a, q.y, -1};
 }
 
-Bullet_Base* Tower::SpawnBullet(Eu_ResName resource) {
-    engine::GameObject* object = GameObjectPool::Instance()->GetObject(resource);
-    if (!object) return nullptr;
-    auto* bullet = object->GetComponent<Bullet_Base>();
-    if (!bullet) {
-        engine::Log::Error(fmt::format("Tower: {0} is no projectile", ResName(resource)));
-        GameObjectPool::Instance()->ReturnObject(*object);
-        return nullptr;
-    }
-    object->GetTransform().SetPosition(bulletPos->Position());
-    object->GetTransform().SetEulerZ(bulletPos->EulerZ());
-    bullet->AfterEnable();
-    return bullet;
+void Tower::LaunchFromMuzzle(Bullet_Base& bullet) const {
+    bullet.GetTransform().SetPosition(bulletPos->Position());
+    bullet.GetTransform().SetEulerZ(bulletPos->EulerZ());
+    bullet.AfterEnable();
 }
 
 } // namespace td

@@ -3,11 +3,13 @@
 #include "balance/AttackConfig.h"
 #include "core/Eu_ResName.h"
 #include "core/Eu_SkillName.h"
+#include "core/GameObjectPool.h"
 #include "core/ItemPool.h"
 #include "engine/Behaviour.h"
 #include "engine/Singleton.h"
 #include "engine/Vector3.h"
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
@@ -96,8 +98,9 @@ public:
     void OnStageEnd();
     void GenHitEffectOnEnemy(const Enemy& enemy, engine::Vector3 pos);
     engine::Vector3 MousePointToWorld(engine::Vector3 p) const;
-    // A projectile from the pool at the muzzle, aimed as the crossbow is, its AfterEnable run.
-    Bullet_Base* SpawnBullet(Eu_ResName resource);
+    // A projectile `T` from the pool at the muzzle, aimed as the crossbow is, its AfterEnable
+    // run; null, and an error line naming the template, when the template holds no `T`.
+    template <std::derived_from<Bullet_Base> T> T* SpawnBullet(Eu_ResName resource);
 
     // The crossbow's angle toward a direction: its angle to +x, below 0 unless it points up,
     // held within 75 degrees.
@@ -127,6 +130,7 @@ private:
     void OnMouseDrag(engine::Vector3 point, bool isPointOverUI);
     void NormalShootAction(engine::Vector3 point, bool isPointOverUI);
     void PlaceInVolley(engine::Transform& arrow, const VolleyArrow& place) const;
+    void LaunchFromMuzzle(Bullet_Base& bullet) const;
     const std::vector<VolleyArrow>& Volley() const;
     void FireGemState(const std::string& text) const;
 
@@ -140,5 +144,11 @@ private:
     SpriteAlphaGroup* drawnArrows = nullptr;
     std::unique_ptr<ItemPool<engine::GameObject>> drawnArrowPool;
 };
+
+template <std::derived_from<Bullet_Base> T> T* Tower::SpawnBullet(Eu_ResName resource) {
+    T* bullet = GameObjectPool::Instance()->GetObject<T>(resource);
+    if (bullet) LaunchFromMuzzle(*bullet);
+    return bullet;
+}
 
 } // namespace td

@@ -7,6 +7,8 @@
 #include "engine/Resources.h"
 #include "engine/SpriteLibrary.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace td {
@@ -82,6 +84,15 @@ engine::GameObject* GameObjectPool::MakeCopy(std::string_view name) {
     engine::GameObject& copy = prefab->second.Instantiate(GetGameObject().GetScene());
     copy.SetName(std::string(name));
     return &copy;
+}
+
+// A type the registry does not know cannot be written in a template, so its name would tell the
+// designer nothing.
+void GameObjectPool::ReturnLacking(engine::GameObject& object, std::string_view component) {
+    const std::string fault = component.empty() ? "lacks the component asked of it"
+                                                : fmt::format("has no {0} component", component);
+    engine::Log::Error(fmt::format("GameObjectPool: the template {0} {1}", object.Name(), fault));
+    ReturnObject(object);
 }
 
 void GameObjectPool::ReturnObject(engine::GameObject& object) {

@@ -2,6 +2,8 @@
 
 #include "core/Eu_ResName.h"
 #include "engine/Behaviour.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/Prefab.h"
 #include "engine/RingBuffer.h"
@@ -46,6 +48,12 @@ public:
     // pool's keeping is not taken twice: it would be handed out to two owners at once.
     void ReturnObject(engine::GameObject& object);
 
+    // An object taken as GetObject(name) takes it, handed out as the `T` it holds. A template
+    // without a `T` is a data fault: an error line names the template and the component, the
+    // object goes back and the answer is null, so no caller holds an object as what it is not.
+    template <class T> T* GetObject(std::string_view name);
+    template <class T> T* GetObject(Eu_ResName name) { return GetObject<T>(ResName(name)); }
+
     // The first loaded sprite or material of that name, or null.
     const engine::Sprite* GetSprite(std::string_view name) const;
     const engine::Material* GetMaterial(std::string_view name) const;
@@ -65,6 +73,7 @@ private:
     ObjectList& IdleListOf(std::string_view name);
     engine::GameObject& TakeIdle(ObjectList& idle);
     engine::GameObject* MakeCopy(std::string_view name);
+    void ReturnLacking(engine::GameObject& object, std::string_view component);
     std::vector<engine::GameObject*>& BufferBeforeCurrent();
     bool IsKept(const engine::GameObject& object) const;
 
@@ -75,5 +84,13 @@ private:
     int recycleBufferCount = 0;
     std::vector<std::vector<engine::GameObject*>> bufferArray;
 };
+
+template <class T> T* GameObjectPool::GetObject(std::string_view name) {
+    engine::GameObject* object = GetObject(name);
+    if (!object) return nullptr;
+    T* component = object->GetComponent<T>();
+    if (!component) ReturnLacking(*object, engine::ComponentRegistry::Instance().NameOf<T>());
+    return component;
+}
 
 } // namespace td

@@ -24,7 +24,11 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) cons
 }
 
 std::string_view ComponentRegistry::NameOf(const Component& component) const {
-    const auto found = names.find(std::type_index(typeid(component)));
+    return NameOf(std::type_index(typeid(component)));
+}
+
+std::string_view ComponentRegistry::NameOf(std::type_index type) const {
+    const auto found = names.find(type);
     return found == names.end() ? std::string_view() : std::string_view(found->second);
 }
 

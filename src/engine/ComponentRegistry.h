@@ -32,8 +32,12 @@ public:
     std::unique_ptr<Component> Create(std::string_view name) const;
     // The registered name of a component's type, or empty when it is not registered.
     std::string_view NameOf(const Component& component) const;
+    template <class T> std::string_view NameOf() const {
+        return NameOf(std::type_index(typeid(T)));
+    }
 
 private:
+    std::string_view NameOf(std::type_index type) const;
     void Add(std::string name, std::type_index type, Factory factory);
 
     std::map<std::string, Factory, std::less<>> factories;

@@ -83,7 +83,10 @@ TEST(SimCommand, JsonGivesAnObjectPerStageWithTheLinesValuesAndASummary) {
 
 TEST(SimCommand, TheSameSeedPlaysTheSameStages) {
     const std::string arguments = "sim --stages 2 --level 5 --seed 3 --accept-privacy";
-    EXPECT_EQ(WithoutTimings(RunOk(arguments).out), WithoutTimings(RunOk(arguments).out));
+    const std::string first = WithoutTimings(RunOk(arguments).out);
+    // Two runs that print nothing would agree too: both stages and the summary must be there.
+    ASSERT_EQ(Lines(first).size(), 3u) << first;
+    EXPECT_EQ(WithoutTimings(RunOk(arguments).out), first);
 }
 
 // Stages played by the aiming bot, kept as they came out: a change meant only to make the game

@@ -208,8 +208,10 @@ bool Keeps(const Promise& promise, float before, float after) {
 
 class ShippedSkillTable : public testing::Test {
 protected:
-    const CFG_Skill_Data& RowOf(Eu_SkillName skill) const {
-        return *std::ranges::find(cfg.dataList, td::SkillName(skill), &CFG_Skill_Data::id);
+    // Null when the table lacks the skill, for the caller to assert on.
+    const CFG_Skill_Data* RowOf(Eu_SkillName skill) const {
+        const auto row = std::ranges::find(cfg.dataList, td::SkillName(skill), &CFG_Skill_Data::id);
+        return row == cfg.dataList.end() ? nullptr : &*row;
     }
 
     const CFG_Skill cfg =
@@ -221,23 +223,31 @@ TEST_F(ShippedSkillTable, HasTheCrossbowFirstAndTheSkillsOnTheirBars) {
     for (std::size_t index = 0; index < cfg.dataList.size(); ++index) {
         EXPECT_EQ(cfg.dataList[index].id, td::SkillName(CFG_Skill::kRowSkills[index]));
     }
-    EXPECT_EQ(RowOf(Eu_SkillName::Arrow).damage, 300) << "the enemies' hit points assume it";
+    const CFG_Skill_Data* arrow = RowOf(Eu_SkillName::Arrow);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->damage, 300) << "the enemies' hit points assume it";
     for (const Eu_SkillName skill :
          {Eu_SkillName::Fire, Eu_SkillName::Laser, Eu_SkillName::Lightning, Eu_SkillName::Tracer,
           Eu_SkillName::FingerSlash}) {
-        EXPECT_EQ(RowOf(skill).fireType, 0) << td::SkillName(skill) << " is fired at once";
+        const CFG_Skill_Data* row = RowOf(skill);
+        ASSERT_NE(row, nullptr) << td::SkillName(skill);
+        EXPECT_EQ(row->fireType, 0) << td::SkillName(skill) << " is fired at once";
     }
     for (const Eu_SkillName skill :
          {Eu_SkillName::RockSpear, Eu_SkillName::EnergyWave, Eu_SkillName::BladeStome,
           Eu_SkillName::SlowDown, Eu_SkillName::ArcaneWall}) {
-        EXPECT_NE(RowOf(skill).fireType, 0) << td::SkillName(skill) << " is placed";
+        const CFG_Skill_Data* row = RowOf(skill);
+        ASSERT_NE(row, nullptr) << td::SkillName(skill);
+        EXPECT_NE(row->fireType, 0) << td::SkillName(skill) << " is placed";
     }
 }
 
 TEST_F(ShippedSkillTable, EnergiesComeInWholeStepsOfTheEnergyBar) {
     for (const auto& [skill, step] : kEnergyStep) {
+        const CFG_Skill_Data* row = RowOf(skill);
+        ASSERT_NE(row, nullptr) << td::SkillName(skill);
         for (int level = 1; level <= 3; ++level) {
-            const float energy = Values(RowOf(skill), level)[0];
+            const float energy = Values(*row, level)[0];
             EXPECT_EQ(std::fmod(energy, static_cast<float>(step)), 0.0f)
                 << td::SkillName(skill) << " level " << level << ": " << energy;
         }
@@ -247,8 +257,10 @@ TEST_F(ShippedSkillTable, EnergiesComeInWholeStepsOfTheEnergyBar) {
 TEST_F(ShippedSkillTable, EachGemLevelAddsWhatThePlayerIsToldAndNothingElse) {
     for (const Promised& promised : kPromised) {
         const Promise promise = PromiseOf(promised);
-        const std::vector<float> before = Values(RowOf(promise.skill), promised.level - 1);
-        const std::vector<float> after = Values(RowOf(promise.skill), promised.level);
+        const CFG_Skill_Data* row = RowOf(promise.skill);
+        ASSERT_NE(row, nullptr) << td::SkillName(promise.skill);
+        const std::vector<float> before = Values(*row, promised.level - 1);
+        const std::vector<float> after = Values(*row, promised.level);
         ASSERT_EQ(before.size(), after.size());
         for (std::size_t value = 0; value < after.size(); ++value) {
             const std::string where = std::string(td::SkillName(promise.skill)) + " level " +

@@ -37,11 +37,6 @@ protected:
     const engine::ArmatureData& FigureOf(int kind) {
         return engine::ArmatureLibrary::Of(GetScene()).Get("Armature/" + TemplateOf(kind));
     }
-    static engine::GameObject& Take(const std::string& name) {
-        engine::GameObject* object = td::GameObjectPool::Instance()->GetObject(name);
-        EXPECT_NE(object, nullptr) << name;
-        return *object;
-    }
     // The height of the figure's highest sprite edge above its feet, as it stands.
     static float TopOf(const td::Enemy& enemy, const engine::ArmatureData& figure) {
         const float feet = enemy.GetTransform().Position().y;
@@ -95,11 +90,10 @@ TEST_F(EnemyFiguresTest, EveryTemplateStandsOnItsShadowWithItsBarJustOverItsHead
     constexpr float kMostGap = 0.3f;
     for (int kind = 1; kind <= kKinds; ++kind) {
         const std::string name = TemplateOf(kind);
-        engine::GameObject& object = Take(name);
-        const td::Enemy* enemy = object.GetComponent<td::Enemy>();
+        const td::Enemy* enemy = td::GameObjectPool::Instance()->GetObject<td::Enemy>(name);
         ASSERT_TRUE(enemy && enemy->HasParts()) << name;
         EXPECT_EQ(enemy->Shadow().GetTransform().LocalPosition(), engine::Vector3()) << name;
-        const engine::GameObject* marker = object.Find("life_bar_pos");
+        const engine::GameObject* marker = enemy->GetGameObject().Find("life_bar_pos");
         ASSERT_NE(marker, nullptr) << name;
         const float bar = marker->GetTransform().LocalPosition().y;
         const float top = TopOf(*enemy, FigureOf(kind));
@@ -111,9 +105,9 @@ TEST_F(EnemyFiguresTest, EveryTemplateStandsOnItsShadowWithItsBarJustOverItsHead
 // A burst that looped would never go back to the pool, and the pool would grow with each death.
 TEST_F(EnemyFiguresTest, TheDeathPuffAndTheBlastGoBackToThePoolWithinHalfASecond) {
     for (const char* name : {"leave", "boomEnemyBoom"}) {
-        engine::GameObject& object = Take(name);
-        td::DBEff* effect = object.GetComponent<td::DBEff>();
+        td::DBEff* effect = td::GameObjectPool::Instance()->GetObject<td::DBEff>(name);
         ASSERT_NE(effect, nullptr) << name;
+        const engine::GameObject& object = effect->GetGameObject();
         effect->Init(engine::Vector3(1, 0.6f, 0));
         game.StepSeconds(0.2);
         EXPECT_TRUE(object.ActiveSelf()) << name << " shows for a moment";

@@ -4,8 +4,10 @@
 #include "battle/BattleStage.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyManager.h"
+#include "battle/FireBullet.h"
 #include "battle/NormalArrow.h"
 #include "core/EventManager.h"
+#include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -231,8 +233,8 @@ TEST_F(TowerTest, AnArrowStrikesAsManyEnemiesAsItsHitsAllowThenVanishes) {
         for (int i = 0; i < 5; ++i) {
             line.push_back(&Frozen(Eu_EnemyType::stone, {1 + 0.8f * static_cast<float>(i), 0, 0}));
         }
-        auto* arrow =
-            static_cast<td::NormalArrow*>(tower().SpawnBullet(td::Eu_ResName::bulletArrow));
+        auto* arrow = tower().SpawnBullet<td::NormalArrow>(td::Eu_ResName::bulletArrow);
+        ASSERT_NE(arrow, nullptr);
         arrow->SetData(c.hitTimes);
         arrow->GetTransform().SetPosition({0, 0, 0});
         arrow->GetTransform().SetEulerZ(0);
@@ -244,6 +246,25 @@ TEST_F(TowerTest, AnArrowStrikesAsManyEnemiesAsItsHitsAllowThenVanishes) {
         td::EnemyManager::Instance()->AllEnemy_Remove();
         battle.StepFrames(10);
     }
+}
+
+// A projectile leaves the muzzle as what its template holds; asked for as another, the template
+// is reported by name and nothing flies.
+TEST_F(TowerTest, AProjectileIsSpawnedOnlyAsTheKindItsTemplateHolds) {
+    const td::NormalArrow* arrow =
+        tower().SpawnBullet<td::NormalArrow>(td::Eu_ResName::bulletArrow);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->GetGameObject().Name(), "bulletArrow");
+    const engine::GameObject* muzzle = tower().GetGameObject().Find("bulletPos");
+    ASSERT_NE(muzzle, nullptr);
+    EXPECT_EQ(arrow->GetTransform().Position(), muzzle->GetTransform().Position());
+
+    EXPECT_EQ(tower().SpawnBullet<td::NormalArrow>(td::Eu_ResName::bulletFire), nullptr);
+    EXPECT_THAT(
+        battle.Game().GetLog().Messages(engine::LogType::Error),
+        ElementsAre("GameObjectPool: the template bulletFire has no NormalArrow component"));
+    const engine::GameObject& stage = td::BattleStage::Instance()->Layer->GetGameObject();
+    EXPECT_TRUE(stage.GetComponentsInChildren<td::FireBullet>(false).empty());
 }
 
 // A target that is no longer the nearest keeps the crossbow until its two seconds are up.
@@ -291,12 +312,40 @@ TEST_F(TowerTest, AnEnemyShowsOneArrowHitEffectPerSevenFrames) {
     EXPECT_EQ(sparks(), 2);
 }
 
+// Neither the finger still held nor the enemy still in front looses another arrow once the stage
+// has ended; arrows already in the air fly on, but none joins them over several intervals. A
+// volley drawn before the end still leaves on its release, so the stage ends between volleys.
 TEST_F(TowerTest, TheEndOfAStageStopsShootingAndStraightensTheCrossbow) {
+    const engine::GameObject* bow = tower().GetGameObject().Find("crossBow");
+    ASSERT_NE(bow, nullptr);
+    const auto* crossBow = bow->GetComponent<engine::Animator>();
+    ASSERT_NE(crossBow, nullptr);
+    tower().AutoShootEnable = true;
+    Frozen(Eu_EnemyType::stone, {3, 0.6f, 0});
     const engine::Vector3 at = tower().GetTransform().Position();
     Touch({at.x + 2, at.y + 2, 0});
+    for (int frame = 0; frame < 60 && (ArrowsInFlight().empty() || !crossBow->IsInState("Default"));
+         ++frame) {
+        battle.StepFrames(1);
+    }
+    ASSERT_FALSE(ArrowsInFlight().empty()) << "the crossbow was shooting";
+    ASSERT_TRUE(crossBow->IsInState("Default"));
     tower().OnStageEnd();
     EXPECT_FALSE(tower().HandShootEnable);
     EXPECT_FALSE(tower().AutoShootEnable);
+    EXPECT_EQ(tower().GetTransform().EulerZ(), 0);
+
+    std::vector<td::NormalArrow*> flying = ArrowsInFlight();
+    int loosed = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        battle.StepFrames(1);
+        const std::vector<td::NormalArrow*> now = ArrowsInFlight();
+        for (const td::NormalArrow* arrow : now) {
+            if (std::ranges::find(flying, arrow) == flying.end()) ++loosed;
+        }
+        flying = now;
+    }
+    EXPECT_EQ(loosed, 0);
     EXPECT_EQ(tower().GetTransform().EulerZ(), 0);
 }
 

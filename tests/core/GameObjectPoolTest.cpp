@@ -56,22 +56,17 @@ public:
 
 class GameObjectPoolTest : public ::testing::Test {
 protected:
-    GameObject& Take(std::string_view name) {
-        GameObject* object = pool.GetObject(name);
-        EXPECT_NE(object, nullptr) << name;
-        return *object;
-    }
-
     PoolWorld world;
     GameObjectPool& pool = world.CreatePool();
 };
 
 TEST_F(GameObjectPoolTest, WithNothingIdleEachRequestMakesANewCopyNamedLikeItsTemplate) {
-    GameObject& first = Take("HPBar");
-    GameObject& second = Take("HPBar");
+    GameObject* first = pool.GetObject("HPBar");
+    GameObject* second = pool.GetObject("HPBar");
 
-    EXPECT_NE(&first, &second);
-    for (GameObject* copy : {&first, &second}) {
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    for (GameObject* copy : {first, second}) {
         EXPECT_EQ(copy->Name(), "HPBar");
         EXPECT_EQ(copy->Parent(), nullptr);
         EXPECT_TRUE(copy->ActiveSelf());
@@ -82,28 +77,30 @@ TEST_F(GameObjectPoolTest, WithNothingIdleEachRequestMakesANewCopyNamedLikeItsTe
 }
 
 TEST_F(GameObjectPoolTest, AReturnedObjectIsHiddenUnderThePoolObject) {
-    GameObject& bar = Take("HPBar");
+    GameObject* bar = pool.GetObject("HPBar");
+    ASSERT_NE(bar, nullptr);
 
-    pool.ReturnObject(bar);
+    pool.ReturnObject(*bar);
 
-    EXPECT_FALSE(bar.ActiveSelf());
-    EXPECT_EQ(bar.Parent(), &pool.GetGameObject());
+    EXPECT_FALSE(bar->ActiveSelf());
+    EXPECT_EQ(bar->Parent(), &pool.GetGameObject());
 }
 
 // A new copy is as its template says; one taken from the idle list is always shown, and is
 // top-level again.
 TEST_F(GameObjectPoolTest, AHandedOutObjectIsTopLevelAndAReusedOneIsActive) {
-    GameObject& fresh = Take("UIFinger");
-    EXPECT_EQ(fresh.Parent(), nullptr);
-    EXPECT_FALSE(fresh.ActiveSelf());
+    GameObject* fresh = pool.GetObject("UIFinger");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->Parent(), nullptr);
+    EXPECT_FALSE(fresh->ActiveSelf());
 
-    pool.ReturnObject(fresh);
+    pool.ReturnObject(*fresh);
     world.GetRunner().StepFrames(6);
-    GameObject& reused = Take("UIFinger");
+    GameObject* reused = pool.GetObject("UIFinger");
 
-    EXPECT_EQ(&reused, &fresh);
-    EXPECT_EQ(reused.Parent(), nullptr);
-    EXPECT_TRUE(reused.ActiveSelf());
+    ASSERT_EQ(reused, fresh);
+    EXPECT_EQ(reused->Parent(), nullptr);
+    EXPECT_TRUE(reused->ActiveSelf());
 }
 
 // The first moment GetObject hands `returned` back, counted from `returnFrame`: "N+5 after the
@@ -147,48 +144,52 @@ TEST(GameObjectPool, AReturnedObjectIsHandedOutAgainAtThePoolsStepOfTheFrameItsT
         PoolWorld world;
         GameObjectPool& pool = world.CreatePool({{"recycleBuffer", c.recycleBuffer}});
         world.GetRunner().StepFrames(c.framesBefore);
-        GameObject& bar = *pool.GetObject("HPBar");
+        GameObject* bar = pool.GetObject("HPBar");
+        ASSERT_NE(bar, nullptr);
 
         world.GetRunner().BeginFrame();
         const long long returnFrame = world.GetRunner().GetClock().FrameCount();
-        if (!c.afterPoolStep) pool.ReturnObject(bar);
+        if (!c.afterPoolStep) pool.ReturnObject(*bar);
         world.GetScene().Step();
-        if (c.afterPoolStep) pool.ReturnObject(bar);
+        if (c.afterPoolStep) pool.ReturnObject(*bar);
 
-        EXPECT_EQ(FirstHandedBack(world, pool, bar, returnFrame), c.handedBack)
+        EXPECT_EQ(FirstHandedBack(world, pool, *bar, returnFrame), c.handedBack)
             << c.recycleBuffer << " buffers, returned in frame " << returnFrame
             << (c.afterPoolStep ? " after" : " before") << " the pool's step";
     }
 }
 
 TEST_F(GameObjectPoolTest, ObjectsReturnedInOneFrameComeBackInTheOrderTheyWereReturned) {
-    GameObject& a = Take("HPBar");
-    GameObject& b = Take("HPBar");
-    GameObject& c = Take("HPBar");
-    GameObject& policy = Take("PrivacyPolicy");
+    GameObject* a = pool.GetObject("HPBar");
+    GameObject* b = pool.GetObject("HPBar");
+    GameObject* c = pool.GetObject("HPBar");
+    GameObject* policy = pool.GetObject("PrivacyPolicy");
+    ASSERT_TRUE(a && b && c && policy);
 
-    for (GameObject* returned : {&c, &a, &policy, &b}) pool.ReturnObject(*returned);
+    for (GameObject* returned : {c, a, policy, b}) pool.ReturnObject(*returned);
     world.GetRunner().StepFrames(6);
 
-    EXPECT_EQ(&Take("HPBar"), &c);
-    EXPECT_EQ(&Take("HPBar"), &a);
-    EXPECT_EQ(&Take("HPBar"), &b);
-    EXPECT_EQ(&Take("PrivacyPolicy"), &policy);
-    GameObject& fourth = Take("HPBar");
-    EXPECT_TRUE(&fourth != &a && &fourth != &b && &fourth != &c);
+    EXPECT_EQ(pool.GetObject("HPBar"), c);
+    EXPECT_EQ(pool.GetObject("HPBar"), a);
+    EXPECT_EQ(pool.GetObject("HPBar"), b);
+    EXPECT_EQ(pool.GetObject("PrivacyPolicy"), policy);
+    GameObject* fourth = pool.GetObject("HPBar");
+    EXPECT_NE(fourth, nullptr);
+    EXPECT_TRUE(fourth != a && fourth != b && fourth != c);
 }
 
 TEST_F(GameObjectPoolTest, ObjectsReturnedInEarlierFramesComeBackFirst) {
-    GameObject& early = Take("HPBar");
-    GameObject& late = Take("HPBar");
+    GameObject* early = pool.GetObject("HPBar");
+    GameObject* late = pool.GetObject("HPBar");
+    ASSERT_TRUE(early && late);
 
-    pool.ReturnObject(early);
+    pool.ReturnObject(*early);
     world.GetRunner().StepFrames(1);
-    pool.ReturnObject(late);
+    pool.ReturnObject(*late);
     world.GetRunner().StepFrames(6);
 
-    EXPECT_EQ(&Take("HPBar"), &early);
-    EXPECT_EQ(&Take("HPBar"), &late);
+    EXPECT_EQ(pool.GetObject("HPBar"), early);
+    EXPECT_EQ(pool.GetObject("HPBar"), late);
 }
 
 TEST_F(GameObjectPoolTest, AMemberOfEu_ResNameAsksForTheTemplateOfItsName) {
@@ -199,6 +200,24 @@ TEST_F(GameObjectPoolTest, AMemberOfEu_ResNameAsksForTheTemplateOfItsName) {
     EXPECT_NE(policy->Find("btn_agree"), nullptr);
     EXPECT_EQ(pool.GetObject(Eu_ResName::bulletArrow), nullptr);
     EXPECT_EQ(world.ErrorLines(), (std::vector<std::string>{"找不到Prefab bulletArrow"}));
+}
+
+// A component asked of a template that lacks it is a data fault, told by the template's name; the
+// object goes back into the pool's keeping instead of reaching a caller as what it is not.
+TEST_F(GameObjectPoolTest, AComponentIsTakenFromItsTemplateOrItsLackIsReported) {
+    const Probe* bar = pool.GetObject<Probe>("HPBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetGameObject().Name(), "HPBar");
+    EXPECT_EQ(bar->hp, 3);
+    EXPECT_TRUE(world.ErrorLines().empty());
+
+    EXPECT_EQ(pool.GetObject<Probe>(Eu_ResName::PrivacyPolicy), nullptr);
+    EXPECT_EQ(world.ErrorLines(),
+              std::vector<std::string>{"GameObjectPool: the template PrivacyPolicy has no Probe "
+                                       "component"});
+    const GameObject* kept = pool.GetGameObject().Find("PrivacyPolicy");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_FALSE(kept->ActiveSelf());
 }
 
 // The templates are files named by these texts; a slip of one letter loses the object in play.
@@ -272,15 +291,18 @@ TEST_F(GameObjectPoolTest, AnObjectThatNeverCameFromThePoolJoinsTheListOfItsName
 // A second return of the same object would put it in the idle list twice, and two callers
 // would later be handed one object.
 TEST_F(GameObjectPoolTest, AnObjectGivenBackTwiceIsKeptOnceAndHandedToOneOwner) {
-    GameObject& bar = Take("HPBar");
+    GameObject* bar = pool.GetObject("HPBar");
+    ASSERT_NE(bar, nullptr);
 
-    pool.ReturnObject(bar);
+    pool.ReturnObject(*bar);
     world.GetRunner().StepFrames(1);
-    pool.ReturnObject(bar);
+    pool.ReturnObject(*bar);
     world.GetRunner().StepFrames(6);
 
-    EXPECT_EQ(&Take("HPBar"), &bar);
-    EXPECT_NE(&Take("HPBar"), &bar);
+    EXPECT_EQ(pool.GetObject("HPBar"), bar);
+    GameObject* next = pool.GetObject("HPBar");
+    EXPECT_NE(next, nullptr);
+    EXPECT_NE(next, bar);
     EXPECT_EQ(world.GetRunner().GetLog().Messages(engine::LogType::Warning),
               std::vector<std::string>{"GameObjectPool: HPBar was given back twice"});
 }

@@ -48,12 +48,9 @@ td::Enemy& BattleFixture::Spawn(td::Eu_EnemyType kind, engine::Vector3 at, int l
     return *enemy;
 }
 
-td::Bullet_Base& BattleFixture::LaunchBullet(td::Eu_ResName resource, engine::Vector3 at,
-                                             float angle) {
-    td::Bullet_Base& bullet = *td::Tower::Instance()->SpawnBullet(resource);
+void BattleFixture::Place(td::Bullet_Base& bullet, engine::Vector3 at, float angle) {
     bullet.GetTransform().SetPosition(at);
     bullet.GetTransform().SetEulerZ(angle);
-    return bullet;
 }
 
 std::vector<td::Enemy*> BattleFixture::Alive() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "balance/SpawnInfo.h"
+#include "battle/Tower.h"
 #include "core/Eu_EnemyType.h"
 #include "core/Eu_ResName.h"
 #include "engine/Vector3.h"
@@ -43,7 +44,9 @@ public:
     td::Enemy& Spawn(td::Eu_EnemyType kind, engine::Vector3 at, int lane = 2);
     // A projectile from the tower, moved to `at` and turned to `angle` degrees.
     template <class T> T& Launch(td::Eu_ResName resource, engine::Vector3 at, float angle = 0) {
-        return static_cast<T&>(LaunchBullet(resource, at, angle));
+        T& bullet = *td::Tower::Instance()->SpawnBullet<T>(resource);
+        Place(bullet, at, angle);
+        return bullet;
     }
     // The enemies alive, in the registry's order.
     std::vector<td::Enemy*> Alive();
@@ -59,7 +62,7 @@ public:
     void StepSeconds(double seconds) { game.StepSeconds(seconds); }
 
 private:
-    td::Bullet_Base& LaunchBullet(td::Eu_ResName resource, engine::Vector3 at, float angle);
+    static void Place(td::Bullet_Base& bullet, engine::Vector3 at, float angle);
 
     GameFixture game;
 };

@@ -207,8 +207,7 @@ void SteadyBattle::ReshootEndedArrows() {
 }
 
 td::NormalArrow& SteadyBattle::Shoot(std::size_t slot) {
-    auto& arrow = *static_cast<td::NormalArrow*>(
-        td::Tower::Instance()->SpawnBullet(td::Eu_ResName::bulletArrow));
+    auto& arrow = *td::Tower::Instance()->SpawnBullet<td::NormalArrow>(td::Eu_ResName::bulletArrow);
     arrow.SetData(kHitsPerArrow);
     engine::Transform& transform = arrow.GetTransform();
     transform.SetPosition({transform.Position().x, RowOf(slot), 0});
