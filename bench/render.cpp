@@ -10,8 +10,8 @@
 #include "battle/SpawnManager.h"
 #include "battle/Tower.h"
 #include "core/Game.h"
+#include "core/GameFacts.h"
 #include "core/GameLoader.h"
-#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Frame.h"
 #include "engine/GameObject.h"
@@ -75,7 +75,6 @@ private:
         setup.seed = 1;
         setup.dataFolder = engine::Resources::LocateDataFolder(std::nullopt);
         setup.store = std::make_unique<engine::MemoryPreferenceStore>();
-        setup.application = std::make_unique<engine::Application>();
         return setup;
     }
 
@@ -108,7 +107,7 @@ private:
 // SDL on its offscreen screen, a window and the busy field, made afresh for each benchmark.
 struct Stage {
     engine::SdlSystem system{engine::SdlSystem::Video::Offscreen};
-    engine::SdlWindow window{"bench"};
+    engine::SdlWindow window{td::GameFacts::Product()};
     BusyField field;
     engine::Frame frame = engine::Frame::Of(field.Scene());
 };

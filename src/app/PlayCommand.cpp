@@ -6,8 +6,9 @@
 #include "app/StageLoop.h"
 #include "app/WholeNumberIn.h"
 #include "core/Game.h"
-#include "engine/sdl/FramePacer.h"
+#include "core/GameFacts.h"
 #include "engine/Application.h"
+#include "engine/sdl/FramePacer.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlError.h"
 #include "engine/sdl/SdlFont.h"
@@ -89,13 +90,12 @@ int PlayCommand::RunHeadless(const Context& context, const std::string& why) con
 }
 
 int PlayCommand::RunOnScreen(const Context& context) const {
-    engine::SdlWindow window("tdgame");
+    engine::SdlWindow window(GameFacts::Product());
     engine::Engine::Setup setup = SetupFor(context.executable, !screenshot);
     // A screenshot is a replay: the same frames, the same picture, whatever the machine's speed.
     setup.clock = screenshot ? engine::Clock::Kind::Simulated : engine::Clock::Kind::Real;
     const engine::Letterbox::Area area = window.Area();
-    setup.application = std::make_unique<engine::Application>(
-        engine::Application::Facts{.screenWidth = area.width, .screenHeight = area.height});
+    setup.device.screen = engine::ScreenSize{area.width, area.height};
     auto device = std::make_unique<engine::SdlRenderDevice>(
         window, engine::SdlFont::Locate(font),
         screenshot ? engine::SdlRenderDevice::Kind::Software

@@ -18,6 +18,7 @@
 #include "battle/TracerBullet.h"
 #include "battle/Wall.h"
 #include "battle/WallLook.h"
+#include "core/GameFacts.h"
 #include "core/GameLoader.h"
 #include "core/GameObjectPool.h"
 #include "engine/ComponentRegistry.h"
@@ -39,7 +40,7 @@ constexpr const char* kScene = "Scenes/Game";
 } // namespace
 
 Game::Game(engine::Engine::Setup setup, Platform::Setup platformSetup)
-    : engine(std::move(setup))
+    : engine(GameFacts::Told(std::move(setup)))
     , deployment(engine.GetResources())
     , platform(std::move(platformSetup)) {
     RegisterComponents();

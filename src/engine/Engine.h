@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "engine/Product.h"
 #include "engine/Random.h"
 #include "engine/RenderDevice.h"
 #include "engine/Resources.h"
@@ -22,7 +23,7 @@ namespace engine {
 // Everything the engine layer gives one running game, made together and torn down in the
 // right order: the log lives longest, the scene shortest, so that nothing a behaviour may
 // still touch while it goes is gone before it. Front ends (the window, the headless runner,
-// the tests) fill in the setup and step the frames.
+// the tests) fill in the setup and step the frames; the program it runs tells it what it is.
 class Engine final : public Singleton<Engine> {
 public:
     struct Setup {
@@ -31,7 +32,10 @@ public:
         std::uint64_t seed = 0;
         std::filesystem::path dataFolder;
         std::unique_ptr<PreferenceStore> store;
-        std::unique_ptr<Application> application;
+        // The program's name, version and design size, which the engine knows of no other way.
+        Product product;
+        // What the device reports; a front end without a screen leaves it at the design size.
+        Application::Facts device;
         // Where sounds go; a headless device that records them when none is given.
         std::unique_ptr<AudioDevice> audio;
         // Where frames go; a headless device that counts them when none is given.
@@ -46,7 +50,7 @@ public:
     Clock& GetClock() { return clock; }
     Random& GetRandom() { return random; }
     Input& GetInput() { return input; }
-    Application& GetApplication() { return *application; }
+    Application& GetApplication() { return application; }
     AudioDevice& GetAudio() { return *audio; }
     RenderDevice& GetRenderDevice() { return *render; }
     Resources& GetResources() { return resources; }
@@ -71,7 +75,7 @@ private:
     Clock clock;
     Random random;
     Input input;
-    std::unique_ptr<Application> application;
+    Application application;
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<RenderDevice> render;
     Resources resources;

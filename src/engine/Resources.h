@@ -51,13 +51,15 @@ public:
     Find(std::string_view path, std::initializer_list<std::string_view> extensions) const;
 
     // The data folder: `given` (from --data) when there is one, which must then be a folder;
-    // otherwise "data" beside the executable (the build tree, an unpacked game), then
-    // "../share/tdgame/data" from the executable's folder (an installed game). Throws DataError
-    // when none is found, saying where it looked. The executable is the running program unless
-    // a test names another.
+    // otherwise "data" beside the executable (the build tree, an unpacked game), then, for a
+    // program that names itself, "../share/<programName>/data" from the executable's folder (an
+    // installed game). Throws DataError when none is found, saying where it looked. The
+    // executable is the running program unless a test names another; a test that only reads the
+    // data beside it names no program.
     static std::filesystem::path
     LocateDataFolder(const std::optional<std::filesystem::path>& given,
-                     const std::filesystem::path& executable = ExecutablePath(""));
+                     const std::filesystem::path& executable = ExecutablePath(""),
+                     std::string_view programName = {});
 
     // The running program's file, from /proc/self/exe; `argv0` where that cannot be read.
     static std::filesystem::path ExecutablePath(std::string_view argv0);
