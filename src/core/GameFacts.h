@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AssetFolders.h"
 #include "engine/Engine.h"
 #include "engine/Product.h"
 
@@ -11,6 +12,8 @@ class GameFacts final {
 public:
     // The game's name, the build's version and the screen the game is laid out for.
     static engine::Product Product();
+    // Where the designer keeps the sprites and materials in the data folder.
+    static engine::AssetFolders Assets();
 
     // `setup` with this game's facts in it, whatever it said of them before.
     static engine::Engine::Setup Told(engine::Engine::Setup setup);

@@ -15,7 +15,7 @@ Engine::Engine(Setup setup)
     , application(std::move(setup.product), std::move(setup.device))
     , audio(setup.audio ? std::move(setup.audio) : std::make_unique<HeadlessAudioDevice>())
     , render(setup.render ? std::move(setup.render) : std::make_unique<HeadlessRenderDevice>())
-    , resources(std::move(setup.dataFolder))
+    , resources(std::move(setup.dataFolder), std::move(setup.assets))
     , store(setup.store ? std::move(setup.store) : std::make_unique<MemoryPreferenceStore>()) {}
 
 void Engine::StepFrame(double delta) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Application.h"
+#include "engine/AssetFolders.h"
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
 #include "engine/Frame.h"
@@ -31,6 +32,8 @@ public:
         Clock::WallTime wallStart = std::chrono::system_clock::now();
         std::uint64_t seed = 0;
         std::filesystem::path dataFolder;
+        // Where in the data folder the program keeps the assets the engine finds by name.
+        AssetFolders assets;
         std::unique_ptr<PreferenceStore> store;
         // The program's name, version and design size, which the engine knows of no other way.
         Product product;

@@ -38,8 +38,9 @@ bool IsHidden(const fs::path& path) {
 }
 } // namespace
 
-Resources::Resources(fs::path dataFolder)
-    : root(std::move(dataFolder)) {}
+Resources::Resources(fs::path dataFolder, AssetFolders folders)
+    : root(std::move(dataFolder))
+    , assetFolders(std::move(folders)) {}
 
 nlohmann::json Resources::LoadJson(std::string_view path) const {
     const std::string file = Joined(path, ".json");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AssetFolders.h"
 #include "engine/Singleton.h"
 #include <nlohmann/json.hpp>
 
@@ -27,9 +28,11 @@ public:
         bool operator==(const Asset&) const = default;
     };
 
-    explicit Resources(std::filesystem::path dataFolder);
+    // A reader of tables alone may leave the asset folders out.
+    explicit Resources(std::filesystem::path dataFolder, AssetFolders folders = {});
 
     const std::filesystem::path& Root() const { return root; }
+    const AssetFolders& Assets() const { return assetFolders; }
 
     // The parsed content of "<root>/<path>.json".
     nlohmann::json LoadJson(std::string_view path) const;
@@ -66,6 +69,7 @@ public:
 
 private:
     std::filesystem::path root;
+    AssetFolders assetFolders;
 };
 
 } // namespace engine

@@ -115,6 +115,7 @@ protected:
         engine::Engine::Setup setup;
         setup.dataFolder = data.Path();
         setup.product = support::TestProgram();
+        setup.assets = support::TestAssets();
         return setup;
     }
 

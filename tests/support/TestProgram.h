@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AssetFolders.h"
 #include "engine/Product.h"
 
 namespace support {
@@ -9,6 +10,12 @@ namespace support {
 // unit a pixel.
 inline engine::Product TestProgram() {
     return {.name = "enginetest", .version = "0.0.7-test", .designSize = {1334, 750}};
+}
+
+// Where the test worlds keep sprites and materials: where the game keeps them, so that a game
+// component tried in a test world finds its assets as it would in the game.
+inline engine::AssetFolders TestAssets() {
+    return {.sprites = "Dynamic/Sprite", .materials = "Dynamic/Material"};
 }
 
 } // namespace support
