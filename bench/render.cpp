@@ -9,7 +9,6 @@
 #include "battle/NormalArrow.h"
 #include "battle/SpawnManager.h"
 #include "battle/Tower.h"
-#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Frame.h"
 #include "engine/GameObject.h"
@@ -25,6 +24,7 @@
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
 #include "game/Game.h"
+#include "game/GameFacts.h"
 #include "game/GameLoader.h"
 #include "services/PrivacyPolicy.h"
 
@@ -76,7 +76,6 @@ private:
         setup.seed = 1;
         setup.dataFolder = engine::Resources::LocateDataFolder(std::nullopt);
         setup.store = std::make_unique<engine::MemoryPreferenceStore>();
-        setup.application = std::make_unique<engine::Application>();
         return setup;
     }
 
@@ -109,7 +108,7 @@ private:
 // SDL on its offscreen screen, a window and the busy field, made afresh for each benchmark.
 struct Stage {
     engine::SdlSystem system{engine::SdlSystem::Video::Offscreen};
-    engine::SdlWindow window{"bench"};
+    engine::SdlWindow window{td::GameFacts::Product()};
     BusyField field;
     engine::Frame frame = engine::Frame::Of(field.Scene());
 };

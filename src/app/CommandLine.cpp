@@ -10,6 +10,7 @@
 #include "engine/DataError.h"
 #include "engine/Resources.h"
 #include "engine/sdl/SdlError.h"
+#include "game/GameFacts.h"
 
 #include <CLI/CLI.hpp>
 
@@ -35,9 +36,10 @@ int ReportCannotStart(const CLI::App& app, const std::exception& error) {
 } // namespace
 
 int CommandLine::Run(int argc, char** argv) {
+    const engine::Product game = GameFacts::Product();
     CLI::App app("A lane tower-defence game: hold the wall against ten kinds of enemies.",
-                 "tdgame");
-    app.set_version_flag("--version", std::string("tdgame ") + TDGAME_VERSION);
+                 game.name);
+    app.set_version_flag("--version", game.name + " " + game.version);
     app.require_subcommand(0, 1);
     const SimCommand sim(app);
     const CodecCommand codec(app);

@@ -1,9 +1,9 @@
 #include "app/GameOptions.h"
 
 #include "app/CannotStart.h"
-#include "engine/Application.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/SqlitePreferenceStore.h"
+#include "game/GameFacts.h"
 
 #include <fmt/format.h>
 
@@ -26,7 +26,7 @@ void GameOptions::AddDataTo(CLI::App& command) {
 }
 
 std::filesystem::path GameOptions::DataFolder(const std::filesystem::path& executable) const {
-    return engine::Resources::LocateDataFolder(dataFolder, executable);
+    return engine::Resources::LocateDataFolder(dataFolder, executable, GameFacts::Product().name);
 }
 
 engine::Engine::Setup GameOptions::HeadlessSetup(const std::filesystem::path& executable) const {
@@ -39,7 +39,6 @@ engine::Engine::Setup GameOptions::HeadlessSetup(const std::filesystem::path& ex
     setup.clock = engine::Clock::Kind::Simulated;
     setup.seed = seed.value_or(engine::Random::FreshSeed());
     setup.dataFolder = DataFolder(executable);
-    setup.application = std::make_unique<engine::Application>();
     setup.store = OpenStore(whenNoSaveDir);
     return setup;
 }
@@ -66,7 +65,7 @@ std::unique_ptr<engine::PreferenceStore> GameOptions::OpenStore(DefaultSave when
     CheckSaveFolder();
     std::optional<std::filesystem::path> folder = saveFolder;
     if (!folder && whenNoSaveDir == DefaultSave::Players) {
-        folder = engine::SqlitePreferenceStore::DefaultFolder();
+        folder = engine::SqlitePreferenceStore::DefaultFolder(GameFacts::Product().name);
     }
     if (!folder) return std::make_unique<engine::MemoryPreferenceStore>();
     if (access == SaveAccess::ReadWrite)

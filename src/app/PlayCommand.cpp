@@ -15,6 +15,7 @@
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
 #include "game/Game.h"
+#include "game/GameFacts.h"
 #include "platform/DesktopURLOpener.h"
 
 #include <fmt/format.h>
@@ -89,13 +90,12 @@ int PlayCommand::RunHeadless(const Context& context, const std::string& why) con
 }
 
 int PlayCommand::RunOnScreen(const Context& context) const {
-    engine::SdlWindow window("tdgame");
+    engine::SdlWindow window(GameFacts::Product());
     engine::Engine::Setup setup = SetupFor(context.executable, !screenshot);
     // A screenshot is a replay: the same frames, the same picture, whatever the machine's speed.
     setup.clock = screenshot ? engine::Clock::Kind::Simulated : engine::Clock::Kind::Real;
     const engine::Letterbox::Area area = window.Area();
-    setup.application = std::make_unique<engine::Application>(
-        engine::Application::Facts{.screenWidth = area.width, .screenHeight = area.height});
+    setup.device.screen = engine::ScreenSize{area.width, area.height};
     auto device = std::make_unique<engine::SdlRenderDevice>(
         window, engine::SdlFont::Locate(font),
         screenshot ? engine::SdlRenderDevice::Kind::Software

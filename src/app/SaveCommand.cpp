@@ -2,6 +2,7 @@
 
 #include "app/BadInput.h"
 #include "engine/Engine.h"
+#include "game/GameFacts.h"
 #include "game/SavedState.h"
 #include "persistence/Deployment.h"
 #include "persistence/Eu_FX.h"
@@ -51,7 +52,8 @@ int SaveCommand::Run(const Context& context) const {
     const std::optional<Eu_FX> named = KeyGiven();
     const std::optional<std::string> stored =
         set->parsed() ? std::optional(StoredValue(*named)) : std::nullopt;
-    engine::Engine engine(options.HeadlessSetup(context.executable));
+    // The save alone, with no game around it, so the engine is told the game's facts here.
+    engine::Engine engine(GameFacts::Told(options.HeadlessSetup(context.executable)));
     const Deployment deployment(engine.GetResources());
     const SavedState state(engine.Store(), engine.GetRandom());
     SaveData& save = *SaveData::Instance();

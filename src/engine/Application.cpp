@@ -2,17 +2,18 @@
 
 namespace engine {
 
-Application::Application()
-    : Application(Facts{}) {}
+Application::Application(Product program)
+    : Application(std::move(program), Facts{}) {}
 
-Application::Application(Facts deviceFacts)
-    : facts(std::move(deviceFacts)) {}
+Application::Application(Product program, Facts deviceFacts)
+    : product(std::move(program))
+    , facts(std::move(deviceFacts))
+    , screen(facts.screen.value_or(product.designSize)) {}
 
 Application::~Application() = default;
 
 void Application::SetScreenSize(int width, int height) {
-    facts.screenWidth = width;
-    facts.screenHeight = height;
+    screen = {width, height};
 }
 
 void Application::SetInternetReachability(NetworkReachability reachability) {

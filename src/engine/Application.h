@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/Product.h"
+#include "engine/ScreenSize.h"
 #include "engine/Singleton.h"
+
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -11,32 +15,31 @@ enum class NetworkReachability {
     ReachableViaLocalAreaNetwork
 };
 
-// What the game may ask of the device it runs on, and the few things it may ask the device to
-// do. The facts are plain values the front end fills in (the headless runner and tests set
-// them as they like).
+// What the game may ask of the program and the device it runs on, and the few things it may ask
+// the device to do. The program tells its own facts; the device's are plain values the front
+// end fills in (the headless runner and tests set them as they like).
 class Application final : public Singleton<Application> {
 public:
     struct Facts {
-        std::string version = TDGAME_VERSION;
         // The device language by its member name, e.g. "ChineseSimplified" or "English".
         std::string systemLanguage = "ChineseSimplified";
         std::string deviceUniqueIdentifier;
-        int screenWidth = 1334;
-        int screenHeight = 750;
+        // None for a front end without a screen of its own: it plays on the design size.
+        std::optional<ScreenSize> screen;
         NetworkReachability internetReachability =
             NetworkReachability::ReachableViaLocalAreaNetwork;
     };
 
     // A device with the facts' defaults, as headless runs and tests start with.
-    Application();
-    explicit Application(Facts facts);
+    explicit Application(Product product);
+    Application(Product product, Facts facts);
     ~Application();
 
-    const std::string& Version() const { return facts.version; }
+    const std::string& Version() const { return product.version; }
     const std::string& SystemLanguage() const { return facts.systemLanguage; }
     const std::string& DeviceUniqueIdentifier() const { return facts.deviceUniqueIdentifier; }
-    int ScreenWidth() const { return facts.screenWidth; }
-    int ScreenHeight() const { return facts.screenHeight; }
+    int ScreenWidth() const { return screen.width; }
+    int ScreenHeight() const { return screen.height; }
     NetworkReachability InternetReachability() const { return facts.internetReachability; }
 
     void SetScreenSize(int width, int height);
@@ -53,7 +56,9 @@ public:
     bool IsQuitRequested() const { return quitRequested; }
 
 private:
+    Product product;
     Facts facts;
+    ScreenSize screen;
     int targetFrameRate = -1;
     bool paused = false;
     bool quitRequested = false;

@@ -23,16 +23,16 @@ Cameras* SceneCameras() {
     return scene ? &scene->Service<Cameras>() : nullptr;
 }
 
-struct ScreenSize {
+struct ScreenExtent {
     float width;
     float height;
 };
 
-ScreenSize Screen() {
-    const Application* application = Application::Instance();
-    if (!application) return {1334, 750};
-    return {static_cast<float>(application->ScreenWidth()),
-            static_cast<float>(application->ScreenHeight())};
+// A camera fills the live application's screen; there is always one where a camera is seen.
+ScreenExtent Screen() {
+    const Application& application = *Application::Instance();
+    return {static_cast<float>(application.ScreenWidth()),
+            static_cast<float>(application.ScreenHeight())};
 }
 
 } // namespace
@@ -58,12 +58,12 @@ void Camera::OnDisable() {
 }
 
 float Camera::Aspect() const {
-    const ScreenSize screen = Screen();
+    const ScreenExtent screen = Screen();
     return screen.height > 0 ? screen.width / screen.height : 1;
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-    const ScreenSize size = Screen();
+    const ScreenExtent size = Screen();
     const Vector3 centre = GetTransform().Position();
     const float halfHeight = orthographicSize;
     const float halfWidth = orthographicSize * Aspect();
@@ -72,7 +72,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-    const ScreenSize size = Screen();
+    const ScreenExtent size = Screen();
     const Vector3 centre = GetTransform().Position();
     const float halfHeight = orthographicSize;
     const float halfWidth = orthographicSize * Aspect();

@@ -17,11 +17,11 @@ class Graphic;
 class Transform;
 
 // The root of an interface tree, seen through an orthographic camera of its own below it
-// ("UICamera"). The canvas's rectangle is that camera's view, so with the design half-height of
-// 375 at the design aspect the canvas is 1334 x 750 units, one unit per design pixel; the canvas
-// itself is neither turned nor scaled. Canvases are drawn, and hit by the pointer, by sorting
-// order (higher on top; of equal orders the one made later), and inside one canvas in tree
-// order: children over their parent, later siblings over earlier ones.
+// ("UICamera"). The canvas's rectangle is that camera's view, so with a half-height of half the
+// design height, on a screen of the design's shape, the canvas is the design size in units, one
+// unit per design pixel; the canvas itself is neither turned nor scaled. Canvases are drawn, and
+// hit by the pointer, by sorting order (higher on top; of equal orders the one made later), and
+// inside one canvas in tree order: children over their parent, later siblings over earlier ones.
 //
 // The canvases also run the interface's frame. They update before every other behaviour but
 // one that must open the frame, and the first of them to update has the scene's event system

@@ -1,6 +1,5 @@
 #include "engine/Engine.h"
 
-#include "engine/Application.h"
 #include "engine/Frame.h"
 #include "engine/HeadlessAudioDevice.h"
 #include "engine/HeadlessRenderDevice.h"
@@ -13,11 +12,10 @@ Engine::Engine(Setup setup)
     : log(std::move(setup.logListener))
     , clock(setup.clock, setup.wallStart)
     , random(setup.seed)
-    , application(setup.application ? std::move(setup.application)
-                                    : std::make_unique<Application>())
+    , application(std::move(setup.product), std::move(setup.device))
     , audio(setup.audio ? std::move(setup.audio) : std::make_unique<HeadlessAudioDevice>())
     , render(setup.render ? std::move(setup.render) : std::make_unique<HeadlessRenderDevice>())
-    , resources(std::move(setup.dataFolder))
+    , resources(std::move(setup.dataFolder), std::move(setup.assets))
     , store(setup.store ? std::move(setup.store) : std::make_unique<MemoryPreferenceStore>()) {}
 
 void Engine::StepFrame(double delta) {
@@ -42,8 +40,8 @@ void Engine::ShowFrame() {
 }
 
 void Engine::SetPaused(bool paused) {
-    if (application->IsPaused() == paused) return;
-    application->SetPaused(paused);
+    if (application.IsPaused() == paused) return;
+    application.SetPaused(paused);
     scene.NotifyApplicationPause(paused);
 }
 

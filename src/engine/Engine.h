@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/Application.h"
+#include "engine/AssetFolders.h"
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
 #include "engine/Frame.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "engine/Product.h"
 #include "engine/Random.h"
 #include "engine/RenderDevice.h"
 #include "engine/Resources.h"
@@ -22,7 +24,7 @@ namespace engine {
 // Everything the engine layer gives one running game, made together and torn down in the
 // right order: the log lives longest, the scene shortest, so that nothing a behaviour may
 // still touch while it goes is gone before it. Front ends (the window, the headless runner,
-// the tests) fill in the setup and step the frames.
+// the tests) fill in the setup and step the frames; the program it runs tells it what it is.
 class Engine final : public Singleton<Engine> {
 public:
     struct Setup {
@@ -30,8 +32,13 @@ public:
         Clock::WallTime wallStart = std::chrono::system_clock::now();
         std::uint64_t seed = 0;
         std::filesystem::path dataFolder;
+        // Where in the data folder the program keeps the assets the engine finds by name.
+        AssetFolders assets;
         std::unique_ptr<PreferenceStore> store;
-        std::unique_ptr<Application> application;
+        // The program's name, version and design size, which the engine knows of no other way.
+        Product product;
+        // What the device reports; a front end without a screen leaves it at the design size.
+        Application::Facts device;
         // Where sounds go; a headless device that records them when none is given.
         std::unique_ptr<AudioDevice> audio;
         // Where frames go; a headless device that counts them when none is given.
@@ -46,7 +53,7 @@ public:
     Clock& GetClock() { return clock; }
     Random& GetRandom() { return random; }
     Input& GetInput() { return input; }
-    Application& GetApplication() { return *application; }
+    Application& GetApplication() { return application; }
     AudioDevice& GetAudio() { return *audio; }
     RenderDevice& GetRenderDevice() { return *render; }
     Resources& GetResources() { return resources; }
@@ -71,7 +78,7 @@ private:
     Clock clock;
     Random random;
     Input input;
-    std::unique_ptr<Application> application;
+    Application application;
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<RenderDevice> render;
     Resources resources;

@@ -38,8 +38,9 @@ bool IsHidden(const fs::path& path) {
 }
 } // namespace
 
-Resources::Resources(fs::path dataFolder)
-    : root(std::move(dataFolder)) {}
+Resources::Resources(fs::path dataFolder, AssetFolders folders)
+    : root(std::move(dataFolder))
+    , assetFolders(std::move(folders)) {}
 
 nlohmann::json Resources::LoadJson(std::string_view path) const {
     const std::string file = Joined(path, ".json");
@@ -98,19 +99,22 @@ std::optional<fs::path> Resources::Find(std::string_view path,
 }
 
 fs::path Resources::LocateDataFolder(const std::optional<fs::path>& given,
-                                     const fs::path& executable) {
+                                     const fs::path& executable, std::string_view programName) {
     std::error_code error;
     if (given) {
         if (fs::is_directory(*given, error)) return *given;
         throw DataError("data folder not found: " + given->string());
     }
-    const fs::path besideExecutable = executable.parent_path() / "data";
-    const fs::path installed = executable.parent_path() / ".." / "share" / "tdgame" / "data";
-    for (const fs::path& candidate : {besideExecutable, installed}) {
-        if (fs::is_directory(candidate, error)) return candidate;
+    std::vector<fs::path> candidates{executable.parent_path() / "data"};
+    if (!programName.empty()) {
+        candidates.push_back(executable.parent_path() / ".." / "share" / programName / "data");
     }
-    throw DataError("data folder not found: looked in " + besideExecutable.string() + " and " +
-                    installed.string() + "; name it with --data DIR");
+    std::string looked;
+    for (const fs::path& candidate : candidates) {
+        if (fs::is_directory(candidate, error)) return candidate;
+        looked += (looked.empty() ? "" : " and ") + candidate.string();
+    }
+    throw DataError("data folder not found: looked in " + looked + "; name it with --data DIR");
 }
 
 fs::path Resources::ExecutablePath(std::string_view argv0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AssetFolders.h"
 #include "engine/Singleton.h"
 #include <nlohmann/json.hpp>
 
@@ -27,9 +28,11 @@ public:
         bool operator==(const Asset&) const = default;
     };
 
-    explicit Resources(std::filesystem::path dataFolder);
+    // A reader of tables alone may leave the asset folders out.
+    explicit Resources(std::filesystem::path dataFolder, AssetFolders folders = {});
 
     const std::filesystem::path& Root() const { return root; }
+    const AssetFolders& Assets() const { return assetFolders; }
 
     // The parsed content of "<root>/<path>.json".
     nlohmann::json LoadJson(std::string_view path) const;
@@ -51,19 +54,22 @@ public:
     Find(std::string_view path, std::initializer_list<std::string_view> extensions) const;
 
     // The data folder: `given` (from --data) when there is one, which must then be a folder;
-    // otherwise "data" beside the executable (the build tree, an unpacked game), then
-    // "../share/tdgame/data" from the executable's folder (an installed game). Throws DataError
-    // when none is found, saying where it looked. The executable is the running program unless
-    // a test names another.
+    // otherwise "data" beside the executable (the build tree, an unpacked game), then, for a
+    // program that names itself, "../share/<programName>/data" from the executable's folder (an
+    // installed game). Throws DataError when none is found, saying where it looked. The
+    // executable is the running program unless a test names another; a test that only reads the
+    // data beside it names no program.
     static std::filesystem::path
     LocateDataFolder(const std::optional<std::filesystem::path>& given,
-                     const std::filesystem::path& executable = ExecutablePath(""));
+                     const std::filesystem::path& executable = ExecutablePath(""),
+                     std::string_view programName = {});
 
     // The running program's file, from /proc/self/exe; `argv0` where that cannot be read.
     static std::filesystem::path ExecutablePath(std::string_view argv0);
 
 private:
     std::filesystem::path root;
+    AssetFolders assetFolders;
 };
 
 } // namespace engine

@@ -31,8 +31,9 @@ const Sprite& SpriteLibrary::Named(std::string_view name) {
 
 void SpriteLibrary::Load() {
     loaded = true;
-    if (const Resources* resources = Resources::Instance()) {
-        sprites = Sprite::LoadFolder(*resources, kFolder);
+    const Resources* resources = Resources::Instance();
+    if (resources && !resources->Assets().sprites.empty()) {
+        sprites = Sprite::LoadFolder(*resources, resources->Assets().sprites);
     }
 }
 

@@ -10,14 +10,12 @@
 
 namespace engine {
 
-// The sprites of the data folder's "Dynamic/Sprite", looked up by name by whatever draws or
-// sizes one (a sprite renderer's own size, an image's native size). Read on first use, once per
-// scene; a look-up is a binary search. The sprites stay where they are for the scene's life, so
-// whoever draws one keeps hold of it rather than look it up again.
+// The sprites of the program's sprite folder in the data folder, looked up by name by whatever
+// draws or sizes one (a sprite renderer's own size, an image's native size). Read on first use,
+// once per scene; a look-up is a binary search. The sprites stay where they are for the scene's
+// life, so whoever draws one keeps hold of it rather than look it up again.
 class SpriteLibrary final {
 public:
-    static constexpr const char* kFolder = "Dynamic/Sprite";
-
     // The current scene's library; the data folder is the live Resources'.
     static SpriteLibrary& Instance();
 

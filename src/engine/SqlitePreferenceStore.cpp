@@ -377,14 +377,18 @@ SqlitePreferenceStore::Connection::~Connection() {
     sqlite3_close_v2(db);
 }
 
-fs::path SqlitePreferenceStore::DefaultFolder() {
+fs::path SqlitePreferenceStore::DefaultFolder(std::string_view programName) {
+    return DataHome() / programName;
+}
+
+fs::path SqlitePreferenceStore::DataHome() {
     // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored like an empty one.
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
         const fs::path folder(data);
-        if (folder.is_absolute()) return folder / "tdgame";
+        if (folder.is_absolute()) return folder;
     }
     if (const char* home = std::getenv("HOME"); home && *home) {
-        return fs::path(home) / ".local" / "share" / "tdgame";
+        return fs::path(home) / ".local" / "share";
     }
     // No HOME (a stripped environment): the account's home from the user database, and failing
     // that the current folder, which at least keeps the save somewhere the player can find it.
@@ -393,9 +397,9 @@ fs::path SqlitePreferenceStore::DefaultFolder() {
     passwd* found = nullptr;
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
         found->pw_dir && *found->pw_dir) {
-        return fs::path(found->pw_dir) / ".local" / "share" / "tdgame";
+        return fs::path(found->pw_dir) / ".local" / "share";
     }
-    return fs::path(".local") / "share" / "tdgame";
+    return fs::path(".local") / "share";
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenInFolder(const fs::path& folder) {

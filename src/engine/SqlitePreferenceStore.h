@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -17,8 +18,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
 public:
     static constexpr const char* FileName = "prefs.sqlite";
 
-    // $XDG_DATA_HOME/tdgame when that names an absolute folder, else ~/.local/share/tdgame.
-    static std::filesystem::path DefaultFolder();
+    // The program's folder of that name in $XDG_DATA_HOME when that names an absolute folder,
+    // else in ~/.local/share.
+    static std::filesystem::path DefaultFolder(std::string_view programName);
 
     // The store named FileName inside `folder` (the default folder, or one the player chose).
     static std::unique_ptr<SqlitePreferenceStore> OpenInFolder(const std::filesystem::path& folder);
@@ -40,6 +42,9 @@ public:
 
 private:
     class Connection;
+
+    // The user's data home by the XDG rules, where each program keeps a folder of its own.
+    static std::filesystem::path DataHome();
 
     std::optional<std::string> Find(const std::string& key) const;
     void ReportFailure(const std::string& action) const;

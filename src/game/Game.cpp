@@ -22,6 +22,7 @@
 #include "engine/DataError.h"
 #include "engine/ObjectBuilder.h"
 #include "engine/SortingLayers.h"
+#include "game/GameFacts.h"
 #include "game/GameLoader.h"
 #include "services/PrivacyPolicy.h"
 #include "ui/CameraManager.h"
@@ -39,7 +40,7 @@ constexpr const char* kScene = "Scenes/Game";
 } // namespace
 
 Game::Game(engine::Engine::Setup setup, Platform::Setup platformSetup)
-    : engine(std::move(setup))
+    : engine(GameFacts::Told(std::move(setup)))
     , deployment(engine.GetResources())
     , platform(std::move(platformSetup)) {
     RegisterComponents();

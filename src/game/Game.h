@@ -14,7 +14,8 @@ class Game final : public engine::Singleton<Game> {
 public:
     static constexpr double kFrameTime = 1.0 / 60;
 
-    // Throws engine::DataError when the settings or the scene's data cannot load.
+    // The engine is told this game's facts (GameFacts) whatever the setup said of them. Throws
+    // engine::DataError when the settings or the scene's data cannot load.
     explicit Game(engine::Engine::Setup setup, Platform::Setup platformSetup = {});
     engine::Engine& GetEngine() { return engine; }
     void StepFrame(double delta = kFrameTime) { engine.StepFrame(delta); }

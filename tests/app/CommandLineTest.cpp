@@ -89,6 +89,18 @@ TEST(CommandLine, AMissingDataFolderStopsStartUpNamingIt) {
     EXPECT_EQ(run.err, "tdgame: data folder not found: /nonexistent/tdgame-data\n");
 }
 
+// A package puts the program in a bin folder and its data in the share folder named after it.
+TEST(CommandLine, AnInstalledGameFindsItsDataInItsShareFolder) {
+    const TempFolder prefix;
+    std::filesystem::create_directories(prefix.Path() / "bin");
+    std::filesystem::create_directories(prefix.Path() / "share/tdgame");
+    std::filesystem::copy_file(TDGAME_EXECUTABLE, prefix.Path() / "bin/tdgame");
+    std::filesystem::create_directory_symlink(engine::Resources::LocateDataFolder(std::nullopt),
+                                              prefix.Path() / "share/tdgame/data");
+    const ProgramRun run = ProgramRun::OfCopy(prefix.Path() / "bin/tdgame", "sim --frames 1");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
 TEST(CommandLine, ABrokenSceneFileStopsStartUpNamingFileLineAndColumn) {
     TempFolder data;
     std::filesystem::create_directories(data.Path() / "Scenes");

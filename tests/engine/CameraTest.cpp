@@ -4,6 +4,7 @@
 #include "support/ExpectNear.h"
 #include "support/Printers.h"
 #include "support/SceneRunner.h"
+#include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,10 @@ namespace {
 using engine::Camera;
 using engine::Vector3;
 
-// The battle's design screen: 1334 x 750 pixels, 3.75 world units above and below the centre.
+// A screen of 1334 x 750 pixels, 3.75 world units above and below the centre.
 TEST(Camera, ScreenAndWorldPointsConvertBothWays) {
     support::SceneRunner runner;
-    engine::Application device;
+    engine::Application device(support::TestProgram());
     engine::GameObject& object = runner.Create("Main Camera");
     object.GetTransform().SetLocalPosition({1, 0, -10});
     Camera& camera = *object.AddComponent<Camera>();

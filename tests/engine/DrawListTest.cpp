@@ -12,6 +12,7 @@
 #include "support/ExpectNear.h"
 #include "support/Printers.h"
 #include "support/SceneRunner.h"
+#include "support/TestProgram.h"
 #include "support/UIWorld.h"
 
 #include <fmt/format.h>
@@ -70,7 +71,7 @@ protected:
     }
 
     support::SceneRunner runner;
-    engine::Application device;
+    engine::Application device{support::TestProgram()};
     DrawList kept;
 };
 

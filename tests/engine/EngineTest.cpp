@@ -14,10 +14,12 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/TrailRenderer.h"
 #include "support/TempFolder.h"
+#include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,7 @@ public:
 engine::Engine::Setup HeadlessSetup(const support::TempFolder& data) {
     engine::Engine::Setup setup;
     setup.dataFolder = data.Path();
+    setup.product = support::TestProgram();
     return setup;
 }
 
@@ -100,20 +103,44 @@ TEST(Engine, TheSetupsListenerHearsTheLogAndNothingElseIsNeeded) {
 }
 
 // The headless device is what tests and the sim command steer: what the game asks of it is
-// what they set, and a quit it asks for is noted for the loop to see.
+// what the program and the front end told it, and a quit it asks for is noted for the loop to see.
 TEST(Engine, TheHeadlessDeviceAnswersWithItsFactsAndNotesAQuit) {
     support::TempFolder data;
-    engine::Engine engine(HeadlessSetup(data));
+    engine::Engine::Setup setup = HeadlessSetup(data);
+    setup.product = {.name = "sketch", .version = "2.4.1", .designSize = {960, 540}};
+    setup.device.deviceUniqueIdentifier = "device-7";
+    engine::Engine engine(std::move(setup));
     engine::Application& device = engine.GetApplication();
-    EXPECT_EQ(device.Version(), TDGAME_VERSION);
-    EXPECT_EQ(device.ScreenWidth(), 1334);
-    EXPECT_EQ(device.ScreenHeight(), 750);
+    EXPECT_EQ(device.Version(), "2.4.1");
+    EXPECT_EQ(device.DeviceUniqueIdentifier(), "device-7");
 
     device.SetInternetReachability(engine::NetworkReachability::NotReachable);
     device.Quit();
 
     EXPECT_EQ(device.InternetReachability(), engine::NetworkReachability::NotReachable);
     EXPECT_TRUE(device.IsQuitRequested());
+}
+
+// A front end with a screen of its own plays on it; one without plays on the design size.
+TEST(Engine, TheScreenIsTheFrontEndsOrElseTheProgramsDesignSize) {
+    struct Case {
+        std::optional<engine::ScreenSize> given;
+        engine::ScreenSize played;
+    };
+    const Case cases[] = {
+        {std::nullopt, {960, 540}},
+        {engine::ScreenSize{800, 600}, {800, 600}},
+    };
+    for (const Case& c : cases) {
+        support::TempFolder data;
+        engine::Engine::Setup setup = HeadlessSetup(data);
+        setup.product.designSize = {960, 540};
+        setup.device.screen = c.given;
+        engine::Engine engine(std::move(setup));
+        const engine::Application& device = engine.GetApplication();
+        EXPECT_EQ(device.ScreenWidth(), c.played.width) << c.given.has_value();
+        EXPECT_EQ(device.ScreenHeight(), c.played.height) << c.given.has_value();
+    }
 }
 
 // Sounds go to the device the front end gave, or, headless, to one that records them.

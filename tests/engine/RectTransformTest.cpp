@@ -1,9 +1,10 @@
 #include "engine/RectTransform.h"
 
-#include "engine/Camera.h"
 #include "engine/Application.h"
+#include "engine/Camera.h"
 #include "support/ExpectNear.h"
 #include "support/Printers.h"
+#include "support/TestProgram.h"
 #include "support/UIWorld.h"
 
 #include <gtest/gtest.h>
@@ -85,8 +86,8 @@ TEST(RectTransform, ItsRectangleComesFromAnchorsPivotAnchoredPositionAndSizeDelt
 // The canvas is the camera's view, so a screen of another shape, or a camera fitted to it,
 // changes the room every stretched node has; anchored nodes follow at the next frame.
 TEST(RectTransform, NodesFollowTheCanvasWhenTheCameraViewChanges) {
-    engine::Application device({.screenWidth = 1000, .screenHeight = 750});
     support::UIWorld ui;
+    engine::Application device(support::TestProgram(), {.screen = engine::ScreenSize{1000, 750}});
     GameObject& full = ui.Build(
         Node("full", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}));
     GameObject& corner = ui.Build(

@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -169,6 +171,7 @@ TEST_F(ResourcesTest, FindTakesTheFirstExtensionThatExists) {
     }
 }
 
+// An installed program finds its data in the share folder named after it.
 TEST_F(ResourcesTest, TheDataFolderIsTheGivenOneOrBesideTheExecutableOrInstalled) {
     struct Case {
         const char* what;
@@ -178,53 +181,60 @@ TEST_F(ResourcesTest, TheDataFolderIsTheGivenOneOrBesideTheExecutableOrInstalled
         fs::path found;
     };
     const Case cases[] = {
-        {"given wins", {"mod", "game/data"}, root / "mod", root / "game/tdgame", root / "mod"},
+        {"given wins", {"mod", "game/data"}, root / "mod", root / "game/sketch", root / "mod"},
         {"beside the executable",
          {"game/data"},
          std::nullopt,
-         root / "game/tdgame",
+         root / "game/sketch",
          root / "game/data"},
         {"installed",
-         {"usr/bin", "usr/share/tdgame/data"},
+         {"usr/bin", "usr/share/sketch/data"},
          std::nullopt,
-         root / "usr/bin/tdgame",
-         root / "usr/share/tdgame/data"},
+         root / "usr/bin/sketch",
+         root / "usr/share/sketch/data"},
         {"beside before installed",
-         {"usr/bin/data", "usr/share/tdgame/data"},
+         {"usr/bin/data", "usr/share/sketch/data"},
          std::nullopt,
-         root / "usr/bin/tdgame",
+         root / "usr/bin/sketch",
          root / "usr/bin/data"},
     };
     for (const Case& c : cases) {
         fs::remove_all(root);
         for (const char* folder : c.folders) fs::create_directories(root / folder);
 
-        const fs::path found = Resources::LocateDataFolder(c.given, c.executable);
+        const fs::path found = Resources::LocateDataFolder(c.given, c.executable, "sketch");
 
         EXPECT_TRUE(fs::equivalent(found, c.found)) << c.what << ": " << found;
     }
 }
 
+// Another program's installed data is no data of this one's, and a program that names itself
+// not at all is looked for beside its executable alone.
 TEST_F(ResourcesTest, WithoutADataFolderTheErrorSaysWhereItLooked) {
     Write("notes.txt", "");
+    fs::create_directories(root / "usr/share/other/data");
     struct Case {
         const char* what;
         std::optional<fs::path> given;
+        std::string_view programName;
         std::string message;
     };
     const fs::path bin = root / "usr/bin";
     const Case cases[] = {
-        {"given but missing", root / "missing",
+        {"given but missing", root / "missing", "sketch",
          "data folder not found: " + (root / "missing").string()},
-        {"given but a file", root / "notes.txt",
+        {"given but a file", root / "notes.txt", "sketch",
          "data folder not found: " + (root / "notes.txt").string()},
-        {"nothing found", std::nullopt,
+        {"nothing found", std::nullopt, "sketch",
          "data folder not found: looked in " + (bin / "data").string() + " and " +
-             (bin / "../share/tdgame/data").string() + "; name it with --data DIR"},
+             (bin / "../share/sketch/data").string() + "; name it with --data DIR"},
+        {"no program named", std::nullopt, "",
+         "data folder not found: looked in " + (bin / "data").string() +
+             "; name it with --data DIR"},
     };
     for (const Case& c : cases) {
         try {
-            Resources::LocateDataFolder(c.given, bin / "tdgame");
+            Resources::LocateDataFolder(c.given, bin / "other", c.programName);
             ADD_FAILURE() << c.what << ": found a folder";
         } catch (const engine::DataError& error) {
             EXPECT_EQ(error.what(), c.message) << c.what;

@@ -41,4 +41,29 @@ TEST(SpriteLibrary, EverySpriteItHandsOutHasItsOwnIndexStandInsAfterTheFolders) 
     EXPECT_EQ(library.Find("nowhere"), nullptr) << "a stand-in is not found by name";
 }
 
+// The sprites are the ones of the folder the program names, and none when it names none: the
+// folder of another program, or the data folder itself, holds none of them.
+TEST(SpriteLibrary, ItHoldsTheSpritesOfTheFolderTheProgramNames) {
+    struct Case {
+        const char* folder;
+        std::vector<std::string> known;
+    };
+    const Case cases[] = {
+        {"Art/Sprites", {"tower"}},
+        {"Dynamic/Sprite", {"wall"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        support::TestWorld world({.sprites = c.folder});
+        world.Write("Art/Sprites/tower.png", "image");
+        world.Write("Dynamic/Sprite/wall.png", "image");
+        world.Write("gate.png", "image");
+        std::vector<std::string> known;
+        for (const char* name : {"tower", "wall", "gate"}) {
+            if (SpriteLibrary::Instance().Find(name)) known.emplace_back(name);
+        }
+        EXPECT_EQ(known, c.known) << "sprites in \"" << c.folder << "\"";
+    }
+}
+
 } // namespace

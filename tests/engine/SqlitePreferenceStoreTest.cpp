@@ -381,20 +381,21 @@ private:
     std::optional<std::string> savedDataHome;
 };
 
+// Each program keeps its own folder in the data home, named after it.
 TEST(SqlitePreferenceStoreFolder, TheDefaultFolderFollowsTheXdgDataHome) {
     struct Case {
         const char* dataHome; // null: not set at all
         const char* expected;
     };
     const Case cases[] = {
-        {"/srv/data", "/srv/data/tdgame"},
-        {nullptr, "/home/player/.local/share/tdgame"},
-        {"", "/home/player/.local/share/tdgame"},
-        {"relative/data", "/home/player/.local/share/tdgame"}, // not absolute: ignored
+        {"/srv/data", "/srv/data/sketch"},
+        {nullptr, "/home/player/.local/share/sketch"},
+        {"", "/home/player/.local/share/sketch"},
+        {"relative/data", "/home/player/.local/share/sketch"}, // not absolute: ignored
     };
     for (const Case& c : cases) {
         const DataHomeEnvironment environment("/home/player", c.dataHome);
-        EXPECT_EQ(SqlitePreferenceStore::DefaultFolder(), fs::path(c.expected))
+        EXPECT_EQ(SqlitePreferenceStore::DefaultFolder("sketch"), fs::path(c.expected))
             << "XDG_DATA_HOME=" << (c.dataHome ? c.dataHome : "(unset)");
     }
 }

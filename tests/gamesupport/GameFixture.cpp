@@ -39,7 +39,6 @@ GameFixture::GameFixture(Options options) {
     setup.seed = options.seed;
     setup.dataFolder = engine::Resources::LocateDataFolder(options.dataFolder);
     setup.store = std::move(store);
-    setup.application = std::make_unique<engine::Application>();
     setup.logListener = log.Listener();
     auto opener = std::make_unique<td::RecordingURLOpener>();
     urls = opener.get();

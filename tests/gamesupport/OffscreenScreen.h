@@ -4,6 +4,7 @@
 #include "engine/sdl/SdlRenderDevice.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
+#include "support/TestProgram.h"
 
 namespace engine {
 class Scene;
@@ -28,7 +29,7 @@ private:
 
     bool inMemory = UseDriversInMemory();
     engine::SdlSystem system{engine::SdlSystem::Video::Offscreen};
-    engine::SdlWindow window{"tdgame test"};
+    engine::SdlWindow window{TestProgram()};
     engine::SdlRenderDevice device;
 };
 

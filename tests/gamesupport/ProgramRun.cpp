@@ -20,13 +20,18 @@ std::string ReadFile(const std::filesystem::path& path) {
 } // namespace
 
 ProgramRun ProgramRun::Of(const std::string& arguments, const std::string& input) {
+    return OfCopy(TDGAME_EXECUTABLE, arguments, input);
+}
+
+ProgramRun ProgramRun::OfCopy(const std::filesystem::path& program, const std::string& arguments,
+                              const std::string& input) {
     TempFolder folder;
     const auto in = folder.Path() / "in";
     const auto out = folder.Path() / "out";
     const auto err = folder.Path() / "err";
     std::ofstream(in, std::ios::binary) << input;
-    const std::string command = std::string(TDGAME_EXECUTABLE) + " " + arguments + " <" +
-                                in.string() + " >" + out.string() + " 2>" + err.string();
+    const std::string command = program.string() + " " + arguments + " <" + in.string() + " >" +
+                                out.string() + " 2>" + err.string();
     const int status = std::system(command.c_str());
     ProgramRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace support {
@@ -13,6 +14,9 @@ struct ProgramRun {
     // `arguments` are passed through the shell as written; tests quote what needs quoting.
     // Standard input is empty, or `input` when given.
     static ProgramRun Of(const std::string& arguments, const std::string& input = "");
+    // The same for a copy of the program elsewhere, as a package would install it.
+    static ProgramRun OfCopy(const std::filesystem::path& program, const std::string& arguments,
+                             const std::string& input = "");
 };
 
 } // namespace support

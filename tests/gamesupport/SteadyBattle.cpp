@@ -8,7 +8,6 @@
 #include "battle/SpawnManager.h"
 #include "battle/Tower.h"
 #include "core/GameObjectPool.h"
-#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessRenderDevice.h"
 #include "engine/MemoryPreferenceStore.h"
@@ -44,7 +43,6 @@ engine::Engine::Setup HeadlessSetup(engine::HeadlessRenderDevice*& device) {
     setup.seed = 1;
     setup.dataFolder = engine::Resources::LocateDataFolder(std::nullopt);
     setup.store = std::make_unique<engine::MemoryPreferenceStore>();
-    setup.application = std::make_unique<engine::Application>();
     return setup;
 }
 

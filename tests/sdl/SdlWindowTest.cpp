@@ -5,6 +5,7 @@
 #include "engine/sdl/SdlInput.h"
 #include "gamesupport/OffscreenScreen.h"
 #include "support/TempFolder.h"
+#include "support/TestProgram.h"
 #include "support/UIWorld.h"
 
 #include <SDL2/SDL.h>
@@ -113,6 +114,8 @@ protected:
     static engine::Engine::Setup InFolder(const support::TempFolder& data) {
         engine::Engine::Setup setup;
         setup.dataFolder = data.Path();
+        setup.product = support::TestProgram();
+        setup.assets = support::TestAssets();
         return setup;
     }
 

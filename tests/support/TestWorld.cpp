@@ -7,8 +7,8 @@
 
 namespace support {
 
-TestWorld::TestWorld()
-    : resources(folder.Path()) {
+TestWorld::TestWorld(engine::AssetFolders assets)
+    : resources(folder.Path(), std::move(assets)) {
     engine::ComponentRegistry::Instance().Register<Probe>("Probe");
 }
 

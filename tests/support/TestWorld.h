@@ -3,6 +3,7 @@
 #include "engine/Resources.h"
 #include "support/SceneRunner.h"
 #include "support/TempFolder.h"
+#include "support/TestProgram.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,12 +12,12 @@
 
 namespace support {
 
-// A scene runner with a data folder of its own, read through the engine's Resources, and a
-// component registry that knows Probe. The folder starts empty and is removed afterwards, so
-// a test sees exactly the files it wrote.
+// A scene runner with a data folder of its own, read through the engine's Resources with the
+// asset folders it is given, and a component registry that knows Probe. The folder starts empty and
+// is removed afterwards, so a test sees exactly the files it wrote.
 class TestWorld {
 public:
-    TestWorld();
+    explicit TestWorld(engine::AssetFolders assets = TestAssets());
 
     SceneRunner& GetRunner() { return runner; }
     engine::Scene& GetScene() { return runner.GetScene(); }

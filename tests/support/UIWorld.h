@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "support/TestProgram.h"
 #include "support/TestWorld.h"
 
 #include <nlohmann/json.hpp>
@@ -18,10 +20,10 @@ nlohmann::json Node(const std::string& name, nlohmann::json components,
 // A rect transform's description: `size` large, at `at` from the middle of its parent.
 nlohmann::json Rect(engine::Vector3 at, engine::Vector3 size);
 
-// A test world with an interface: the canvas "UIRoot" seen through its camera "UICamera" at the
-// design size, so that the canvas is 1334 x 750 units, one per screen pixel, with its origin at
-// the middle of the screen. Tests build widgets under it from JSON, as templates would, and
-// drive the pointer frame by frame in the canvas's units.
+// A test world with an interface: the canvas "UIRoot" seen through its camera "UICamera" on the
+// test program's design screen, so that the canvas is 1334 x 750 units, one per screen pixel,
+// with its origin at the middle of the screen. Tests build widgets under it from JSON, as templates
+// would, and drive the pointer frame by frame in the canvas's units.
 class UIWorld {
 public:
     UIWorld();
@@ -51,6 +53,9 @@ public:
     engine::Input& GetInput() { return input; }
 
 private:
+    // Made first, so that the canvas is laid out on its screen; a test that wants another makes
+    // its own application after the world.
+    engine::Application device{TestProgram()};
     TestWorld world;
     engine::Input input;
     engine::GameObject* root = nullptr;

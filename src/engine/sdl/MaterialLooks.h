@@ -12,7 +12,8 @@ namespace engine {
 // offer spent); any other material, or none, draws as it is.
 class MaterialLooks final {
 public:
-    // The materials are read from the data folder the first time one is asked for.
+    // The materials are read from the program's material folder the first time one is asked
+    // for.
     bool IsGray(std::string_view material);
 
 private:

@@ -6,9 +6,11 @@
 
 namespace engine {
 
-SdlWindow::SdlWindow(const std::string& title)
-    : window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              kDesignWidth, kDesignHeight, SDL_WINDOW_RESIZABLE)) {
+SdlWindow::SdlWindow(const Product& product)
+    : window(SDL_CreateWindow(product.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              product.designSize.width, product.designSize.height,
+                              SDL_WINDOW_RESIZABLE))
+    , letterbox(product.designSize.width, product.designSize.height) {
     if (!window) throw SdlError(std::string("cannot open the window: ") + SDL_GetError());
 }
 

@@ -1,24 +1,21 @@
 #pragma once
 
+#include "engine/Product.h"
 #include "engine/sdl/Letterbox.h"
 
 #include <optional>
-#include <string>
 
 struct SDL_Window;
 
 namespace engine {
 
-// The game's one window: opened at the design size and resizable, and F11 puts it over the
-// whole screen and back. Whatever its size, the design area is fitted into it with bars beside
-// it; that area is the screen the game plays on.
+// The game's one window: titled with the program's name, opened at its design size and
+// resizable, and F11 puts it over the whole screen and back. Whatever its size, the design area
+// is fitted into it with bars beside it; that area is the screen the game plays on.
 class SdlWindow final {
 public:
-    static constexpr int kDesignWidth = 1334;
-    static constexpr int kDesignHeight = 750;
-
     // Throws SdlError when the window cannot open.
-    explicit SdlWindow(const std::string& title);
+    explicit SdlWindow(const Product& product);
     ~SdlWindow();
 
     SdlWindow(const SdlWindow&) = delete;
@@ -40,7 +37,7 @@ private:
     bool IsFramed() const;
 
     SDL_Window* window;
-    Letterbox letterbox{kDesignWidth, kDesignHeight};
+    Letterbox letterbox;
     // Where the window was before full screen, when no window manager will put it back.
     std::optional<Letterbox::Area> placedByHand;
 };

@@ -1,7 +1,8 @@
 #include "engine/sdl/TextureCache.h"
 
 #include "engine/Log.h"
-#include "engine/SpriteLibrary.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
 #include "engine/sdl/SdlColor.h"
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <iterator>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -23,6 +25,12 @@ namespace {
 constexpr int kMaxRasterHeight = 4096;
 constexpr int kMinRasterHeight = 8;
 constexpr std::size_t kExactHeightsPerSprite = 8;
+
+// Where a sprite of no file was looked for, as the designer knows the folder.
+std::string SpriteFolder() {
+    const Resources* resources = Resources::Instance();
+    return resources ? resources->Assets().sprites : std::string();
+}
 
 bool IsSvg(const Sprite& sprite) {
     return sprite.Path().extension() == ".svg";
@@ -73,7 +81,7 @@ SpriteTexture TextureCache::Find(const Sprite* sprite, float screenHeight, bool 
         if (!std::exchange(rasters.reported, true)) {
             Log::Warning(fmt::format("sprite \"{}\" is not drawn: there is no image of that name "
                                      "in data/{}",
-                                     sprite->Name(), SpriteLibrary::kFolder));
+                                     sprite->Name(), SpriteFolder()));
         }
         return {};
     }
