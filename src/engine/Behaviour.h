@@ -10,7 +10,8 @@ namespace engine {
 // A component with per-frame steps. The scene calls its hooks: Awake once when its object is
 // first active, OnEnable and OnDisable as it comes and goes, Start before its first Update,
 // Update and LateUpdate every frame while active and enabled. Routines it starts run on the
-// frame between those two passes and stop when its object goes inactive.
+// frame between those two passes and stop when its object goes inactive. A hook that throws is
+// reported and the frame goes on without it (see Scene).
 class Behaviour : public Component {
 public:
     bool IsEnabled() const { return enabled; }
@@ -52,9 +53,15 @@ private:
     std::uint64_t serial = 0;
     bool enabled = true;
     bool awoken = false;
+    // Start has been called (it never is again), and it has returned (only then do the steps run).
+    bool startCalled = false;
     bool started = false;
     bool enableNotified = false;
     bool destroyed = false;
+    // The hooks that have thrown, a bit for each of the scene's hook names, so that a fault is
+    // reported once and not every frame. It is the behaviour's own, so it goes with it: a new
+    // behaviour made in the same memory starts with a clean slate.
+    std::uint8_t faultedHooks = 0;
 };
 
 } // namespace engine

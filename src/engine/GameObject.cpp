@@ -112,7 +112,8 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     components.push_back(std::move(component));
     if (Behaviour* behaviour = added.AsBehaviour()) {
         scene.Register(*behaviour);
-        scene.RefreshLife(*behaviour);
+        // Its Awake, if it wakes now, throws to whoever added it.
+        scene.RefreshLife(*behaviour, Scene::AwakeFault::Thrown);
     }
     return added;
 }

@@ -1,8 +1,11 @@
 #include "engine/Scene.h"
 
 #include "engine/Behaviour.h"
+#include "engine/Error.h"
+#include "engine/Log.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace engine {
 
@@ -88,46 +91,113 @@ void Scene::Register(Behaviour& behaviour) {
 }
 
 void Scene::RefreshLife(GameObject& subtree) {
+    RefreshLife(subtree, AwakeFault::Reported);
+}
+
+void Scene::RefreshLife(Behaviour& behaviour) {
+    RefreshLife(behaviour, AwakeFault::Reported);
+}
+
+void Scene::RefreshLife(GameObject& subtree, AwakeFault awakeFault) {
     if (constructionDepth > 0) {
         constructed.push_back(&subtree);
         return;
     }
     const auto inside = scratch.Borrow();
     CollectBehaviours(subtree, *inside);
-    for (Behaviour* behaviour : *inside) RefreshBehaviour(*behaviour);
+    for (Behaviour* behaviour : *inside) RefreshBehaviour(*behaviour, awakeFault);
 }
 
-void Scene::RefreshLife(Behaviour& behaviour) {
+void Scene::RefreshLife(Behaviour& behaviour, AwakeFault awakeFault) {
     if (constructionDepth > 0) {
         constructed.push_back(&behaviour.GetGameObject());
         return;
     }
-    RefreshBehaviour(behaviour);
+    RefreshBehaviour(behaviour, awakeFault);
 }
 
-void Scene::RefreshBehaviour(Behaviour& behaviour) {
+void Scene::RefreshBehaviour(Behaviour& behaviour, AwakeFault awakeFault) {
     if (behaviour.destroyed) return;
     GameObject& object = behaviour.GetGameObject();
-    if (object.ActiveInHierarchy() && !behaviour.awoken) {
-        behaviour.awoken = true;
-        behaviour.Awake();
-    }
+    if (object.ActiveInHierarchy() && !behaviour.awoken) Wake(behaviour, awakeFault);
     // A hook may have changed everything: look again before each step.
     const bool shouldRun =
         !behaviour.destroyed && behaviour.awoken && behaviour.enabled && object.ActiveInHierarchy();
-    if (shouldRun && !behaviour.enableNotified) {
+    if (shouldRun && !behaviour.enableNotified && !IsHalfSetUp(behaviour)) {
         behaviour.enableNotified = true;
-        behaviour.OnEnable();
+        RunHook(behaviour, Hook::OnEnable, [&behaviour] { behaviour.OnEnable(); });
     } else if (!shouldRun && behaviour.enableNotified) {
         behaviour.enableNotified = false;
-        behaviour.OnDisable();
+        RunHook(behaviour, Hook::OnDisable, [&behaviour] { behaviour.OnDisable(); });
     }
     if (!object.ActiveInHierarchy()) behaviour.routines.StopAll();
 }
 
-template <class Visit> void Scene::RunPass(Visit step) {
+void Scene::Wake(Behaviour& behaviour, AwakeFault awakeFault) {
+    // Woken even if Awake throws, so that it is never tried again.
+    behaviour.awoken = true;
+    if (awakeFault == AwakeFault::Reported) {
+        RunHook(behaviour, Hook::Awake, [&behaviour] { behaviour.Awake(); });
+        return;
+    }
+    try {
+        behaviour.Awake();
+    } catch (...) {
+        // Its maker hears of it and reports it; the behaviour stays half set up all the same.
+        behaviour.faultedHooks |= Bit(Hook::Awake);
+        throw;
+    }
+}
+
+template <class Call> void Scene::RunHook(Behaviour& behaviour, Hook hook, Call call) {
+    // Free while nothing throws; only a fault touches the behaviour's note of its faults.
+    try {
+        call();
+    } catch (...) {
+        ReportFault(behaviour, hook);
+    }
+}
+
+// Out of line and cold, so that the passes carry no more of it than a call.
+[[gnu::cold, gnu::noinline]] void Scene::ReportFault(Behaviour& behaviour, Hook hook) {
+    // A behaviour that throws every frame says so once.
+    if (behaviour.faultedHooks & Bit(hook)) return;
+    behaviour.faultedHooks |= Bit(hook);
+    static constexpr const char* kHookNames[] = {"Awake",     "OnEnable",   "Start",
+                                                 "Update",    "LateUpdate", "OnApplicationPause",
+                                                 "OnDisable", "OnDestroy"};
+    const std::exception_ptr error = std::current_exception();
+    Log::Exception(std::string(kHookNames[static_cast<int>(hook)]) + " of '" +
+                       behaviour.GetGameObject().Name() + "': " + Error::MessageOf(error),
+                   Error::TraceOf(error));
+}
+
+bool Scene::IsHalfSetUp(const Behaviour& behaviour) {
+    return (behaviour.faultedHooks & (Bit(Hook::Awake) | Bit(Hook::Start))) != 0;
+}
+
+template <class Visit> void Scene::RunPass(Hook hook, Visit step) {
     // Behaviours made during a pass join from the next one; destroyed ones stay in memory until
     // the end of the frame, so the copy is safe to walk.
+    const auto snapshot = scratch.Borrow();
+    snapshot->assign(behaviours.begin(), behaviours.end());
+    // One try around the whole walk rather than one for each behaviour, so that the walk itself
+    // is the unguarded one; after a fault it takes up again with the next behaviour.
+    Behaviour* const* at = snapshot->data();
+    Behaviour* const* const end = at + snapshot->size();
+    while (at != end) {
+        try {
+            for (; at != end; ++at) {
+                if (!(*at)->destroyed) step(**at);
+            }
+        } catch (...) {
+            ReportFault(**at, hook);
+            ++at;
+        }
+    }
+}
+
+template <class Visit> void Scene::RunPass(Visit step) {
     const auto snapshot = scratch.Borrow();
     snapshot->assign(behaviours.begin(), behaviours.end());
     for (Behaviour* behaviour : *snapshot) {
@@ -136,9 +206,13 @@ template <class Visit> void Scene::RunPass(Visit step) {
 }
 
 void Scene::StartStep(Behaviour& behaviour) {
-    if (!behaviour.enableNotified || behaviour.started) return;
-    behaviour.started = true;
+    if (!behaviour.enableNotified || behaviour.startCalled) return;
+    // Called once even if it throws: trying it again every frame would only fail again. Only a
+    // Start that returned lets Update and LateUpdate run; on what a failed one left half done
+    // they could do worse than nothing.
+    behaviour.startCalled = true;
     behaviour.Start();
+    behaviour.started = true;
 }
 
 void Scene::UpdateStep(Behaviour& behaviour) {
@@ -158,10 +232,11 @@ void Scene::RoutineStep(Behaviour& behaviour, RoutineRunner::Phase phase) {
 
 void Scene::Step() {
     using Phase = RoutineRunner::Phase;
-    RunPass(StartStep);
-    RunPass(UpdateStep);
+    // Lambdas rather than the functions themselves: a pass of its own type has its step inlined.
+    RunPass(Hook::Start, [](Behaviour& behaviour) { StartStep(behaviour); });
+    RunPass(Hook::Update, [](Behaviour& behaviour) { UpdateStep(behaviour); });
     RunPass([](Behaviour& behaviour) { RoutineStep(behaviour, Phase::Frame); });
-    RunPass(LateUpdateStep);
+    RunPass(Hook::LateUpdate, [](Behaviour& behaviour) { LateUpdateStep(behaviour); });
     steppingEndOfFrame = true;
     RunPass([](Behaviour& behaviour) { RoutineStep(behaviour, Phase::EndOfFrame); });
     steppingEndOfFrame = false;
@@ -169,7 +244,7 @@ void Scene::Step() {
 }
 
 void Scene::NotifyApplicationPause(bool paused) {
-    RunPass([paused](Behaviour& behaviour) {
+    RunPass(Hook::OnApplicationPause, [paused](Behaviour& behaviour) {
         if (behaviour.enableNotified) behaviour.OnApplicationPause(paused);
     });
 }
@@ -189,10 +264,12 @@ void Scene::Remove(GameObject& object) {
     for (Behaviour* behaviour : *inside) {
         if (behaviour->enableNotified) {
             behaviour->enableNotified = false;
-            behaviour->OnDisable();
+            RunHook(*behaviour, Hook::OnDisable, [behaviour] { behaviour->OnDisable(); });
         }
         behaviour->routines.StopAll();
-        if (behaviour->awoken) behaviour->OnDestroy();
+        if (behaviour->awoken) {
+            RunHook(*behaviour, Hook::OnDestroy, [behaviour] { behaviour->OnDestroy(); });
+        }
     }
     // A hook may have added behaviours to the subtree; they go with it rather than stay in the
     // passes with their object freed.
@@ -215,7 +292,7 @@ void Scene::ConstructionScope::Finish() {
     if (--scene.constructionDepth > 0) return;
     std::vector<GameObject*> made;
     made.swap(scene.constructed);
-    for (GameObject* object : made) scene.RefreshLife(*object);
+    for (GameObject* object : made) scene.RefreshLife(*object, AwakeFault::Thrown);
 }
 
 Scene::ConstructionScope::~ConstructionScope() {

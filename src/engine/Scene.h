@@ -22,6 +22,14 @@ class Behaviour;
 // end-of-frame routine steps, then the objects destroyed during the frame go. Every pass walks
 // behaviours by their class's execution order and then by creation order, so a frame always
 // runs the same way.
+//
+// No hook that a pass, an activation or the end-of-frame removal calls stops the frame: what it
+// throws is logged once for that behaviour and hook, with its object's name, and the others go
+// on. A behaviour whose Awake or Start threw is only half set up. That hook is not tried again
+// (it would only fail again, every frame), and it gets no OnEnable, Start, Update or LateUpdate
+// after it; OnDisable and OnDestroy still come, so that it can let go of what it took.
+// The one fault not caught is that of an Awake run as its behaviour is made (added to an active
+// object, or woken as a construction scope finishes): that reaches whoever made it, as below.
 class Scene final : public Singleton<Scene> {
 public:
     Scene();
@@ -66,7 +74,8 @@ public:
     };
 
     // Brings every behaviour of the subtree in line with its object's activity: Awake, OnEnable
-    // or OnDisable as needed, and routines stopped on objects that went inactive.
+    // or OnDisable as needed, and routines stopped on objects that went inactive. A hook that
+    // throws here is reported and the others still run.
     void RefreshLife(GameObject& subtree);
     // The same for one behaviour alone (one just added, or one switched on or off), so that a
     // behaviour whose Awake is still running hears no OnEnable from it.
@@ -82,8 +91,36 @@ public:
 private:
     friend class GameObject;
 
+    // The hooks by name, for the fault reports; each is a bit of a behaviour's faultedHooks.
+    enum class Hook : std::uint8_t {
+        Awake,
+        OnEnable,
+        Start,
+        Update,
+        LateUpdate,
+        OnApplicationPause,
+        OnDisable,
+        OnDestroy,
+    };
+    static constexpr std::uint8_t Bit(Hook hook) {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(hook));
+    }
+    // What happens to an exception from Awake: the maker of a new behaviour hears it, anyone
+    // else (an activation) gets it reported like any other hook's.
+    enum class AwakeFault { Reported, Thrown };
+
     void Register(Behaviour& behaviour);
-    void RefreshBehaviour(Behaviour& behaviour);
+    void RefreshLife(GameObject& subtree, AwakeFault awakeFault);
+    void RefreshLife(Behaviour& behaviour, AwakeFault awakeFault);
+    void RefreshBehaviour(Behaviour& behaviour, AwakeFault awakeFault);
+    static void Wake(Behaviour& behaviour, AwakeFault awakeFault);
+    // Runs `call`, one hook of `behaviour`, so that what it throws goes no further.
+    template <class Call> static void RunHook(Behaviour& behaviour, Hook hook, Call call);
+    static void ReportFault(Behaviour& behaviour, Hook hook);
+    static bool IsHalfSetUp(const Behaviour& behaviour);
+    // A pass of `hook` over every behaviour; what one throws is reported and the pass goes on.
+    template <class Visit> void RunPass(Hook hook, Visit step);
+    // A pass of routine steps, which catch their routines' faults themselves.
     template <class Visit> void RunPass(Visit step);
     static void StartStep(Behaviour& behaviour);
     static void UpdateStep(Behaviour& behaviour);

@@ -1,10 +1,12 @@
 #include "engine/Scene.h"
 
+#include "engine/Error.h"
 #include "support/SceneRunner.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -241,6 +243,151 @@ TEST(Scene, AnObjectLeftInactiveInAConstructionScopeDoesNotWake) {
 
     object->SetActive(true);
     EXPECT_THAT(runner.GetJournal().Take(), ElementsAre("t.Awake", "t.OnEnable"));
+}
+
+// Whatever a hook throws stays in the scene: the behaviours after it in the pass still run, the
+// frame goes on to its end, and a behaviour that throws every frame is reported once.
+TEST(Scene, AnUpdateThatThrowsEveryFrameIsReportedOnceAndTheFrameGoesOn) {
+    SceneRunner runner;
+    runner.Record<OrderedRecorder<-1>>(runner.Create("before"), "before");
+    Recorder& broken = runner.Record(runner.Create("broken"), "broken");
+    Recorder& after = runner.Record<OrderedRecorder<1>>(runner.Create("after"), "after");
+    broken.On(Hook::Update, [] { throw engine::Error("the lane is gone"); });
+    after.StartCoroutine(NoteFrameAndEndOfFrame(&after));
+    runner.StepFrame();
+    runner.GetJournal().Take();
+
+    for (int frame = 0; frame < 3; ++frame) {
+        runner.StepFrame();
+        EXPECT_THAT(runner.GetJournal().Take(),
+                    ElementsAre("before.Update", "broken.Update", "after.Update", "after.Routine",
+                                "before.LateUpdate", "broken.LateUpdate", "after.LateUpdate",
+                                "after.EndOfFrame"))
+            << "frame " << frame;
+    }
+    ASSERT_EQ(runner.GetLog().Lines().size(), 1u);
+    EXPECT_THAT(runner.GetLog().Messages(engine::LogType::Exception),
+                ElementsAre("Update of 'broken': the lane is gone"));
+}
+
+// A Start that threw counts as done, so it is not tried again, and the half-started behaviour
+// gets no steps; a LateUpdate that throws leaves its Update running.
+TEST(Scene, AStartOrLateUpdateThatThrowsIsReportedOnceAndTheOthersRunEveryFrame) {
+    struct Case {
+        Hook hook;
+        const char* report;
+        int brokenSteps;
+    };
+    const Case cases[] = {
+        {Hook::Start, "Start of 'broken': the lane is gone", 0},
+        {Hook::LateUpdate, "LateUpdate of 'broken': the lane is gone", 3},
+    };
+    for (const Case& c : cases) {
+        SceneRunner runner;
+        runner.Record<OrderedRecorder<-1>>(runner.Create("before"), "before");
+        Recorder& broken = runner.Record(runner.Create("broken"), "broken");
+        runner.Record<OrderedRecorder<1>>(runner.Create("after"), "after");
+        broken.On(c.hook, [] { throw std::runtime_error("the lane is gone"); });
+
+        runner.StepFrames(3);
+
+        const support::Journal& journal = runner.GetJournal();
+        for (const char* name : {"before", "after"}) {
+            EXPECT_EQ(journal.Count(std::string(name) + ".Update"), 3) << c.report;
+            EXPECT_EQ(journal.Count(std::string(name) + ".LateUpdate"), 3) << c.report;
+        }
+        EXPECT_EQ(journal.Count("broken.Start"), 1) << c.report;
+        EXPECT_EQ(journal.Count("broken.Update"), c.brokenSteps) << c.report;
+        EXPECT_EQ(journal.Count("broken.LateUpdate"), c.brokenSteps) << c.report;
+        EXPECT_THAT(runner.GetLog().Faults(), ElementsAre(c.report));
+    }
+}
+
+// What is remembered is each behaviour's own: two objects of one name both say so, as does one
+// made after the first is gone, and so does a second hook of the same behaviour.
+TEST(Scene, AFaultIsReportedOncePerBehaviourAndHook) {
+    SceneRunner runner;
+    const auto makeBroken = [&runner] {
+        Recorder& made = runner.Record(runner.Create("enemy"), "enemy");
+        made.On(Hook::Update, [] { throw engine::Error("no lane"); });
+        return &made;
+    };
+    Recorder* first = makeBroken();
+    makeBroken()->On(Hook::LateUpdate, [] { throw engine::Error("no wall"); });
+    runner.StepFrames(2);
+    runner.GetScene().Destroy(first->GetGameObject());
+    runner.StepFrame();
+    makeBroken();
+    runner.StepFrames(2);
+
+    EXPECT_THAT(runner.GetLog().Faults(),
+                ElementsAre("Update of 'enemy': no lane", "Update of 'enemy': no lane",
+                            "LateUpdate of 'enemy': no wall", "Update of 'enemy': no lane"));
+}
+
+// Activation runs every hook of the subtree whatever one of them throws, and whoever switched
+// the object on or off hears nothing of it. A behaviour whose Awake threw is never enabled, yet
+// it is told it goes.
+TEST(Scene, AHookThatThrowsAsAnObjectComesOrGoesLeavesTheOthersInStep) {
+    struct Case {
+        Hook hook;
+        const char* report;
+        Lines brokenHeard;
+    };
+    const Case cases[] = {
+        {Hook::Awake, "Awake of 'broken': no data", {"broken.Awake", "broken.OnDestroy"}},
+        {Hook::OnEnable,
+         "OnEnable of 'broken': no data",
+         {"broken.Awake", "broken.OnEnable", "broken.Start", "broken.Update", "broken.LateUpdate",
+          "broken.OnDisable", "broken.OnDestroy"}},
+        {Hook::OnDisable,
+         "OnDisable of 'broken': no data",
+         {"broken.Awake", "broken.OnEnable", "broken.Start", "broken.Update", "broken.LateUpdate",
+          "broken.OnDisable", "broken.OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        SceneRunner runner;
+        engine::GameObject& parent = runner.Create("parent");
+        parent.SetActive(false);
+        Recorder& broken = runner.Record(runner.Create("broken", &parent), "broken");
+        runner.Record(runner.Create("sound", &parent), "sound");
+        broken.On(c.hook, [] { throw engine::Error("no data"); });
+
+        parent.SetActive(true);
+        runner.StepFrame();
+        parent.SetActive(false);
+        runner.GetScene().Destroy(parent);
+        runner.StepFrame();
+
+        Lines brokenHeard;
+        Lines soundHeard;
+        for (const std::string& line : runner.GetJournal().Lines()) {
+            (line.starts_with("broken.") ? brokenHeard : soundHeard).push_back(line);
+        }
+        EXPECT_EQ(brokenHeard, c.brokenHeard) << c.report;
+        EXPECT_THAT(soundHeard,
+                    ElementsAre("sound.Awake", "sound.OnEnable", "sound.Start", "sound.Update",
+                                "sound.LateUpdate", "sound.OnDisable", "sound.OnDestroy"))
+            << c.report;
+        EXPECT_THAT(runner.GetLog().Faults(), ElementsAre(c.report));
+        EXPECT_EQ(runner.GetScene().BehaviourCount(), 0u) << c.report;
+    }
+}
+
+// An OnDestroy that throws still lets its object go, and the rest of the sweep with it.
+TEST(Scene, AnOnDestroyThatThrowsStillRemovesEveryObjectOfTheSweep) {
+    SceneRunner runner;
+    Recorder& broken = runner.Record(runner.Create("broken"), "broken");
+    Recorder& other = runner.Record(runner.Create("other"), "other");
+    broken.On(Hook::OnDestroy, [] { throw engine::Error("already gone"); });
+    runner.GetScene().Destroy(broken.GetGameObject());
+    runner.GetScene().Destroy(other.GetGameObject());
+
+    runner.StepFrame();
+
+    EXPECT_EQ(runner.GetScene().RootCount(), 0u);
+    EXPECT_EQ(runner.GetScene().BehaviourCount(), 0u);
+    EXPECT_THAT(runner.GetLog().Faults(), ElementsAre("OnDestroy of 'broken': already gone"));
 }
 
 } // namespace
