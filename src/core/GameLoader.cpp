@@ -87,7 +87,7 @@ void GameLoader::OnLoginSucess() {
     isOnLoginSucessExecuted = true;
     CloseLoadingWindow();
     engine::GameObject* layer = GetGameObject().GetScene().Find("Layer");
-    Layer = layer ? &layer->GetTransform() : nullptr;
+    if (layer) Layer = engine::Handle<engine::Transform>(layer->GetTransform(), *layer);
     if (UI_Resolution* resolution = UI_Resolution::Instance()) resolution->StartAdapt();
 }
 
@@ -145,7 +145,8 @@ void GameLoader::StageFail() {
 void GameLoader::EndStage(Eu_StageResult result) {
     // A stage that ends while it is still opening must not send its enemies afterwards.
     stageStartSequence.Kill();
-    if (Layer) Bullet_Base::ReturnAllUnder(Layer->GetGameObject());
+    if (const engine::Transform* stage = Layer.Get())
+        Bullet_Base::ReturnAllUnder(stage->GetGameObject());
     IsStageRunning = false;
     lastStageResult = result;
     UILayer::Instance()->SetUIFingerActive(false);

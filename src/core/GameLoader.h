@@ -2,6 +2,7 @@
 
 #include "core/Eu_StageResult.h"
 #include "engine/Behaviour.h"
+#include "engine/Handle.h"
 #include "engine/Sequence.h"
 #include "engine/Singleton.h"
 
@@ -37,8 +38,9 @@ public:
     // Input stays blocked this long while a stage opens, and then the enemies come.
     static constexpr float kStageOpening = 1;
 
-    // Enemies and projectiles are placed under the scene object "Layer"; known after login.
-    engine::Transform* Layer = nullptr;
+    // Enemies and projectiles are placed under the scene object "Layer"; known after login. The
+    // scene holds it, not the loader.
+    engine::Handle<engine::Transform> Layer;
     bool IsStageRunning = false;
     bool IsThisLevelUseADUpgrade = false;
 

@@ -54,7 +54,7 @@ protected:
 
     std::vector<td::NormalArrow*> ArrowsInFlight() {
         std::vector<td::NormalArrow*> arrows;
-        const engine::GameObject& stage = td::GameLoader::Instance()->Layer->GetGameObject();
+        const engine::GameObject& stage = td::GameLoader::Instance()->Layer.Get()->GetGameObject();
         for (td::NormalArrow* arrow : stage.GetComponentsInChildren<td::NormalArrow>(false)) {
             arrows.push_back(arrow);
         }

@@ -187,12 +187,12 @@ TEST(GameLoader, LoginFindsTheLayerOnceOnly) {
     ASSERT_NE(layer, nullptr);
 
     loader.OnLoginSucess();
-    EXPECT_EQ(loader.Layer, &layer->GetTransform());
+    EXPECT_EQ(loader.Layer.Get(), &layer->GetTransform());
     EXPECT_TRUE(loader.HasLoggedIn());
 
-    loader.Layer = nullptr;
+    loader.Layer = {};
     loader.OnLoginSucess();
-    EXPECT_EQ(loader.Layer, nullptr) << "a second login report must be ignored";
+    EXPECT_EQ(loader.Layer.Get(), nullptr) << "a second login report must be ignored";
 }
 
 } // namespace
