@@ -42,7 +42,8 @@ public:
 
     // Which use of the object this is. A pool taking an object back recycles it: it stays in
     // memory, but whoever takes it out next has another object, so handles taken before
-    // (engine::Handle) stop reaching it and its children.
+    // (engine::Handle) stop reaching it and its children. Destroying it recycles it too, so a
+    // handle need not look up the parents to see that it is gone.
     std::uint32_t Life() const { return life; }
     void Recycle();
 

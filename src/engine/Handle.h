@@ -13,8 +13,10 @@ namespace engine {
 // part of one (a component, an interface a component serves): it reaches the part only while
 // the object is still the same live object. Once the object is destroyed (even before the end
 // of the frame frees it) or recycled (back in a pool, so whoever takes it out next has another
-// object at the same address), `Get` answers null for good. Resolving reads two numbers and a
-// flag up the parents; it allocates nothing, so it may run every frame.
+// object at the same address), `Get` answers null for good. Both end the object's life number,
+// so resolving reads that number and the weak lifetime and nothing else: it allocates nothing
+// and walks nothing, so it may run every frame. A handle taken of an object already destroyed
+// is empty.
 template <class T> class Handle {
 public:
     // An empty handle: resolves to nothing.
@@ -26,15 +28,14 @@ public:
         : Handle(object, object) {}
     // Anything that lives and dies with the object `livesOn`.
     Handle(T& kept, const GameObject& livesOn)
-        : part(&kept)
+        : part(livesOn.IsDestroyed() ? nullptr : &kept)
         , host(&livesOn)
         , hostAlive(livesOn.WeakPtr())
         , life(livesOn.Life()) {}
 
     // The part while its object is the same live object; null otherwise.
     T* Get() const {
-        if (!part || hostAlive.expired() || host->Life() != life || host->IsDestroyed())
-            return nullptr;
+        if (!part || hostAlive.expired() || host->Life() != life) return nullptr;
         return part;
     }
     // Whether the handle was taken of `candidate`, live or not: for finding it again in a list

@@ -64,8 +64,9 @@ TEST(Handle, ReachesItsPartOnlyWhileTheObjectIsTheSameLiveObject) {
     }
 }
 
-// A handle taken after a recycling reaches the object's new use; an empty one reaches nothing.
-TEST(Handle, OneTakenAfterARecyclingReachesTheNewUseAndAnEmptyOneNothing) {
+// A handle taken after a recycling reaches the object's new use; one taken of an object already
+// destroyed, whose memory lasts to the end of the frame, reaches nothing, nor does an empty one.
+TEST(Handle, OneTakenAfterARecyclingReachesTheNewUseButNotAfterADestruction) {
     SceneRunner runner;
     engine::GameObject& object = runner.Create("pooled");
     const engine::Handle<engine::GameObject> before(object);
@@ -73,6 +74,11 @@ TEST(Handle, OneTakenAfterARecyclingReachesTheNewUseAndAnEmptyOneNothing) {
     const engine::Handle<engine::GameObject> after(object);
     EXPECT_EQ(before.Get(), nullptr);
     EXPECT_EQ(after.Get(), &object);
+
+    engine::GameObject& parent = runner.Create("parent");
+    engine::GameObject& child = runner.Create("child", &parent);
+    runner.GetScene().Destroy(parent);
+    EXPECT_EQ(engine::Handle<engine::GameObject>(child).Get(), nullptr);
     EXPECT_EQ(engine::Handle<engine::GameObject>().Get(), nullptr);
 }
 
