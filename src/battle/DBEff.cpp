@@ -36,6 +36,12 @@ void DBEff::Awake() {
                                {this, &DBEff::OnArmatureComplete});
 }
 
+// A use the pool cut short (the effect given back by someone else) leaves its owner behind; the
+// next use must not follow or tell that one.
+void DBEff::OnEnable() {
+    owner = {};
+}
+
 DBEff* DBEff::Take(std::string_view name) {
     engine::GameObject* object = GameObjectPool::Instance()->GetObject(name);
     if (!object) return nullptr;

@@ -48,6 +48,7 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
 
     void OnArmatureComplete(const engine::ArmatureEvent& event);

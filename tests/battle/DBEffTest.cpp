@@ -147,6 +147,26 @@ TEST_F(DBEffTest, AnEffectWhoseOwnerWentAwayUntoldFollowsAndTellsNoOne) {
     }
 }
 
+// Given back by someone else while it followed an enemy, and then taken for a burst on the
+// ground, the effect is no longer that enemy's.
+TEST_F(DBEffTest, AnEffectTakenAgainStartsWithoutItsLastOwner) {
+    Target enemy = MakeOwner();
+    DBEff& effect = MakeEffect(td::DBEffPlayType::Loop, td::DBEffPositionType::Follow);
+    effect.Init(enemy, "Enemy1", 2);
+    td::GameObjectPool& pool = *td::GameObjectPool::Instance();
+    pool.ReturnObject(effect.GetGameObject());
+    game.StepFrames(6);
+    ASSERT_EQ(pool.GetObject("hitEff"), &effect.GetGameObject());
+
+    effect.Init({0, 0, 0});
+    enemy.position = {1.5f, 1, 0};
+    game.StepFrames(1);
+    EXPECT_EQ(effect.Owner(), nullptr);
+    EXPECT_EQ(effect.GetTransform().Position(), engine::Vector3(0, 0, 0));
+    game.StepSeconds(1);
+    EXPECT_EQ(enemy.ended, 0);
+}
+
 TEST_F(DBEffTest, ATemplateNamesItsPlayAndPositionTypes) {
     const engine::ObjectBuilder builder(game.GetEngine().GetScene(), "Modul/hitTracker.json");
     const auto effect = [&builder](const char* play) {
