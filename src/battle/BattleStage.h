@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/Handle.h"
 #include "engine/Singleton.h"
 
 #include <functional>
-
-namespace engine {
-class Transform;
-}
 
 namespace td {
 
@@ -18,8 +15,9 @@ class BattleStage final : public engine::Singleton<BattleStage> {
 public:
     BattleStage(std::function<void()> onWin, std::function<void()> onLoss);
 
-    // Enemies and projectiles are placed under the scene object "Layer"; known after login.
-    engine::Transform* Layer = nullptr;
+    // Enemies and projectiles are placed under the scene object "Layer"; known after login. The
+    // scene holds it, not the stage.
+    engine::Handle<engine::Transform> Layer;
     bool IsStageRunning = false;
 
     // The last enemy of the plan is gone: the cycle ends the stage as won.

@@ -25,15 +25,18 @@ void Bullet_Base::OnEnable() {
 }
 
 void Bullet_Base::JoinStageLayer() {
-    if (engine::Transform* layer = BattleStage::Instance()->Layer) {
+    if (engine::Transform* layer = BattleStage::Instance()->Layer.Get()) {
         GetGameObject().SetParent(&layer->GetGameObject());
     }
 }
 
 void Bullet_Base::ResetLifeTime() {
     lifeTimer.Kill();
-    lifeTimer = engine::Sequence::Create().AppendInterval(LifeTime).AppendCallback(
-        [this] { ReturnToPool(); });
+    // Tied to the object, so the callback never reaches a projectile that is gone.
+    lifeTimer = engine::Sequence::Create()
+                    .AppendInterval(LifeTime)
+                    .AppendCallback([this] { ReturnToPool(); })
+                    .SetTarget(GetGameObject());
 }
 
 void Bullet_Base::MoveForward() {

@@ -1,6 +1,5 @@
 #include "battle/DBEff.h"
 
-#include "battle/DBEffOwner.h"
 #include "core/GameObjectPool.h"
 #include "engine/Armature.h"
 #include "engine/EnumNames.h"
@@ -37,6 +36,12 @@ void DBEff::Awake() {
                                {this, &DBEff::OnArmatureComplete});
 }
 
+// A use the pool cut short (the effect given back by someone else) leaves its owner behind; the
+// next use must not follow or tell that one.
+void DBEff::OnEnable() {
+    owner = {};
+}
+
 DBEff* DBEff::Take(std::string_view name) {
     return GameObjectPool::Instance()->GetObject<DBEff>(name);
 }
@@ -66,7 +71,7 @@ void DBEff::Init(engine::Vector3 pos, const std::string& sortLayer, int sortOrde
 }
 
 void DBEff::Init(DBEffOwner& enemy, const std::string& sortLayer, int sortOrder) {
-    owner = &enemy;
+    owner = engine::Handle<DBEffOwner>(enemy, enemy.OwnerObject());
     Init(enemy.EffectPosition(), sortLayer, sortOrder);
 }
 
@@ -79,13 +84,14 @@ void DBEff::Repeat(const std::string& sortLayer, int sortOrder) {
 }
 
 void DBEff::OnOwnerDie() {
-    owner = nullptr;
+    owner = {};
     ReturnToPool();
 }
 
 void DBEff::Update() {
-    if (positionType == DBEffPositionType::Follow && owner) {
-        GetTransform().SetPosition(owner->EffectPosition());
+    if (positionType == DBEffPositionType::Follow) {
+        if (const DBEffOwner* followed = owner.Get())
+            GetTransform().SetPosition(followed->EffectPosition());
     }
     if (playType != DBEffPlayType::Loop || !armature) return;
     totalLifeTime -= engine::Time::DeltaTime();
@@ -112,11 +118,9 @@ void DBEff::PlayOnce(const std::string& animation) {
 }
 
 void DBEff::EndOfLife() {
-    if (owner) {
-        DBEffOwner* leaving = owner;
-        owner = nullptr;
-        leaving->OnEffLifeEnd(*this);
-    }
+    DBEffOwner* leaving = owner.Get();
+    owner = {};
+    if (leaving) leaving->OnEffLifeEnd(*this);
     ReturnToPool();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "battle/DBEffOwner.h"
 #include "engine/Behaviour.h"
+#include "engine/Handle.h"
 #include "engine/Vector3.h"
 
 #include <string>
@@ -12,8 +14,6 @@ struct ArmatureEvent;
 } // namespace engine
 
 namespace td {
-
-class DBEffOwner;
 
 enum class DBEffPlayType { OneShot = 0, Loop = 1 };
 enum class DBEffPositionType { Ground = 0, Follow = 1 };
@@ -42,11 +42,13 @@ public:
     void Repeat(const std::string& sortLayer, int sortOrder);
     void OnOwnerDie();
 
-    DBEffOwner* Owner() const { return owner; }
+    // The owner while it is still the one the effect was put on; null otherwise.
+    DBEffOwner* Owner() const { return owner.Get(); }
     void Fields(engine::FieldVisitor& fields) override;
 
 private:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
 
     void OnArmatureComplete(const engine::ArmatureEvent& event);
@@ -55,8 +57,9 @@ private:
     void EndOfLife();
     void ReturnToPool();
 
+    // Found below the effect's own object, so it lives exactly as long as the effect.
     engine::Armature* armature = nullptr;
-    DBEffOwner* owner = nullptr;
+    engine::Handle<DBEffOwner> owner;
 };
 
 } // namespace td

@@ -2,6 +2,10 @@
 
 #include "engine/Vector3.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace td {
 
 class DBEff;
@@ -13,6 +17,9 @@ class DBEffOwner {
 public:
     virtual engine::Vector3 EffectPosition() const = 0;
     virtual void OnEffLifeEnd(DBEff& effect) = 0;
+    // The scene object the owner lives on: once it is destroyed or back in the pool, the effect
+    // has no owner any more, whatever the object goes on to be.
+    virtual const engine::GameObject& OwnerObject() const = 0;
 
 protected:
     ~DBEffOwner() = default;

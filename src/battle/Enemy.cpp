@@ -205,12 +205,14 @@ void Enemy::Explode(engine::Vector3 position) {
 }
 
 void Enemy::ShowHit() {
-    if (!hpBar) {
-        hpBar = HPBar::Take();
-        if (!hpBar) return;
-        hpBar->SetTarget(&GetGameObject());
+    HPBar* bar = hpBar.Get();
+    if (!bar) {
+        bar = HPBar::Take();
+        if (!bar) return;
+        bar->SetTarget(&GetGameObject());
+        hpBar = engine::Handle<HPBar>(*bar);
     }
-    hpBar->SetValue(static_cast<float>(HP) / static_cast<float>(Max_HP));
+    bar->SetValue(static_cast<float>(HP) / static_cast<float>(Max_HP));
 }
 
 void Enemy::StartBeatBack(const SkillInfo& record) {
@@ -250,11 +252,13 @@ void Enemy::AttachHitEffect(const SkillInfo& record, Eu_SkillName skill) {
     if (record.hitEff.empty()) return;
     const std::string& layer = armature->SortingLayer();
     const int order = armature->SortingOrder() + 1;
-    const auto carried = std::ranges::find_if(carryingEff, [&record](const DBEff* effect) {
-        return effect->GetGameObject().Name() == record.hitEff;
-    });
+    const auto carried =
+        std::ranges::find_if(carryingEff, [&record](const engine::Handle<DBEff>& kept) {
+            const DBEff* effect = kept.Get();
+            return effect && effect->GetGameObject().Name() == record.hitEff;
+        });
     if (carried != carryingEff.end()) {
-        (*carried)->Repeat(layer, order);
+        carried->Get()->Repeat(layer, order);
         return;
     }
     DBEff* effect = DBEff::Take(record.hitEff);
@@ -264,7 +268,7 @@ void Enemy::AttachHitEffect(const SkillInfo& record, Eu_SkillName skill) {
     if (skill == Eu_SkillName::FingerSlash) {
         effect->GetTransform().SetEulerZ(Tower::Instance()->FingerSlashRota);
     }
-    carryingEff.push_back(effect);
+    carryingEff.emplace_back(*effect);
 }
 
 // Fades out over one second; the shadow and the bar go with the last of it.
@@ -275,7 +279,7 @@ engine::Routine Enemy::DoInvisib() {
         co_await engine::NextFrame{};
     }
     ChangeColor(1, 1, 1, 0);
-    if (hpBar) hpBar->GetGameObject().SetActive(false);
+    if (HPBar* bar = hpBar.Get()) bar->GetGameObject().SetActive(false);
     SpriteShadow->GetGameObject().SetActive(false);
     eu_invisableStep = EU_InvisibStep::After;
     invisibRoutine = 0;
@@ -287,9 +291,9 @@ void Enemy::BreakInvisib() {
     invisibRoutine = 0;
     invisableTimeCount = 0;
     ChangeColorNormal();
-    if (hpBar) {
-        hpBar->GetGameObject().SetActive(true);
-        hpBar->FollowTarget();
+    if (HPBar* bar = hpBar.Get()) {
+        bar->GetGameObject().SetActive(true);
+        bar->FollowTarget();
     }
     SpriteShadow->GetGameObject().SetActive(true);
 }
@@ -312,22 +316,27 @@ void Enemy::Die(bool antiSplit) {
 void Enemy::ClearAndGoToPool() {
     armature->RemoveEventListener(engine::ArmatureEventType::FrameEvent,
                                   {this, &Enemy::OnFrameEvent});
-    if (hpBar) hpBar->SetTarget(nullptr);
-    hpBar = nullptr;
+    if (HPBar* bar = hpBar.Get()) bar->SetTarget(nullptr);
+    hpBar = {};
     ChangeColorNormal();
     MoveSpeed_SetDefault();
     StopAllCoroutines();
     beatBackRoutine = invisibRoutine = 0;
     SpriteShadow->GetGameObject().SetActive(true);
     // Each effect takes itself off the list as it goes.
-    const std::vector<DBEff*> carried = std::move(carryingEff);
+    const std::vector<engine::Handle<DBEff>> carried = std::move(carryingEff);
     carryingEff.clear();
-    for (DBEff* effect : carried) effect->OnOwnerDie();
+    for (const engine::Handle<DBEff>& kept : carried) {
+        if (DBEff* effect = kept.Get()) effect->OnOwnerDie();
+    }
     GameObjectPool::Instance()->ReturnObject(GetGameObject());
 }
 
+// Handles of effects the pool took back some other way go too.
 void Enemy::OnEffLifeEnd(DBEff& effect) {
-    std::erase(carryingEff, &effect);
+    std::erase_if(carryingEff, [&effect](const engine::Handle<DBEff>& kept) {
+        return kept.Names(effect) || !kept.Get();
+    });
 }
 
 engine::Vector3 Enemy::EffectPosition() const {

@@ -6,6 +6,7 @@
 #include "core/Eu_EnemyType.h"
 #include "core/Eu_SkillName.h"
 #include "engine/Behaviour.h"
+#include "engine/Handle.h"
 #include "engine/Vector3.h"
 
 #include <string>
@@ -50,7 +51,8 @@ public:
     int EnemyID = kNoEnemyID;
     int ExtraSortingY = 0;
     bool IsDead = false;
-    std::vector<DBEff*> carryingEff;
+    // Effects are pooled: one taken back for any reason is dropped, not played on for another.
+    std::vector<engine::Handle<DBEff>> carryingEff;
     CFG_Enemy_Data cfg;
     float attackInterval = 10;
     float attackIntervalCount = 0;
@@ -67,6 +69,7 @@ public:
     void ClearAndGoToPool();
     void OnEffLifeEnd(DBEff& effect) override;
     engine::Vector3 EffectPosition() const override;
+    const engine::GameObject& OwnerObject() const override { return GetGameObject(); }
     void MoveSpeed_SetDefault();
     void MoveSpeed_Set(float value, bool syncAniSpeed);
     void SetForceIdle(bool isStop);
@@ -84,7 +87,8 @@ public:
     bool IsBeatingBack() const { return beatBackRoutine != 0; }
     engine::Armature& Body() const { return *armature; }
     engine::SpriteRenderer& Shadow() const { return *SpriteShadow; }
-    HPBar* Bar() const { return hpBar; }
+    // The bar over the enemy while it is still this enemy's; null before the first hurt.
+    HPBar* Bar() const { return hpBar.Get(); }
 
     void Fields(engine::FieldVisitor& fields) override;
 
@@ -110,7 +114,9 @@ private:
     engine::Routine BeatBack(SkillInfo record, bool allowed);
     engine::Routine DoInvisib();
 
-    HPBar* hpBar = nullptr;
+    // Bars are pooled and live on the interface, not under the enemy.
+    engine::Handle<HPBar> hpBar;
+    // Found below the enemy's own object in Awake: they live exactly as long as the enemy.
     engine::Armature* armature = nullptr;
     engine::SpriteRenderer* SpriteShadow = nullptr;
     float invisableTimeCount = 0;

@@ -46,13 +46,14 @@ void HPBar::Fill() {
 }
 
 void HPBar::SetTarget(const engine::GameObject* enemy) {
-    target = enemy;
+    target = enemy ? engine::Handle<const engine::GameObject>(*enemy)
+                   : engine::Handle<const engine::GameObject>();
     const engine::GameObject* marker = enemy ? enemy->Find("life_bar_pos") : nullptr;
     place = marker ? &marker->GetTransform() : enemy ? &enemy->GetTransform() : nullptr;
     Fill();
     // A hidden bar (its ninja unseen) runs no LateUpdate to find its enemy gone: it goes back
     // now, or the pool would make a new bar for every ninja that dies unseen.
-    if (!target && !GetGameObject().ActiveSelf()) FollowTarget();
+    if (!enemy && !GetGameObject().ActiveSelf()) FollowTarget();
 }
 
 void HPBar::SetValue(float value) {
@@ -63,7 +64,7 @@ void HPBar::SetValue(float value) {
 }
 
 void HPBar::FollowTarget() {
-    if (!target) {
+    if (!target.Get()) {
         GameObjectPool::Instance()->ReturnObject(GetGameObject());
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -12,7 +13,8 @@ namespace td {
 
 // An enemy's hit-point bar, floating over it on the interface. The front fill shows the hit
 // points left; the back fill drops behind it slowly, so the part just lost stays visible for a
-// moment. A bar whose enemy is gone goes back to the pool by itself.
+// moment. A bar whose enemy is gone (let go, destroyed, or back in the pool) goes back to the
+// pool by itself.
 class HPBar final : public engine::Behaviour {
 public:
     // How fast the lost part drains away, in fill per second.
@@ -35,10 +37,12 @@ private:
     void LateUpdate() override;
     void Fill();
 
+    // The bar's own fills, below its object: they live as long as the bar.
     engine::Image* back = nullptr;
     engine::Image* front = nullptr;
-    const engine::GameObject* target = nullptr;
-    // The target's "life_bar_pos" marker, or the target itself when it has none.
+    engine::Handle<const engine::GameObject> target;
+    // The target's "life_bar_pos" marker, or the target itself when it has none: part of the
+    // target, so it is reached only once the target resolves.
     const engine::Transform* place = nullptr;
 };
 

@@ -26,6 +26,7 @@ private:
     void Init() override;
     void Update() override;
 
+    // Found below the projectile's own object: it lives exactly as long as the projectile.
     engine::TrailRenderer* trailRenderer = nullptr;
 };
 

@@ -65,6 +65,7 @@ private:
 
     std::map<Eu_SFX, std::vector<engine::AudioClip>> clipDict;
     std::map<Eu_SFX, engine::Clock::WallTime> coolDownDict;
+    // A component of its own object, found in Awake: it lives exactly as long as this one.
     engine::AudioSource* audioSource = nullptr;
     SFXCFG sfxCFG;
     // Kept in the order the sounds were first asked for in the frame, which is the order they

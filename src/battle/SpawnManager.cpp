@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
+#include "ui/UIFinger.h"
 #include "ui/UILayer.h"
 
 #include <fmt/format.h>
@@ -45,7 +46,8 @@ void SpawnManager::Awake() {
 }
 
 void SpawnManager::Start() {
-    uiFinger = UILayer::Instance()->GetUIFinger();
+    if (UIFinger* finger = UILayer::Instance()->GetUIFinger())
+        uiFinger = engine::Handle<UIFinger>(*finger);
     UILayer::Instance()->SetUIFingerActive(false);
 }
 
@@ -169,7 +171,7 @@ Enemy* SpawnManager::SpawnEnemy(int enemyID, int layer, float YOffset, float x) 
     // The shadow, not the body's origin, stands on the lane line.
     position.y -= enemy->Shadow().GetTransform().LocalPosition().y;
     object->GetTransform().SetPosition(position);
-    if (engine::Transform* stage = BattleStage::Instance()->Layer) {
+    if (engine::Transform* stage = BattleStage::Instance()->Layer.Get()) {
         object->SetParent(&stage->GetGameObject());
     }
     enemy->NoteWhereItStands();

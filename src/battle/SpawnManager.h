@@ -2,6 +2,7 @@
 
 #include "balance/SpawnInfo.h"
 #include "engine/Behaviour.h"
+#include "engine/Handle.h"
 #include "engine/Singleton.h"
 
 #include <array>
@@ -39,7 +40,8 @@ public:
 
     std::array<int, kLaneCount> order_list{};
     int objcetIDCount = 0;
-    UIFinger* uiFinger = nullptr;
+    // The interface's finger, which the interface root keeps.
+    engine::Handle<UIFinger> uiFinger;
 
     void OnStageStart();
     void SpawnEnemyNormal(int enemyID, int layer, float posX);

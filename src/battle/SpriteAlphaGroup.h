@@ -30,6 +30,7 @@ private:
     void ApplyAlpha();
 
     float alphaRecord = 1;
+    // Every sprite below the group's own object: they live as long as the group.
     std::vector<engine::SpriteRenderer*> sprites;
 };
 

@@ -49,6 +49,7 @@ private:
     const Enemy* Target() const;
     bool HitSomething();
 
+    // Found below the projectile's own object: it lives exactly as long as the projectile.
     engine::Armature* armature = nullptr;
 };
 

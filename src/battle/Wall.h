@@ -26,6 +26,7 @@ public:
 private:
     void Awake() override;
 
+    // A component of its own object, found in Awake: it lives exactly as long as this one.
     engine::Animator* animator = nullptr;
     // Whether the stage is a lesson, fixed when it starts: a blow must not decrypt the save.
     bool isTeach = false;

@@ -29,6 +29,7 @@ private:
     // The sprite of a wall left with `fraction` of its hit points.
     const char* SpriteFor(float fraction) const;
 
+    // A component of its own object, found in Awake: it lives exactly as long as this one.
     engine::SpriteRenderer* look = nullptr;
 };
 

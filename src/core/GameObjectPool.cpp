@@ -100,6 +100,8 @@ void GameObjectPool::ReturnObject(engine::GameObject& object) {
         engine::Log::Warning("GameObjectPool: " + object.Name() + " was given back twice");
         return;
     }
+    // Whoever kept it from its use that ended here must not reach the next one.
+    object.Recycle();
     object.SetActive(false);
     object.SetParent(&GetGameObject());
     BufferBeforeCurrent().push_back(&object);

@@ -30,6 +30,8 @@ private:
     static T& ItemOf(engine::GameObject& object);
     T& MakeItem();
 
+    // The template and its copies sit under one parent inside the object that owns this pool,
+    // and are hidden rather than destroyed: they live as long as the pool.
     T* itme;
     std::vector<T*> list;
 };

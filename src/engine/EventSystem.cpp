@@ -39,29 +39,10 @@ template <class Handler> GameObject* NearestWith(GameObject* from) {
     return nullptr;
 }
 
-bool IsInTree(const GameObject& root, const GameObject* object) {
-    if (&root == object) return true;
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
-        if (IsInTree(*root.Child(i), object)) return true;
-    }
-    return false;
-}
-
-// An object destroyed in an earlier frame is freed, so one kept from a press is looked for in
-// the scene before it is touched again.
-bool IsStillInScene(const GameObject* object) {
-    const Scene* scene = Scene::Instance();
-    if (!scene) return false;
-    for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-        if (IsInTree(*scene->Root(i), object)) return true;
-    }
-    return false;
-}
-
 template <class Handler>
 void Send(GameObject* object, void (Handler::*hook)(const PointerEvent&),
           const PointerEvent& event) {
-    if (!object || !IsStillInScene(object) || object->IsDestroyed()) return;
+    if (!object || object->IsDestroyed()) return;
     // By index: a handler may add components to its own object.
     const auto& components = object->Components();
     for (std::size_t i = 0; i < components.size(); ++i) {
@@ -74,6 +55,10 @@ void Send(GameObject* object, void (Handler::*hook)(const PointerEvent&),
             Log::Exception(Error::MessageOf(error), Error::TraceOf(error));
         }
     }
+}
+
+Handle<GameObject> KeptOf(GameObject* object) {
+    return object ? Handle<GameObject>(*object) : Handle<GameObject>();
 }
 
 } // namespace
@@ -162,26 +147,28 @@ void EventSystem::Deliver(const Input& input) {
 
 void EventSystem::Down(Vector3 at) {
     GameObject* target = TopTarget(at);
-    press = Press{NearestWith<PointerHandler>(target), NearestWith<DragHandler>(target), at, at};
-    Send(press->handler, &PointerHandler::OnPointerDown, {at, at});
+    press = Press{KeptOf(NearestWith<PointerHandler>(target)),
+                  KeptOf(NearestWith<DragHandler>(target)), at, at};
+    Send(press->handler.Get(), &PointerHandler::OnPointerDown, {at, at});
 }
 
 void EventSystem::Move(Vector3 at) {
     const PointerEvent event{at, press->pressPosition};
     if (!press->dragging) {
         const bool farEnough = Vector3::Distance(at, press->pressPosition) >= kDragThreshold;
-        if (!press->dragHandler || !farEnough) return;
+        GameObject* dragged = press->dragHandler.Get();
+        if (!dragged || !farEnough) return;
         press->dragging = true;
         // The drag takes the press over: its handler hears the end of it, and no click follows.
-        if (press->handler != press->dragHandler) {
-            Send(std::exchange(press->handler, nullptr), &PointerHandler::OnPointerUp, event);
+        if (press->handler.Get() != dragged) {
+            Send(std::exchange(press->handler, {}).Get(), &PointerHandler::OnPointerUp, event);
         }
-        Send(press->dragHandler, &DragHandler::OnBeginDrag, event);
+        Send(dragged, &DragHandler::OnBeginDrag, event);
     } else if (at == press->lastPosition) {
         return;
     }
     press->lastPosition = at;
-    Send(press->dragHandler, &DragHandler::OnDrag, event);
+    Send(press->dragHandler.Get(), &DragHandler::OnDrag, event);
 }
 
 void EventSystem::Up(Vector3 at) {
@@ -189,11 +176,13 @@ void EventSystem::Up(Vector3 at) {
     press.reset();
     const PointerEvent event{at, ended.pressPosition};
     GameObject* releasedOver = NearestWith<PointerHandler>(TopTarget(at));
-    Send(ended.handler, &PointerHandler::OnPointerUp, event);
-    if (ended.handler && releasedOver == ended.handler) {
-        Send(ended.handler, &PointerHandler::OnPointerClick, event);
+    Send(ended.handler.Get(), &PointerHandler::OnPointerUp, event);
+    // Asked again: the release's handlers may have destroyed or recycled the object.
+    GameObject* pressed = ended.handler.Get();
+    if (pressed && releasedOver == pressed) {
+        Send(pressed, &PointerHandler::OnPointerClick, event);
     }
-    if (ended.dragging) Send(ended.dragHandler, &DragHandler::OnEndDrag, event);
+    if (ended.dragging) Send(ended.dragHandler.Get(), &DragHandler::OnEndDrag, event);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Handle.h"
 #include "engine/ScratchBuffers.h"
 #include "engine/Vector3.h"
 
@@ -9,7 +10,6 @@
 namespace engine {
 
 class Canvas;
-class GameObject;
 class Graphic;
 class Input;
 
@@ -20,11 +20,12 @@ class Input;
 // at or above it that has a pointer handler (a button, an event trigger, a game behaviour):
 // every live handler on that object hears it. Only the top-most target counts, so a full-screen
 // blocker over everything swallows every press unless something above it handles it. The
-// release goes to the same object wherever the pointer is by then, and a click follows when
-// the release is over that same object again. A press that moves kDragThreshold pixels or more
-// becomes a drag of the nearest drag handler at or above the target (a scroll view); when that
-// is another object the press ends there, its handlers hear the pointer come up, and no click
-// follows. A handler that throws is reported in the log and the others still hear the event.
+// release goes to the same object wherever the pointer is by then (if it is still the same live
+// object), and a click follows when the release is over that same object again. A press that moves
+// kDragThreshold pixels or more becomes a drag of the nearest drag handler at or above the target
+// (a scroll view); when that is another object the press ends there, its handlers hear the pointer
+// come up, and no click follows. A handler that throws is reported in the log and the others still
+// hear the event.
 class EventSystem final {
 public:
     static constexpr float kDragThreshold = 10;
@@ -51,9 +52,11 @@ public:
     void Step();
 
 private:
+    // Kept from the press to the release, frames apart: either object may be destroyed, or
+    // recycled and someone else's, by then.
     struct Press {
-        GameObject* handler = nullptr;
-        GameObject* dragHandler = nullptr;
+        Handle<GameObject> handler;
+        Handle<GameObject> dragHandler;
         Vector3 pressPosition;
         Vector3 lastPosition;
         bool dragging = false;

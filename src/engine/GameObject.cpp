@@ -23,6 +23,11 @@ bool GameObject::IsDestroyed() const {
     return false;
 }
 
+void GameObject::Recycle() {
+    ++life;
+    for (const auto& child : children) child->Recycle();
+}
+
 bool GameObject::ActiveInHierarchy() const {
     return activeSelf && (!parent || parent->ActiveInHierarchy());
 }

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,14 @@ public:
     // across frames (a tween moving it) and must see that it is gone before reaching it. It
     // never keeps the object alive.
     std::weak_ptr<GameObject> WeakPtr() { return lifetime; }
+    std::weak_ptr<const GameObject> WeakPtr() const { return lifetime; }
+
+    // Which use of the object this is. A pool taking an object back recycles it: it stays in
+    // memory, but whoever takes it out next has another object, so handles taken before
+    // (engine::Handle) stop reaching it and its children. Destroying it recycles it too, so a
+    // handle need not look up the parents to see that it is gone.
+    std::uint32_t Life() const { return life; }
+    void Recycle();
 
     // Made at run time by a component of an object above it (an armature's bones and slots),
     // which makes it again in every copy: a description or copy of the object leaves it out,
@@ -88,6 +97,7 @@ private:
     bool activeSelf = true;
     bool destroyed = false;
     bool transient = false;
+    std::uint32_t life = 0;
     // Owns nothing: it is there for the weak pointers it hands out, which empty when it goes
     // with the object.
     std::shared_ptr<GameObject> lifetime;

@@ -80,6 +80,8 @@ void Scene::Destroy(GameObject& object) {
         behaviour->routines.StopAll();
     }
     object.destroyed = true;
+    // Its use ends now, not at the end of the frame: handles kept of it lapse at once.
+    object.Recycle();
 }
 
 void Scene::Register(Behaviour& behaviour) {

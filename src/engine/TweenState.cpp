@@ -33,13 +33,11 @@ void TweenState::Kill() {
 }
 
 void TweenState::SetTarget(GameObject& object) {
-    target = object.WeakPtr();
+    target.emplace(object);
 }
 
 bool TweenState::IsTargetGone() const {
-    if (!target) return false;
-    const std::shared_ptr<GameObject> object = target->lock();
-    return !object || object->IsDestroyed();
+    return target && !target->Get();
 }
 
 } // namespace engine

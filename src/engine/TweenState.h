@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/Handle.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 
 namespace engine {
-
-class GameObject;
 
 // What every tween and sequence shares behind its handle: a length of time, a place on it, an
 // on-complete callback and the object whose life it is tied to. It is moved along by whoever
@@ -35,8 +35,8 @@ public:
     bool HasBegun() const { return begun; }
 
     void SetOnComplete(std::function<void()> callback) { onComplete = std::move(callback); }
-    // Once `target` is destroyed the tween is killed before its next step, so that nothing of it
-    // reaches the object or what went with it.
+    // Once `target` is destroyed or recycled the tween is killed before its next step, so that
+    // nothing of it reaches the object, what went with it, or whoever has the object next.
     void SetTarget(GameObject& target);
 
     // A tween placed in a sequence is run by the sequence alone from then on.
@@ -56,7 +56,7 @@ private:
     void Complete();
 
     std::function<void()> onComplete;
-    std::optional<std::weak_ptr<GameObject>> target;
+    std::optional<Handle<const GameObject>> target;
     double elapsed = 0;
     bool begun = false;
     bool complete = false;

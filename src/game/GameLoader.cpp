@@ -85,7 +85,8 @@ void GameLoader::OnLoginSucess() {
     isOnLoginSucessExecuted = true;
     CloseLoadingWindow();
     engine::GameObject* layer = GetGameObject().GetScene().Find("Layer");
-    battleStage->Layer = layer ? &layer->GetTransform() : nullptr;
+    if (layer)
+        battleStage->Layer = engine::Handle<engine::Transform>(layer->GetTransform(), *layer);
     if (UI_Resolution* resolution = UI_Resolution::Instance()) resolution->StartAdapt();
 }
 
@@ -143,9 +144,8 @@ void GameLoader::StageFail() {
 void GameLoader::EndStage(Eu_StageResult result) {
     // A stage that ends while it is still opening must not send its enemies afterwards.
     stageStartSequence.Kill();
-    if (const engine::Transform* layer = battleStage->Layer) {
-        Bullet_Base::ReturnAllUnder(layer->GetGameObject());
-    }
+    if (const engine::Transform* stage = battleStage->Layer.Get())
+        Bullet_Base::ReturnAllUnder(stage->GetGameObject());
     battleStage->IsStageRunning = false;
     lastStageResult = result;
     UILayer::Instance()->SetUIFingerActive(false);

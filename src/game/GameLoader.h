@@ -2,6 +2,7 @@
 
 #include "core/Eu_StageResult.h"
 #include "engine/Behaviour.h"
+#include "engine/Handle.h"
 #include "engine/Sequence.h"
 #include "engine/Singleton.h"
 

@@ -40,6 +40,7 @@ private:
     void ReplayHint();
     void OpenPolicy();
 
+    // The window's own parts, found below it: they live as long as the window.
     engine::Button* btn_yes = nullptr;
     engine::Button* btn_no = nullptr;
     engine::Button* btn_url = nullptr;

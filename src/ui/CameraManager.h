@@ -43,6 +43,7 @@ private:
     void FitSpeedToSize();
     engine::Routine DoZoom();
 
+    // A component of its own object, found in Awake: it lives exactly as long as this one.
     engine::Camera* camera = nullptr;
     const float standardSize = 3.75f;
     // The fitted size, the standard one until ResolutionAdaptor runs.

@@ -42,6 +42,7 @@ public:
     UILayer()
         : Singleton(Claim::Later) {}
 
+    // The interface root's own parts, found below it in Awake: they live as long as it does.
     engine::Canvas* canvas = nullptr;
     engine::Transform* NormalLayer = nullptr;
     engine::Transform* PopLayer = nullptr;
@@ -82,6 +83,8 @@ private:
     engine::Transform& RequireNode(const char* path) const;
 
     std::vector<InputBlock> inputBlockList;
+    // Taken from the pool once and put under the interface root, which keeps it from then on:
+    // it is never given back.
     UIFinger* uiFinger = nullptr;
 };
 

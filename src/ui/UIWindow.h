@@ -61,9 +61,12 @@ private:
     bool HasAnimation() const;
     void Mark(const std::string& what) const;
 
+    // Run on the CoroutineManager, since a hidden window runs no routines of its own. They reach
+    // the window through `this`, which holds because windows are never destroyed nor given back.
     engine::Routine IE_OnShowInputBlock();
     engine::Routine HideOnCloseAniEnd();
 
+    // On the window's own object: it lives exactly as long as the window.
     engine::Animator* animator = nullptr;
     std::vector<CloseCallback> closeCallback;
     int showInputBlockID = 0;

@@ -16,12 +16,17 @@ namespace {
 using support::GameFixture;
 using td::DBEff;
 
-// An enemy as far as its effects are concerned: where it stands, and which effects ended.
+// An enemy as far as its effects are concerned: where it stands, which effects ended, and the
+// scene object it lives on.
 struct Target final : td::DBEffOwner {
+    explicit Target(engine::GameObject& livesOn)
+        : object(livesOn) {}
+    engine::GameObject& object;
     engine::Vector3 position{2, 1, 0};
     int ended = 0;
     engine::Vector3 EffectPosition() const override { return position; }
     void OnEffLifeEnd(DBEff& /*effect*/) override { ++ended; }
+    const engine::GameObject& OwnerObject() const override { return object; }
 };
 
 class DBEffTest : public testing::Test {
@@ -42,6 +47,8 @@ protected:
         armature = object.Find("Armature")->GetComponent<engine::Armature>();
         return effect;
     }
+
+    Target MakeOwner() { return Target(game.GetEngine().GetScene().CreateObject("enemy")); }
 
     bool IsBackInThePool(const DBEff& effect) const {
         return !effect.GetGameObject().ActiveSelf() &&
@@ -90,7 +97,7 @@ TEST_F(DBEffTest, AOneShotPlaysItsFirstAnimationOnceAndReturns) {
 }
 
 TEST_F(DBEffTest, AFollowingEffectStaysOnItsOwnerAndTellsItWhenItEnds) {
-    Target enemy;
+    Target enemy = MakeOwner();
     DBEff& effect = MakeEffect(td::DBEffPlayType::OneShot, td::DBEffPositionType::Follow);
     effect.Init(enemy, "Enemy1", 2);
     EXPECT_EQ(effect.GetTransform().Position(), enemy.position);
@@ -103,11 +110,60 @@ TEST_F(DBEffTest, AFollowingEffectStaysOnItsOwnerAndTellsItWhenItEnds) {
 }
 
 TEST_F(DBEffTest, AnOwnerLeavingTheFieldSendsItsEffectBackAtOnceUntold) {
-    Target enemy;
+    Target enemy = MakeOwner();
     DBEff& effect = MakeEffect(td::DBEffPlayType::Loop, td::DBEffPositionType::Follow);
     effect.Init(enemy, "Enemy1", 2);
     effect.OnOwnerDie();
     EXPECT_TRUE(IsBackInThePool(effect));
+    EXPECT_EQ(enemy.ended, 0);
+}
+
+// An owner whose object is gone, or back in the pool and out again as someone else, without
+// having sent its effect back: the effect stays where it last was, lives its life out, and
+// tells no one when it ends.
+TEST_F(DBEffTest, AnEffectWhoseOwnerWentAwayUntoldFollowsAndTellsNoOne) {
+    enum class Gone { Destroyed, BackInThePoolAndOutAgain };
+    for (const Gone gone : {Gone::Destroyed, Gone::BackInThePoolAndOutAgain}) {
+        DBEff& effect = MakeEffect(td::DBEffPlayType::Loop, td::DBEffPositionType::Follow);
+        Target enemy = MakeOwner();
+        effect.Init(enemy, "Enemy1", 2);
+        td::GameObjectPool& pool = *td::GameObjectPool::Instance();
+        if (gone == Gone::Destroyed) {
+            game.GetEngine().GetScene().Destroy(enemy.object);
+        } else {
+            pool.ReturnObject(enemy.object);
+            game.StepFrames(6);
+            ASSERT_EQ(pool.GetObject("enemy"), &enemy.object);
+        }
+        const engine::Vector3 lastAt = effect.GetTransform().Position();
+        enemy.position = {-1, -1, 0};
+        game.StepSeconds(0.3);
+        const int which = static_cast<int>(gone);
+        EXPECT_EQ(effect.GetTransform().Position(), lastAt) << which;
+        EXPECT_EQ(effect.Owner(), nullptr) << which;
+        game.StepSeconds(1);
+        EXPECT_EQ(enemy.ended, 0) << which;
+        EXPECT_TRUE(IsBackInThePool(effect)) << which << ": its life ran out";
+    }
+}
+
+// Given back by someone else while it followed an enemy, and then taken for a burst on the
+// ground, the effect is no longer that enemy's.
+TEST_F(DBEffTest, AnEffectTakenAgainStartsWithoutItsLastOwner) {
+    Target enemy = MakeOwner();
+    DBEff& effect = MakeEffect(td::DBEffPlayType::Loop, td::DBEffPositionType::Follow);
+    effect.Init(enemy, "Enemy1", 2);
+    td::GameObjectPool& pool = *td::GameObjectPool::Instance();
+    pool.ReturnObject(effect.GetGameObject());
+    game.StepFrames(6);
+    ASSERT_EQ(pool.GetObject("hitEff"), &effect.GetGameObject());
+
+    effect.Init({0, 0, 0});
+    enemy.position = {1.5f, 1, 0};
+    game.StepFrames(1);
+    EXPECT_EQ(effect.Owner(), nullptr);
+    EXPECT_EQ(effect.GetTransform().Position(), engine::Vector3(0, 0, 0));
+    game.StepSeconds(1);
     EXPECT_EQ(enemy.ended, 0);
 }
 

@@ -123,7 +123,7 @@ TEST(EnemyBullet, HandedOutAgainItLivesAFreshLife) {
 
 TEST(EnemyBullet, EveryBulletFliesUnderTheStageLayer) {
     BattleFixture battle;
-    const engine::GameObject* layer = &td::BattleStage::Instance()->Layer->GetGameObject();
+    const engine::GameObject* layer = &td::BattleStage::Instance()->Layer.Get()->GetGameObject();
     EnemyBullet& first = Launch({-3.9f, 0, 0}, 1);
     EXPECT_EQ(first.GetGameObject().Parent(), layer);
     battle.StepFrames(12);

@@ -8,12 +8,13 @@
 #include "battle/SpawnManager.h"
 #include "battle/Tower.h"
 #include "battle/Wall.h"
+#include "core/GameObjectPool.h"
 #include "engine/Armature.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "game/GameLoader.h"
-#include "persistence/SaveData.h"
 #include "gamesupport/BattleFixture.h"
+#include "persistence/SaveData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -159,7 +160,8 @@ TEST(Enemy, AHitEffectStaysOnTheEnemyAlongTheSlashAndIsReusedByTheNextHit) {
     stone.HP = 1000000;
     td::EnemyManager::Instance()->DamageEnemy(&stone, Eu_SkillName::FingerSlash);
     ASSERT_EQ(stone.carryingEff.size(), 1u);
-    const td::DBEff& effect = *stone.carryingEff.front();
+    ASSERT_NE(stone.carryingEff.front().Get(), nullptr);
+    const td::DBEff& effect = *stone.carryingEff.front().Get();
     EXPECT_FLOAT_EQ(effect.GetTransform().EulerZ(), 30);
     EXPECT_EQ(effect.Owner(), &stone);
     td::EnemyManager::Instance()->DamageEnemy(&stone, Eu_SkillName::FingerSlash);
@@ -167,6 +169,33 @@ TEST(Enemy, AHitEffectStaysOnTheEnemyAlongTheSlashAndIsReusedByTheNextHit) {
     stone.ClearAndGoToPool();
     EXPECT_TRUE(stone.carryingEff.empty());
     EXPECT_FALSE(effect.GetGameObject().ActiveSelf()) << "gone with its enemy";
+}
+
+// An effect the pool took back some other way and handed to another enemy is that enemy's now:
+// the next hit on the first enemy brings an effect of its own rather than replaying the other's.
+TEST(Enemy, AHitEffectHandedToAnotherEnemyIsNotReplayedOnTheFirst) {
+    BattleFixture battle;
+    auto& slash = const_cast<td::SkillInfo&>(Record(Eu_SkillName::FingerSlash));
+    slash.hitEff = "leave";
+    Enemy& first = battle.Spawn(Eu_EnemyType::stone, {3, 0.6f, 0});
+    Enemy& second = battle.Spawn(Eu_EnemyType::stone, {4, -0.4f, 0});
+    first.HP = second.HP = 1000000;
+    td::EnemyManager& registry = *td::EnemyManager::Instance();
+    registry.DamageEnemy(&first, Eu_SkillName::FingerSlash);
+    ASSERT_NE(first.carryingEff.front().Get(), nullptr);
+    td::DBEff& effect = *first.carryingEff.front().Get();
+    td::GameObjectPool::Instance()->ReturnObject(effect.GetGameObject());
+    battle.StepFrames(6);
+
+    registry.DamageEnemy(&second, Eu_SkillName::FingerSlash);
+    ASSERT_EQ(second.carryingEff.front().Get(), &effect) << "the pool hands the effect out again";
+    registry.DamageEnemy(&first, Eu_SkillName::FingerSlash);
+
+    EXPECT_EQ(effect.Owner(), &second);
+    const td::DBEff* own = first.carryingEff.back().Get();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, &effect);
+    EXPECT_EQ(own->Owner(), &first);
 }
 
 // A stone shrugs off what cannot push a boss: the blow only freezes and flashes it.

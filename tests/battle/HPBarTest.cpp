@@ -3,8 +3,8 @@
 #include "core/GameObjectPool.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "support/ExpectNear.h"
 #include "gamesupport/GameFixture.h"
+#include "support/ExpectNear.h"
 #include "ui/UILayer.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +55,29 @@ TEST(HPBar, ItFloatsOverItsEnemysMarkerAndGoesBackWhenTheEnemyIsGone) {
     bar.SetTarget(nullptr);
     game.StepFrames(1);
     EXPECT_EQ(bar.GetGameObject().Parent(), &td::GameObjectPool::Instance()->GetGameObject());
+}
+
+// An enemy that is destroyed, or goes back to the pool and comes out again, without letting its
+// bar go: the bar must not float over what the object is now, but go back itself.
+TEST(HPBar, ABarWhoseEnemyWentAwayUntoldGoesBackByItself) {
+    enum class Gone { Destroyed, BackInThePoolAndOutAgain };
+    for (const Gone gone : {Gone::Destroyed, Gone::BackInThePoolAndOutAgain}) {
+        GameFixture game;
+        td::GameObjectPool& pool = *td::GameObjectPool::Instance();
+        engine::GameObject& enemy = game.GetEngine().GetScene().CreateObject("enemy01");
+        td::HPBar& bar = *td::HPBar::Take();
+        bar.SetTarget(&enemy);
+        game.StepFrames(1);
+        if (gone == Gone::Destroyed) {
+            game.GetEngine().GetScene().Destroy(enemy);
+        } else {
+            pool.ReturnObject(enemy);
+            game.StepFrames(6);
+            ASSERT_EQ(pool.GetObject("enemy01"), &enemy);
+        }
+        game.StepFrames(1);
+        EXPECT_EQ(bar.GetGameObject().Parent(), &pool.GetGameObject()) << static_cast<int>(gone);
+    }
 }
 
 // A ninja hides its bar; one that dies unseen lets go of a bar that runs no frames, and the bar

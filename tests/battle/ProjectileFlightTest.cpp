@@ -90,8 +90,13 @@ TEST_F(ProjectileFlightTest, AnEnergyWaveReachesAsFarAsItsSkillSaysAndIsDrawnToM
 }
 
 // Its target gone while it floats, a bolt flies at the far right of the field instead, and
-// bursts on whatever it meets there.
-TEST_F(ProjectileFlightTest, ATracerBoltWhoseTargetDiedFliesTowardTheFarRight) {
+// bursts on whatever it meets there. The pool may hand the dead target's object out again as a
+// new enemy, well off that heading, before the bolt sets off: that is another enemy, not its
+// target. The parameter says whether it does.
+class TracerWithoutItsTarget : public ProjectileFlightTest,
+                               public testing::WithParamInterface<bool> {};
+
+TEST_P(TracerWithoutItsTarget, FliesTowardTheFarRight) {
     Enemy& target = Target({2, 1.6f, 0}, Eu_EnemyType::wolf);
     auto& bolt = battle.Launch<td::TracerBullet>(Eu_ResName::bulletTracker, {-3, 0, 0});
     bolt.SetTarget(target.ObjID);
@@ -99,7 +104,11 @@ TEST_F(ProjectileFlightTest, ATracerBoltWhoseTargetDiedFliesTowardTheFarRight) {
     battle.StepSeconds(0.5);
     target.HP = 1;
     td::EnemyManager::Instance()->DamageEnemy(&target, Eu_SkillName::Fire);
-    battle.StepSeconds(0.55);
+    battle.StepSeconds(0.15);
+    if (GetParam()) {
+        ASSERT_EQ(&Target({5, 3.5f, 0}, Eu_EnemyType::wolf), &target);
+    }
+    battle.StepSeconds(0.4);
 
     const engine::Vector3 from = bolt.GetTransform().Position();
     const float radians = bolt.GetTransform().EulerZ() * 3.14159265f / 180;
@@ -107,6 +116,8 @@ TEST_F(ProjectileFlightTest, ATracerBoltWhoseTargetDiedFliesTowardTheFarRight) {
         from.y + std::tan(radians) * (td::TracerBullet::kTargetlessX - from.x);
     EXPECT_LE(std::abs(yAtTheRight), td::TracerBullet::kTargetlessHeight + 0.05f);
 }
+
+INSTANTIATE_TEST_SUITE_P(TargetDiedOrCameBackAsAnother, TracerWithoutItsTarget, testing::Bool());
 
 // A screen of stones across the field: whichever way the bolt floats off, it meets one.
 TEST_F(ProjectileFlightTest, ATracerBoltBurstsOnTheFirstEnemyItTouches) {

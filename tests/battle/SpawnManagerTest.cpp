@@ -292,7 +292,7 @@ TEST(SpawnManager, AnEnemysShadowStandsOnTheLaneLineUnderTheStageLayer) {
     EXPECT_NEAR(ShadowY(wolf), LaneY(4), kNear);
     EXPECT_NEAR(wolf.GetTransform().Position().y, LaneY(4) + 0.3f, kNear);
     EXPECT_NEAR(wolf.GetTransform().Position().x, td::ConfigManager::EnemySpawnX, kNear);
-    EXPECT_EQ(figure.Parent(), &td::BattleStage::Instance()->Layer->GetGameObject());
+    EXPECT_EQ(figure.Parent(), &td::BattleStage::Instance()->Layer.Get()->GetGameObject());
 }
 
 TEST(SpawnManager, ALossTakesEveryEnemyOffTheFieldAndEndsThePlan) {

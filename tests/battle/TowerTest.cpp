@@ -56,7 +56,7 @@ protected:
 
     std::vector<td::NormalArrow*> ArrowsInFlight() {
         std::vector<td::NormalArrow*> arrows;
-        const engine::GameObject& stage = td::BattleStage::Instance()->Layer->GetGameObject();
+        const engine::GameObject& stage = td::BattleStage::Instance()->Layer.Get()->GetGameObject();
         for (td::NormalArrow* arrow : stage.GetComponentsInChildren<td::NormalArrow>(false)) {
             arrows.push_back(arrow);
         }
@@ -263,7 +263,7 @@ TEST_F(TowerTest, AProjectileIsSpawnedOnlyAsTheKindItsTemplateHolds) {
     EXPECT_THAT(
         battle.Game().GetLog().Messages(engine::LogType::Error),
         ElementsAre("GameObjectPool: the template bulletFire has no NormalArrow component"));
-    const engine::GameObject& stage = td::BattleStage::Instance()->Layer->GetGameObject();
+    const engine::GameObject& stage = td::BattleStage::Instance()->Layer.Get()->GetGameObject();
     EXPECT_TRUE(stage.GetComponentsInChildren<td::FireBullet>(false).empty());
 }
 

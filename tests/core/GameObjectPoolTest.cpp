@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/DataError.h"
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/ObjectBuilder.h"
 #include "support/Probe.h"
 #include "support/TestWorld.h"
@@ -101,6 +102,28 @@ TEST_F(GameObjectPoolTest, AHandedOutObjectIsTopLevelAndAReusedOneIsActive) {
     ASSERT_EQ(reused, fresh);
     EXPECT_EQ(reused->Parent(), nullptr);
     EXPECT_TRUE(reused->ActiveSelf());
+}
+
+// Handed out again, the very same object is another object to whoever kept a handle of its
+// last use, down to its parts; a handle taken of the new use reaches it.
+TEST_F(GameObjectPoolTest, HandlesKeptOfAReturnedObjectReachNothingOnceItIsHandedOutAgain) {
+    GameObject* taken = pool.GetObject("HPBar");
+    ASSERT_NE(taken, nullptr);
+    GameObject& bar = *taken;
+    const engine::Handle<GameObject> keptObject(bar);
+    const engine::Handle<Probe> keptPart(*bar.GetComponent<Probe>());
+    const engine::Handle<GameObject> keptChild(*bar.Find("img_fill"));
+
+    pool.ReturnObject(bar);
+    world.GetRunner().StepFrames(6);
+    GameObject* again = pool.GetObject("HPBar");
+
+    ASSERT_EQ(again, &bar);
+    GameObject& reused = *again;
+    EXPECT_EQ(keptObject.Get(), nullptr);
+    EXPECT_EQ(keptPart.Get(), nullptr);
+    EXPECT_EQ(keptChild.Get(), nullptr);
+    EXPECT_EQ(engine::Handle<GameObject>(reused).Get(), &reused);
 }
 
 // The first moment GetObject hands `returned` back, counted from `returnFrame`: "N+5 after the

@@ -221,6 +221,19 @@ TEST_F(ButtonTest, APressWhoseButtonIsGoneBeforeTheReleaseEndsQuietly) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Recycled between the press and the release (back in a pool and out again), the button is
+// another button: the old press does not click it, a new one does.
+TEST_F(ButtonTest, APressDoesNotClickAButtonRecycledBeforeTheRelease) {
+    const int& clicks = CountClicks(ui, "btn", counters);
+    ui.Press({0, 0});
+    ui.Find("btn").Recycle();
+    ui.Release({0, 0});
+    EXPECT_EQ(clicks, 0);
+
+    ui.Tap({0, 0});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ButtonTest, AListenerThatThrowsIsReportedAndTheOthersStillHear) {
     ui.Build(Node("both", {Rect({0, 0}, {100, 50}), kImage, {{"type", "EventTrigger"}}, kButton}));
     ui.Get<engine::EventTrigger>("both").On(EventTriggerType::PointerClick).Add([] {

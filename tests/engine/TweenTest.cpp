@@ -285,11 +285,12 @@ TEST(Tween, APunchSwingsAroundItsStartAndEndsExactlyOnIt) {
 
 // Whether the object goes while the frame runs or between frames, the tween stops before it
 // would reach it, never completes, and touches nothing afterwards (the sanitiser build would
-// see a step on a freed object).
+// see a step on a freed object). A recycled object (back in a pool, soon someone else's) counts
+// as gone too.
 TEST(Tween, ATweenWhoseTargetIsDestroyedStopsWithoutReachingIt) {
-    enum class Gone { TargetBetweenFrames, ParentBetweenFrames, TargetDuringTheFrame };
-    for (const Gone gone :
-         {Gone::TargetBetweenFrames, Gone::ParentBetweenFrames, Gone::TargetDuringTheFrame}) {
+    enum class Gone { TargetBetweenFrames, ParentBetweenFrames, TargetDuringTheFrame, Recycled };
+    for (const Gone gone : {Gone::TargetBetweenFrames, Gone::ParentBetweenFrames,
+                            Gone::TargetDuringTheFrame, Gone::Recycled}) {
         Tweening t;
         GameObject& parent = t.runner.Create("parent");
         GameObject& coin = t.runner.Create("coin", &parent);
@@ -320,6 +321,9 @@ TEST(Tween, ATweenWhoseTargetIsDestroyedStopsWithoutReachingIt) {
             t.runner.StepFrame();
             break;
         }
+        case Gone::Recycled:
+            coin.Recycle();
+            break;
         }
         const std::size_t countedAtTheEnd = t.ints.size();
         t.runner.StepFrames(120);

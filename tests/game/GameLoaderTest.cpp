@@ -9,10 +9,10 @@
 #include "engine/Camera.h"
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
-#include "persistence/SaveData.h"
-#include "persistence/TestVer.h"
 #include "gamesupport/BattleFixture.h"
 #include "gamesupport/GameFixture.h"
+#include "persistence/SaveData.h"
+#include "persistence/TestVer.h"
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"
@@ -188,12 +188,12 @@ TEST(GameLoader, LoginFindsTheLayerOnceOnly) {
     ASSERT_NE(layer, nullptr);
 
     loader.OnLoginSucess();
-    EXPECT_EQ(td::BattleStage::Instance()->Layer, &layer->GetTransform());
+    EXPECT_EQ(td::BattleStage::Instance()->Layer.Get(), &layer->GetTransform());
     EXPECT_TRUE(loader.HasLoggedIn());
 
-    td::BattleStage::Instance()->Layer = nullptr;
+    td::BattleStage::Instance()->Layer = {};
     loader.OnLoginSucess();
-    EXPECT_EQ(td::BattleStage::Instance()->Layer, nullptr)
+    EXPECT_EQ(td::BattleStage::Instance()->Layer.Get(), nullptr)
         << "a second login report must be ignored";
 }
 
