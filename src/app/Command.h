@@ -11,11 +11,13 @@ namespace td {
 class Command {
 public:
     // What every command runs with: the program's own file (the data folder is found beside
-    // it), standard input and standard output.
+    // it), standard input, standard output, and standard error for a fault a command reports
+    // and goes on past.
     struct Context {
         std::filesystem::path executable;
         std::istream& in;
         std::ostream& out;
+        std::ostream& err;
     };
 
     virtual ~Command() = default;

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/AnalyticsCommand.h"
 #include "app/BadInput.h"
 #include "app/CannotStart.h"
 #include "app/CodecCommand.h"
@@ -46,7 +47,8 @@ int CommandLine::Run(int argc, char** argv) {
     const SaveCommand save(app);
     const PlanCommand plan(app);
     const PlayCommand play(app);
-    const std::array<const Command*, 5> commands = {&play, &sim, &codec, &save, &plan};
+    const AnalyticsCommand analytics(app);
+    const std::array<const Command*, 6> commands = {&play, &sim, &codec, &save, &plan, &analytics};
 
     try {
         app.parse(argc, argv);
@@ -68,6 +70,7 @@ int CommandLine::Run(int argc, char** argv) {
         .executable = engine::Resources::ExecutablePath(argc > 0 ? argv[0] : ""),
         .in = std::cin,
         .out = std::cout,
+        .err = std::cerr,
     };
     try {
         return command.Run(context);

@@ -13,10 +13,7 @@ namespace td {
 
 void GameOptions::AddTo(CLI::App& command) {
     AddDataTo(command);
-    const char* saveHelp = defaultSave == DefaultSave::Scratch
-                               ? "Folder of the save to play on (default: a scratch save in memory)"
-                               : "Folder of the save (default: the player's own save)";
-    command.add_option("--save-dir", saveFolder, saveHelp);
+    AddSaveFolderTo(command);
     command.add_option("--seed", seed, "Seed of the random source, for a repeatable run");
 }
 
@@ -25,8 +22,20 @@ void GameOptions::AddDataTo(CLI::App& command) {
                        "Folder of the game's data (default: beside the program)");
 }
 
+CLI::Option* GameOptions::AddSaveFolderTo(CLI::App& command) {
+    const char* saveHelp = defaultSave == DefaultSave::Scratch
+                               ? "Folder of the save to play on (default: a scratch save in memory)"
+                               : "Folder of the save (default: the player's own save)";
+    return command.add_option("--save-dir", saveFolder, saveHelp);
+}
+
 std::filesystem::path GameOptions::DataFolder(const std::filesystem::path& executable) const {
     return engine::Resources::LocateDataFolder(dataFolder, executable, GameFacts::Product().name);
+}
+
+std::filesystem::path GameOptions::SaveFolderOrPlayers() const {
+    if (saveFolder) return *saveFolder;
+    return engine::SqlitePreferenceStore::DefaultFolder(GameFacts::Product().name);
 }
 
 engine::Engine::Setup GameOptions::HeadlessSetup(const std::filesystem::path& executable) const {
@@ -63,18 +72,16 @@ void GameOptions::CheckSaveFolder() const {
 
 std::unique_ptr<engine::PreferenceStore> GameOptions::OpenStore(DefaultSave whenNoSaveDir) const {
     CheckSaveFolder();
-    std::optional<std::filesystem::path> folder = saveFolder;
-    if (!folder && whenNoSaveDir == DefaultSave::Players) {
-        folder = engine::SqlitePreferenceStore::DefaultFolder(GameFacts::Product().name);
+    if (!saveFolder && whenNoSaveDir == DefaultSave::Scratch) {
+        return std::make_unique<engine::MemoryPreferenceStore>();
     }
-    if (!folder) return std::make_unique<engine::MemoryPreferenceStore>();
-    if (access == SaveAccess::ReadWrite)
-        return engine::SqlitePreferenceStore::OpenInFolder(*folder);
-    if (!std::filesystem::exists(*folder / engine::SqlitePreferenceStore::FileName)) {
+    const std::filesystem::path folder = SaveFolderOrPlayers();
+    if (access == SaveAccess::ReadWrite) return engine::SqlitePreferenceStore::OpenInFolder(folder);
+    if (!std::filesystem::exists(folder / engine::SqlitePreferenceStore::FileName)) {
         return std::make_unique<engine::MemoryPreferenceStore>();
     }
     return std::make_unique<engine::MemoryPreferenceStore>(
-        *engine::SqlitePreferenceStore::OpenInFolder(*folder));
+        *engine::SqlitePreferenceStore::OpenInFolder(folder));
 }
 
 } // namespace td

@@ -43,6 +43,8 @@ public:
     void AddTo(CLI::App& command);
     // --data alone, for a command that needs the game's settings but plays nothing.
     void AddDataTo(CLI::App& command);
+    // --save-dir alone, for a command that reads what the game keeps beside its save.
+    CLI::Option* AddSaveFolderTo(CLI::App& command);
 
     // The engine setup for a headless run.
     engine::Engine::Setup HeadlessSetup(const std::filesystem::path& executable) const;
@@ -51,6 +53,8 @@ public:
     engine::Engine::Setup HeadlessSetup(const std::filesystem::path& executable,
                                         DefaultSave whenNoSaveDir) const;
     std::filesystem::path DataFolder(const std::filesystem::path& executable) const;
+    // The folder --save-dir names, or the one the player's own save is kept in.
+    std::filesystem::path SaveFolderOrPlayers() const;
 
     // Throws CannotStart for a --save-dir that names no folder the run can use. Opening the
     // store checks it too; a command calls it first when it has more to set up before.
