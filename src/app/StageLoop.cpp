@@ -1,5 +1,6 @@
 #include "app/StageLoop.h"
 
+#include "analytics/AnalysisManager.h"
 #include "balance/ConfigManager.h"
 #include "battle/BattleStage.h"
 #include "battle/EnemyManager.h"
@@ -66,6 +67,8 @@ void StageLoop::StartNextStage() {
     const int level = SaveData::Instance()->GetInt(Eu_FX::Level);
     running = {level, Now(), Frame(), EnemyManager::Instance()->DeadCount()};
     stageRunning = true;
+    // The menu would show here, and its play button be pressed at once.
+    if (AnalysisManager* analytics = AnalysisManager::Instance()) analytics->OnOpenUIMenu();
     GameLoader::Instance()->StageStart();
     if (reportStart) reportStart();
 }

@@ -1,5 +1,6 @@
 #include "battle/Tower.h"
 
+#include "analytics/AnalysisManager.h"
 #include "balance/ConfigManager.h"
 #include "battle/AniEvent.h"
 #include "battle/BattleStage.h"
@@ -165,6 +166,7 @@ void Tower::UseSkill(Eu_SkillName skill) {
         engine::Log::Error("try to use skill while using other skill");
         return;
     }
+    if (AnalysisManager* analytics = AnalysisManager::Instance()) analytics->OnUseSkill(skill);
     using enum Eu_SkillName;
     switch (skill) {
     case Fire:

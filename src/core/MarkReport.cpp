@@ -10,22 +10,38 @@ namespace td {
 
 namespace {
 
-// The marks this run has sent: each text goes out once, so a fault repeated every frame does
-// not flood the report.
-struct SentMarks {
-    std::set<std::string, std::less<>> texts;
+// Kept with the scene, so that a new game (a new test) starts with no sink and nothing sent.
+struct MarkState {
+    // The marks this run has written to the log: each text once, so that a fault repeated
+    // every frame does not flood it.
+    std::set<std::string, std::less<>> loggedTexts;
+    MarkReport::Sink sink;
 };
 
-bool IsFirstSending(std::string_view text) {
+MarkState* State() {
     engine::Scene* scene = engine::Scene::Instance();
-    if (!scene) return true;
-    return scene->Service<SentMarks>().texts.emplace(text).second;
+    return scene ? &scene->Service<MarkState>() : nullptr;
 }
 
 } // namespace
 
 void MarkReport::Send(std::string_view text) {
-    if (IsFirstSending(text)) engine::Log::Warning(text);
+    MarkState* state = State();
+    if (!state) {
+        engine::Log::Warning(text);
+    } else if (state->sink) {
+        state->sink(text);
+    } else if (state->loggedTexts.emplace(text).second) {
+        engine::Log::Warning(text);
+    }
+}
+
+void MarkReport::SetSink(Sink sink) {
+    if (MarkState* state = State()) state->sink = std::move(sink);
+}
+
+void MarkReport::ClearSink() {
+    if (MarkState* state = State()) state->sink = nullptr;
 }
 
 } // namespace td

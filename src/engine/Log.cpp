@@ -66,9 +66,20 @@ void Log::Unsubscribe(int token) {
     subscribers.Remove(token);
 }
 
+int Log::Observe(Subscriber observer) {
+    return observers.Add(std::move(observer));
+}
+
+void Log::StopObserving(int token) {
+    observers.Remove(token);
+}
+
 void Log::Write(std::string_view message, std::string_view trace, LogType type) {
     if (subscribers.IsEmpty()) WriteToStderr(message, type);
-    subscribers.Invoke(std::string(message), std::string(trace), type);
+    const std::string messageText(message);
+    const std::string traceText(trace);
+    subscribers.Invoke(messageText, traceText, type);
+    observers.Invoke(messageText, traceText, type);
 }
 
 } // namespace engine

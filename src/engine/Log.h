@@ -31,10 +31,16 @@ public:
     int Subscribe(Subscriber subscriber);
     void Unsubscribe(int token);
 
+    // An observer hears every line as a subscriber does, but is no destination of the log: with
+    // observers alone, the lines still go to standard error.
+    int Observe(Subscriber observer);
+    void StopObserving(int token);
+
     void Write(std::string_view message, std::string_view trace, LogType type);
 
 private:
     CallbackList<const std::string&, const std::string&, LogType> subscribers;
+    CallbackList<const std::string&, const std::string&, LogType> observers;
 };
 
 } // namespace engine

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// The kinds of log line; the analytics capture later treats the last three as faults.
+// The kinds of log line; the last three are faults, the first two are not.
 enum class LogType { Message, Warning, Error, Assert, Exception };
 
 const char* LogTypeName(LogType type);

@@ -1,5 +1,6 @@
 #include "game/GameLoader.h"
 
+#include "analytics/AnalysisManager.h"
 #include "balance/ConfigManager.h"
 #include "battle/BattleStage.h"
 #include "battle/Bullet_Base.h"
@@ -76,6 +77,11 @@ void GameLoader::OnPrivacyPolicyPass() {
     engine::Log::Message(fmt::format("MainVer:{0},TestVer:{1}",
                                      engine::Application::Instance()->Version(),
                                      TestVerName(TestVer::Instance()->Version)));
+    analysisManager = std::make_unique<AnalysisManager>(AnalysisManager::Setup{});
+    if (IsShortRestart(previousHeartBeat, engine::Time::LocalNow())) {
+        analysisManager->ShortRestart();
+    }
+    analysisManager->OnOpenGame("PpPass,AnalysisStart");
     SFXManager::Instance()->Init();
     UI_Resolution::Show();
 }
@@ -83,6 +89,7 @@ void GameLoader::OnPrivacyPolicyPass() {
 void GameLoader::OnLoginSucess() {
     if (isOnLoginSucessExecuted) return;
     isOnLoginSucessExecuted = true;
+    if (analysisManager) analysisManager->OnOpenGame("LoginPass");
     CloseLoadingWindow();
     engine::GameObject* layer = GetGameObject().GetScene().Find("Layer");
     if (layer)
@@ -108,6 +115,7 @@ void GameLoader::StageStart() {
         config.OnStageStart();
     }
     Wall::Instance()->OnStageStart();
+    if (analysisManager) analysisManager->OnStageStart(isTeach);
     EnemyManager::Instance()->OnStageStart();
     // There is no menu to close yet, so the stage opens at once.
     OnUIMenuClosed();
@@ -149,6 +157,13 @@ void GameLoader::EndStage(Eu_StageResult result) {
     battleStage->IsStageRunning = false;
     lastStageResult = result;
     UILayer::Instance()->SetUIFingerActive(false);
+    if (analysisManager) {
+        analysisManager->OnStageResult(result, Wall::Instance()->GetWallHPPercent());
+    }
+}
+
+void GameLoader::OnApplicationPause(bool paused) {
+    if (analysisManager) analysisManager->OnApplication(paused ? "Pause_True" : "Pause_False");
 }
 
 bool GameLoader::IsShortRestart(const std::string& previousHeartBeat, const engine::DateTime& now) {

@@ -16,6 +16,7 @@ struct DateTime;
 
 namespace td {
 
+class AnalysisManager;
 class BattleStage;
 class BattleTables;
 class GUIDManager;
@@ -58,6 +59,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OnApplicationPause(bool paused) override;
 
     // Until the player agrees, the privacy dialog is all there is.
     void ShowPrivacyPolicy();
@@ -71,6 +73,8 @@ private:
     std::unique_ptr<BattleTables> battleTables;
     std::unique_ptr<BattleStage> battleStage;
     std::unique_ptr<GUIDManager> guidManager;
+    // Made at the privacy consent; none before it, so nothing is recorded before.
+    std::unique_ptr<AnalysisManager> analysisManager;
     std::string previousHeartBeat;
     engine::Sequence stageStartSequence;
     std::optional<Eu_StageResult> lastStageResult;

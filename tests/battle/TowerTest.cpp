@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "gamesupport/BattleFixture.h"
+#include "persistence/SaveData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -185,8 +186,10 @@ TEST_F(TowerTest, SpendingWithoutAFullGemIsReportedAndChangesNothing) {
     EXPECT_FALSE(tower().IsGemVaild());
     tower().ReduceGem();
     EXPECT_THAT(tower().GemStateList, ElementsAre(0.5f));
-    EXPECT_THAT(battle.Game().GetLog().Messages(engine::LogType::Warning),
-                testing::Contains("no vaild gem but call ReduceGem"));
+    // The battle runs after the privacy consent, so the mark goes to analytics, which keeps it
+    // in its backlog while it has no client.
+    EXPECT_THAT(battle.Game().Save().GetString(td::Eu_FX::saveData),
+                testing::HasSubstr("|no vaild gem but call ReduceGem"));
 }
 
 TEST_F(TowerTest, EachSkillSpendsItsGemAndHoldsTheCrossbowAsItShould) {

@@ -47,4 +47,26 @@ TEST(Log, AnUnsubscribedListenerHearsNothingMore) {
     EXPECT_EQ(count, 1);
 }
 
+// An observer listens in on the log; it must not take the lines away from standard error, where
+// a log with no subscriber writes them.
+TEST(Log, AnObserverHearsEveryLineAndStandardErrorStillGetsThem) {
+    engine::Log log;
+    std::vector<Line> heard;
+    const int token =
+        log.Observe([&](const std::string& message, const std::string&, engine::LogType type) {
+            heard.push_back({message, type});
+        });
+    testing::internal::CaptureStderr();
+    engine::Log::Error("broken");
+    log.StopObserving(token);
+    engine::Log::Message("after");
+    const std::string written = testing::internal::GetCapturedStderr();
+
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].message, "broken");
+    EXPECT_EQ(heard[0].type, engine::LogType::Error);
+    EXPECT_NE(written.find("broken"), std::string::npos);
+    EXPECT_NE(written.find("after"), std::string::npos);
+}
+
 } // namespace

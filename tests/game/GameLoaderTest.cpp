@@ -1,5 +1,6 @@
 #include "game/GameLoader.h"
 
+#include "analytics/AnalysisManager.h"
 #include "balance/ConfigManager.h"
 #include "battle/BattleStage.h"
 #include "battle/Enemy.h"
@@ -10,6 +11,7 @@
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "gamesupport/BattleFixture.h"
+#include "gamesupport/FakeAnalysisService.h"
 #include "gamesupport/GameFixture.h"
 #include "persistence/SaveData.h"
 #include "persistence/TestVer.h"
@@ -195,6 +197,95 @@ TEST(GameLoader, LoginFindsTheLayerOnceOnly) {
     loader.OnLoginSucess();
     EXPECT_EQ(td::BattleStage::Instance()->Layer.Get(), nullptr)
         << "a second login report must be ignored";
+}
+
+// The boot makes analytics without a client, so every record it makes waits in the backlog: the
+// event name of each, with its parameters but without its number and time.
+std::vector<std::string> BackloggedEvents(GameFixture& game) {
+    std::vector<std::string> events;
+    const std::string backlog = game.Save().GetString(Eu_FX::saveData);
+    if (backlog.empty()) return events;
+    for (const std::string& record : support::RecordsOf(backlog)) {
+        const std::vector<std::string> fields = support::FieldsOf(record);
+        std::string event = fields[0];
+        for (std::size_t i = 3; i < fields.size(); ++i) event += "|" + fields[i];
+        events.push_back(event);
+    }
+    return events;
+}
+
+TEST(GameLoader, WithoutConsentNoAnalyticsStartsAndNothingIsRecorded) {
+    GameFixture game;
+    game.StepSeconds(15);
+    GameLoader::Instance()->StageStart();
+    GameLoader::Instance()->StageFail();
+    game.GetEngine().SetPaused(true);
+    game.GetEngine().SetPaused(false);
+    EXPECT_EQ(td::AnalysisManager::Instance(), nullptr);
+    for (const Eu_FX key : {Eu_FX::saveData, Eu_FX::firstOpen, Eu_FX::analysisID}) {
+        EXPECT_EQ(game.Save().StoredText(key), std::nullopt) << td::FXName(key);
+    }
+}
+
+TEST(GameLoader, ConsentStartsAnalyticsAndALoginIsRecorded) {
+    GameFixture game({.privacyAccepted = true});
+    game.StepFrames(1);
+    GameLoader::Instance()->OnLoginSucess();
+    const std::vector<std::string> events = BackloggedEvents(game);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_THAT(events[0], testing::StartsWith("onFirstOpenGame|"));
+    EXPECT_EQ(events[1], "OnOpenGame|PpPass,AnalysisStart");
+    EXPECT_EQ(events[2], "OnOpenGame|LoginPass");
+}
+
+TEST(GameLoader, ARestartWithinFiveMinutesIsRecordedBeforeTheOpening) {
+    struct Case {
+        const char* previous;
+        bool isShort;
+    };
+    const Case cases[] = {
+        {"2026-12-23 11:58:20", true},  // 100 s before the fixture's start
+        {"2026-12-23 11:53:20", false}, // 400 s before
+    };
+    for (const Case& c : cases) {
+        GameFixture game(
+            {.privacyAccepted = true,
+             .savedBeforeBoot = {{Eu_FX::firstOpen, "1"}, {Eu_FX::HeartBeat, c.previous}}});
+        game.StepFrames(1);
+        const std::vector<std::string> opening =
+            c.isShort ? std::vector<std::string>{"ShortRestart", "OnOpenGame|PpPass,AnalysisStart"}
+                      : std::vector<std::string>{"OnOpenGame|PpPass,AnalysisStart"};
+        EXPECT_EQ(BackloggedEvents(game), opening) << c.previous;
+    }
+}
+
+TEST(GameLoader, PauseAndResumeAreRecorded) {
+    GameFixture game({.privacyAccepted = true, .savedBeforeBoot = {{Eu_FX::firstOpen, "1"}}});
+    game.StepFrames(1);
+    game.GetEngine().SetPaused(true);
+    game.GetEngine().SetPaused(false);
+    EXPECT_THAT(BackloggedEvents(game),
+                testing::ElementsAre("OnOpenGame|PpPass,AnalysisStart", "OnApplication|Pause_True",
+                                     "OnApplication|Pause_False"));
+}
+
+TEST(GameLoader, AStageIsRecordedAtItsStartAndItsEndWithTheSkillsUsed) {
+    GameFixture game({.privacyAccepted = true,
+                      .savedBeforeBoot = {{Eu_FX::firstOpen, "1"}, {Eu_FX::Level, "2"}}});
+    game.StepFrames(1);
+    GameLoader& loader = *GameLoader::Instance();
+    loader.OnLoginSucess();
+    loader.StageStart();
+    const std::string kinds = game.Save().GetString(Eu_FX::StageSpawnEnemyID);
+    game.StepSeconds(2.5);
+    td::Tower::Instance()->UseSkill(td::Eu_SkillName::RockSpear);
+    loader.StageFail();
+    std::vector<std::string> stage;
+    for (const std::string& event : BackloggedEvents(game)) {
+        if (event.starts_with("onStage")) stage.push_back(event);
+    }
+    EXPECT_THAT(stage, testing::ElementsAre("onStageStart|0|2|1|1|0|" + kinds + "|False",
+                                            "onStageResult|0|Lose|100|2,6"));
 }
 
 } // namespace

@@ -5,11 +5,11 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "gamesupport/CodecSettings.h"
 #include "persistence/SaveData.h"
 #include "persistence/Tool_RunTime.h"
 #include "platform/RecordingURLOpener.h"
 #include "services/PrivacyPolicy.h"
-#include "gamesupport/CodecSettings.h"
 #include "ui/UILayer.h"
 
 #include <cmath>
@@ -37,6 +37,7 @@ GameFixture::GameFixture(Options options) {
     setup.clock = engine::Clock::Kind::Simulated;
     setup.wallStart = options.wallStart;
     setup.seed = options.seed;
+    setup.device.deviceUniqueIdentifier = options.deviceUniqueIdentifier;
     setup.dataFolder = engine::Resources::LocateDataFolder(options.dataFolder);
     setup.store = std::move(store);
     setup.logListener = log.Listener();

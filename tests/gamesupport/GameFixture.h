@@ -40,6 +40,8 @@ public:
         std::map<td::Eu_FX, std::string> savedBeforeBoot;
         // 2026-12-23 12:00:00 local time, so date-sensitive rules see the same day in every run.
         engine::Clock::WallTime wallStart = DefaultWallStart();
+        // What the device says it is; empty like a headless device's unless the test names it.
+        std::string deviceUniqueIdentifier;
         // The build's own data folder unless the test brings one of its own.
         std::optional<std::filesystem::path> dataFolder;
     };
