@@ -61,12 +61,23 @@ void GameOptions::CheckSaveFolder() const {
     }
 }
 
+std::optional<std::filesystem::path>
+GameOptions::WrittenSaveFolder(DefaultSave whenNoSaveDir) const {
+    if (access == SaveAccess::Copy) return std::nullopt;
+    return SaveFolder(whenNoSaveDir);
+}
+
+std::optional<std::filesystem::path> GameOptions::SaveFolder(DefaultSave whenNoSaveDir) const {
+    if (saveFolder) return saveFolder;
+    if (whenNoSaveDir == DefaultSave::Players) {
+        return engine::SqlitePreferenceStore::DefaultFolder(GameFacts::Product().name);
+    }
+    return std::nullopt;
+}
+
 std::unique_ptr<engine::PreferenceStore> GameOptions::OpenStore(DefaultSave whenNoSaveDir) const {
     CheckSaveFolder();
-    std::optional<std::filesystem::path> folder = saveFolder;
-    if (!folder && whenNoSaveDir == DefaultSave::Players) {
-        folder = engine::SqlitePreferenceStore::DefaultFolder(GameFacts::Product().name);
-    }
+    const std::optional<std::filesystem::path> folder = SaveFolder(whenNoSaveDir);
     if (!folder) return std::make_unique<engine::MemoryPreferenceStore>();
     if (access == SaveAccess::ReadWrite)
         return engine::SqlitePreferenceStore::OpenInFolder(*folder);
