@@ -34,8 +34,7 @@ std::filesystem::path GameOptions::DataFolder(const std::filesystem::path& execu
 }
 
 std::filesystem::path GameOptions::SaveFolderOrPlayers() const {
-    if (saveFolder) return *saveFolder;
-    return engine::SqlitePreferenceStore::DefaultFolder(GameFacts::Product().name);
+    return *SaveFolder(DefaultSave::Players);
 }
 
 engine::Engine::Setup GameOptions::HeadlessSetup(const std::filesystem::path& executable) const {
@@ -70,18 +69,31 @@ void GameOptions::CheckSaveFolder() const {
     }
 }
 
+std::optional<std::filesystem::path>
+GameOptions::WrittenSaveFolder(DefaultSave whenNoSaveDir) const {
+    if (access == SaveAccess::Copy) return std::nullopt;
+    return SaveFolder(whenNoSaveDir);
+}
+
+std::optional<std::filesystem::path> GameOptions::SaveFolder(DefaultSave whenNoSaveDir) const {
+    if (saveFolder) return saveFolder;
+    if (whenNoSaveDir == DefaultSave::Players) {
+        return engine::SqlitePreferenceStore::DefaultFolder(GameFacts::Product().name);
+    }
+    return std::nullopt;
+}
+
 std::unique_ptr<engine::PreferenceStore> GameOptions::OpenStore(DefaultSave whenNoSaveDir) const {
     CheckSaveFolder();
-    if (!saveFolder && whenNoSaveDir == DefaultSave::Scratch) {
-        return std::make_unique<engine::MemoryPreferenceStore>();
-    }
-    const std::filesystem::path folder = SaveFolderOrPlayers();
-    if (access == SaveAccess::ReadWrite) return engine::SqlitePreferenceStore::OpenInFolder(folder);
-    if (!std::filesystem::exists(folder / engine::SqlitePreferenceStore::FileName)) {
+    const std::optional<std::filesystem::path> folder = SaveFolder(whenNoSaveDir);
+    if (!folder) return std::make_unique<engine::MemoryPreferenceStore>();
+    if (access == SaveAccess::ReadWrite)
+        return engine::SqlitePreferenceStore::OpenInFolder(*folder);
+    if (!std::filesystem::exists(*folder / engine::SqlitePreferenceStore::FileName)) {
         return std::make_unique<engine::MemoryPreferenceStore>();
     }
     return std::make_unique<engine::MemoryPreferenceStore>(
-        *engine::SqlitePreferenceStore::OpenInFolder(folder));
+        *engine::SqlitePreferenceStore::OpenInFolder(*folder));
 }
 
 } // namespace td

@@ -56,11 +56,16 @@ public:
     // The folder --save-dir names, or the one the player's own save is kept in.
     std::filesystem::path SaveFolderOrPlayers() const;
 
+    // The folder the run writes its save in: --save-dir, or the player's own folder when that
+    // is the default; none for a scratch save in memory or a run on a copy.
+    std::optional<std::filesystem::path> WrittenSaveFolder(DefaultSave whenNoSaveDir) const;
+
     // Throws CannotStart for a --save-dir that names no folder the run can use. Opening the
     // store checks it too; a command calls it first when it has more to set up before.
     void CheckSaveFolder() const;
 
 private:
+    std::optional<std::filesystem::path> SaveFolder(DefaultSave whenNoSaveDir) const;
     std::unique_ptr<engine::PreferenceStore> OpenStore(DefaultSave whenNoSaveDir) const;
 
     DefaultSave defaultSave;

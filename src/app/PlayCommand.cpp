@@ -17,6 +17,7 @@
 #include "game/Game.h"
 #include "game/GameFacts.h"
 #include "platform/DesktopURLOpener.h"
+#include "platform/QueuedAnalyticsClient.h"
 
 #include <fmt/format.h>
 
@@ -67,10 +68,13 @@ int PlayCommand::Run(const Context& context) const {
 
 engine::Engine::Setup PlayCommand::SetupFor(const std::filesystem::path& executable,
                                             bool watched) const {
+    return options.HeadlessSetup(executable, SaveChoice(watched));
+}
+
+GameOptions::DefaultSave PlayCommand::SaveChoice(bool watched) const {
     // --level never comes with --save-dir.
-    return options.HeadlessSetup(executable, watched && !save.level
-                                                 ? GameOptions::DefaultSave::Players
-                                                 : GameOptions::DefaultSave::Scratch);
+    return watched && !save.level ? GameOptions::DefaultSave::Players
+                                  : GameOptions::DefaultSave::Scratch;
 }
 
 void PlayCommand::PrepareSave() const {
@@ -103,9 +107,14 @@ int PlayCommand::RunOnScreen(const Context& context) const {
     engine::SdlRenderDevice& screen = *device;
     setup.render = std::move(device);
     setup.audio = std::make_unique<engine::SdlAudioDevice>();
-    // A screenshot is no place to open the player's browser; its links are only noted.
+    // A screenshot is no place to open the player's browser, nor to queue analytics beside a
+    // save; its links and records are only noted.
     Platform::Setup platform;
-    if (!screenshot) platform.urlOpener = std::make_unique<DesktopURLOpener>();
+    if (!screenshot) {
+        platform.urlOpener = std::make_unique<DesktopURLOpener>();
+        platform.analyticsClient =
+            std::make_unique<QueuedAnalyticsClient>(options.WrittenSaveFolder(SaveChoice(true)));
+    }
     Game game(std::move(setup), std::move(platform));
     PrepareSave();
     if (screenshot) {

@@ -42,6 +42,8 @@ private:
     // Only a game the player watches in its window plays on their own save: a level to try, a
     // screenshot and the headless stand-in play on a save in memory unless --save-dir names one.
     engine::Engine::Setup SetupFor(const std::filesystem::path& executable, bool watched) const;
+    // The save a run opens when --save-dir names none: the player's own for a watched game.
+    GameOptions::DefaultSave SaveChoice(bool watched) const;
     void PrepareSave() const;
     int RunHeadless(const Context& context, const std::string& why) const;
     int RunOnScreen(const Context& context) const;

@@ -25,6 +25,14 @@ std::string TextField(const nlohmann::json& settings, const char* name) {
     return found->get<std::string>();
 }
 
+bool IsLowercaseLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+bool IsLowercaseHexDigit(char c) {
+    return (c >= 'a' && c <= 'f') || (c >= '0' && c <= '9');
+}
+
 std::string CodecKeyOf(const nlohmann::json& settings) {
     const std::string key = TextField(settings, "sKEY");
     const bool letterOrDigit = std::all_of(key.begin(), key.end(), [](char c) {
@@ -73,6 +81,46 @@ std::string PrivacyPolicyURLOf(const nlohmann::json& settings, const engine::Res
         "\"Docs/privacy-policy.html\"");
 }
 
+std::string AnalyticsClientIdOf(const nlohmann::json& settings) {
+    const std::string id = TextField(settings, "analyticsClientId");
+    if (id.size() != 18 || !std::ranges::all_of(id, IsLowercaseLetterOrDigit)) {
+        throw engine::DataError::AtField(kFileName, "/analyticsClientId",
+                                         "expected 18 lowercase letters and digits");
+    }
+    return id;
+}
+
+std::array<std::string, 2> TestDeviceIdsOf(const nlohmann::json& settings) {
+    const auto found = settings.find("testDeviceIds");
+    const auto isDeviceId = [](const nlohmann::json& id) {
+        return id.is_string() && id.get_ref<const std::string&>().size() == 32 &&
+               std::ranges::all_of(id.get_ref<const std::string&>(), IsLowercaseHexDigit);
+    };
+    if (found == settings.end() || !found->is_array() || found->size() != 2 ||
+        !std::ranges::all_of(*found, isDeviceId)) {
+        throw engine::DataError::AtField(
+            kFileName, "/testDeviceIds",
+            "expected a list of two ids of 32 lowercase hexadecimal digits each");
+    }
+    return {(*found)[0].get<std::string>(), (*found)[1].get<std::string>()};
+}
+
+std::optional<HttpEndpoint> AnalyticsEndpointOf(const nlohmann::json& settings) {
+    if (!settings.contains("analyticsEndpoint")) return std::nullopt;
+    const std::string address = TextField(settings, "analyticsEndpoint");
+    if (address.starts_with("https:")) {
+        throw engine::DataError::AtField(kFileName, "/analyticsEndpoint",
+                                         "https is not supported; expected an http:// address");
+    }
+    std::optional<HttpEndpoint> endpoint = HttpEndpoint::Parse(address);
+    if (!endpoint) {
+        throw engine::DataError::AtField(
+            kFileName, "/analyticsEndpoint",
+            "expected an http:// address such as \"http://localhost:8080/collect\"");
+    }
+    return endpoint;
+}
+
 } // namespace
 
 Deployment::Deployment(const engine::Resources& resources) {
@@ -83,6 +131,9 @@ Deployment::Deployment(const engine::Resources& resources) {
     codecKey = CodecKeyOf(settings);
     codecIv = CodecIvOf(settings);
     privacyPolicyURL = PrivacyPolicyURLOf(settings, resources);
+    analyticsClientId = AnalyticsClientIdOf(settings);
+    testDeviceIds = TestDeviceIdsOf(settings);
+    analyticsEndpoint = AnalyticsEndpointOf(settings);
 }
 
 } // namespace td

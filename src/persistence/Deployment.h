@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/Singleton.h"
+#include "platform/HttpEndpoint.h"
 
+#include <array>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -17,7 +20,9 @@ namespace td {
 //
 // The codec key and IV are the same for every install of a build; changing either one makes
 // every save written before unreadable. The privacy policy's address is checked at the start
-// too: a document that is missing would only show when a player asks to read it.
+// too: a document that is missing would only show when a player asks to read it. So are the
+// analytics settings: a wrong client id or test-device id would only show as records that never
+// arrive, or as a developer's phone that sends them.
 class Deployment final : public engine::Singleton<Deployment> {
 public:
     static constexpr const char* kFile = "deployment";
@@ -32,11 +37,22 @@ public:
     // Where the privacy policy is read: the https: address of the setting, or the file: address
     // of the document it names in the data folder, wherever that folder is on this machine.
     const std::string& PrivacyPolicyURL() const { return privacyPolicyURL; }
+    // The analytics service's id of this game: 18 lowercase letters and digits.
+    const std::string& AnalyticsClientId() const { return analyticsClientId; }
+    // The developers' two devices, whose records never leave them: each id is 32 lowercase
+    // hexadecimal digits, as the device reports its unique identifier.
+    const std::array<std::string, 2>& TestDeviceIds() const { return testDeviceIds; }
+    // Where the analytics client delivers its records; none keeps them on the device. Only plain
+    // http: is spoken, so an https: setting stops the start rather than sending nothing.
+    const std::optional<HttpEndpoint>& AnalyticsEndpoint() const { return analyticsEndpoint; }
 
 private:
     std::string codecKey;
     std::string codecIv;
     std::string privacyPolicyURL;
+    std::string analyticsClientId;
+    std::array<std::string, 2> testDeviceIds;
+    std::optional<HttpEndpoint> analyticsEndpoint;
 };
 
 } // namespace td

@@ -35,9 +35,20 @@ std::string ProblemWith(const std::string& text) {
     }
 }
 
+// The analytics settings as JSON members, after the others.
+constexpr const char* kAnalytics =
+    R"("analyticsClientId": "a1b2c3d4e5f6g7h8i9", )"
+    R"("testDeviceIds": ["0123456789abcdef0123456789abcdef", "fedcba9876543210fedcba9876543210"])";
+
 std::string Settings(const std::string& key, const std::string& iv,
-                     const std::string& policy = kPolicy) {
-    return R"({"sKEY": ")" + key + R"(", "sIV": ")" + iv + R"(", "privacyPolicy": )" + policy + "}";
+                     const std::string& policy = kPolicy,
+                     const std::string& analytics = kAnalytics) {
+    return R"({"sKEY": ")" + key + R"(", "sIV": ")" + iv + R"(", "privacyPolicy": )" + policy +
+           ", " + analytics + "}";
+}
+
+std::string WithAnalytics(const std::string& analytics) {
+    return Settings(kKey, kIv, kPolicy, analytics);
 }
 
 TEST(Deployment, TheCodecSettingsAreReadAsTheirBytes) {
@@ -115,6 +126,80 @@ TEST(Deployment, AWrongCodecSettingStopsTheStartNamingIt) {
     };
     for (const Case& c : cases) EXPECT_THAT(ProblemWith(c.text), HasSubstr(c.problem)) << c.text;
     EXPECT_EQ(ProblemWith(Settings(kKey, kIv)), "");
+}
+
+TEST(Deployment, TheAnalyticsSettingsAreRead) {
+    support::TempFolder folder;
+    std::ofstream(folder.Path() / "deployment.json")
+        << WithAnalytics(std::string(kAnalytics) +
+                         R"(, "analyticsEndpoint": "http://records.example.invalid:8080/in")");
+    const engine::Resources resources(folder.Path());
+    const td::Deployment deployment(resources);
+    EXPECT_EQ(deployment.AnalyticsClientId(), "a1b2c3d4e5f6g7h8i9");
+    EXPECT_EQ(deployment.TestDeviceIds()[0], "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(deployment.TestDeviceIds()[1], "fedcba9876543210fedcba9876543210");
+    EXPECT_EQ(deployment.AnalyticsEndpoint(),
+              (td::HttpEndpoint{"records.example.invalid", "8080", "/in"}));
+
+    std::ofstream(folder.Path() / "deployment.json") << Settings(kKey, kIv);
+    EXPECT_EQ(td::Deployment(resources).AnalyticsEndpoint(), std::nullopt)
+        << "records stay on the device unless the build names where they go";
+}
+
+// A wrong client id or test-device id fails nowhere later: records would only never arrive, or a
+// developer's phone would send its own.
+TEST(Deployment, AWrongAnalyticsSettingStopsTheStartNamingIt) {
+    struct Case {
+        std::string analytics;
+        const char* problem;
+    };
+    const std::string devices =
+        R"("testDeviceIds": ["0123456789abcdef0123456789abcdef", "fedcba9876543210fedcba9876543210"])";
+    const std::string client = R"("analyticsClientId": "a1b2c3d4e5f6g7h8i9", )";
+    const std::string valid = client + devices;
+    const std::string id = "0123456789abcdef0123456789abcdef";
+    const auto devicesOf = [&client](const std::string& list) {
+        return client + R"("testDeviceIds": )" + list;
+    };
+    const char* const clientProblem =
+        "at /analyticsClientId: expected 18 lowercase letters and digits";
+    const char* const devicesProblem =
+        "at /testDeviceIds: expected a list of two ids of 32 lowercase hexadecimal digits";
+    const char* const endpointProblem = "at /analyticsEndpoint: expected an http:// address";
+    const Case cases[] = {
+        {devices, "at /analyticsClientId: expected a text"},
+        {R"("analyticsClientId": 5, )" + devices, "at /analyticsClientId: expected a text"},
+        {R"("analyticsClientId": "a1b2c3d4e5f6g7h8i", )" + devices, clientProblem},
+        {R"("analyticsClientId": "a1b2c3d4e5f6g7h8i90", )" + devices, clientProblem},
+        {R"("analyticsClientId": "A1b2c3d4e5f6g7h8i9", )" + devices, clientProblem},
+        {R"("analyticsClientId": "a1b2c3d4e5f6g7h8-9", )" + devices, clientProblem},
+        {client.substr(0, client.size() - 2), devicesProblem},
+        {devicesOf(R"("0123456789abcdef0123456789abcdef")"), devicesProblem},
+        {devicesOf("[\"" + id + "\"]"), devicesProblem},
+        {devicesOf("[\"" + id + "\", \"" + id + "\", \"" + id + "\"]"), devicesProblem},
+        {devicesOf("[\"" + id + "\", \"" + id.substr(1) + "\"]"), devicesProblem},
+        {devicesOf("[\"" + id + "\", \"" + id + "0\"]"), devicesProblem},
+        {devicesOf("[\"" + id + "\", \"0123456789ABCDEF0123456789abcdef\"]"), devicesProblem},
+        {devicesOf("[\"" + id + "\", \"0123456789abcdeg0123456789abcdef\"]"), devicesProblem},
+        {devicesOf("[\"" + id + "\", 5]"), devicesProblem},
+        {valid + R"(, "analyticsEndpoint": 80)", "at /analyticsEndpoint: expected a text"},
+        {valid + R"(, "analyticsEndpoint": "https://records.example.invalid/in")",
+         "at /analyticsEndpoint: https is not supported; expected an http:// address"},
+        {valid + R"(, "analyticsEndpoint": "records.example.invalid/in")", endpointProblem},
+        {valid + R"(, "analyticsEndpoint": "http://")", endpointProblem},
+        {valid + R"(, "analyticsEndpoint": "http://:8080/in")", endpointProblem},
+        {valid + R"(, "analyticsEndpoint": "http://host:0/in")", endpointProblem},
+        {valid + R"(, "analyticsEndpoint": "http://host:65536/in")", endpointProblem},
+        {valid + R"(, "analyticsEndpoint": "http://host:80x/in")", endpointProblem},
+        {valid + R"(, "analyticsEndpoint": "http://user:secret@host/in")", endpointProblem},
+        {valid + R"(, "analyticsEndpoint": "http://host/a b")", endpointProblem},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THAT(ProblemWith(WithAnalytics(c.analytics)), HasSubstr(c.problem)) << c.analytics;
+    }
+    EXPECT_EQ(ProblemWith(WithAnalytics(valid)), "");
+    EXPECT_EQ(ProblemWith(WithAnalytics(valid + R"(, "analyticsEndpoint": "http://127.0.0.1/")")),
+              "");
 }
 
 } // namespace
