@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "engine/Resources.h"
 #include "persistence/Deployment.h"
+#include "platform/AnalyticsQueue.h"
 
 #include <fmt/format.h>
 
@@ -88,7 +89,7 @@ AnalyticsCommand::AnalyticsCommand(CLI::App& parent)
         "file", file,
         fmt::format("Payloads one a line, or an analytics client's log; {} for standard input "
                     "(default: the {} beside the player's own save)",
-                    kStandardInput, kClientLog));
+                    kStandardInput, AnalyticsQueue::kFileName));
     options.AddSaveFolderTo(*decode)->excludes(fileOption);
     options.AddDataTo(*decode);
 }
@@ -107,7 +108,7 @@ int AnalyticsCommand::Run(const Context& context) const {
 std::filesystem::path AnalyticsCommand::FileToRead() const {
     if (file) return *file;
     options.CheckSaveFolder();
-    return options.SaveFolderOrPlayers() / kClientLog;
+    return options.SaveFolderOrPlayers() / AnalyticsQueue::kFileName;
 }
 
 } // namespace td

@@ -30,9 +30,6 @@ public:
     int Run(const Context& context) const override;
 
 private:
-    // The name the analytics client gives its log in the save folder.
-    static constexpr const char* kClientLog = "analytics.jsonl";
-
     std::filesystem::path FileToRead() const;
 
     CLI::App* command;

@@ -4,6 +4,7 @@
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/SqlitePreferenceStore.h"
 #include "game/GameFacts.h"
+#include "platform/QueuedAnalyticsClient.h"
 
 #include <fmt/format.h>
 
@@ -73,6 +74,13 @@ std::optional<std::filesystem::path>
 GameOptions::WrittenSaveFolder(DefaultSave whenNoSaveDir) const {
     if (access == SaveAccess::Copy) return std::nullopt;
     return SaveFolder(whenNoSaveDir);
+}
+
+Platform::Setup GameOptions::PlatformSetup(DefaultSave whenNoSaveDir) const {
+    Platform::Setup platform;
+    platform.analyticsClient =
+        std::make_unique<QueuedAnalyticsClient>(WrittenSaveFolder(whenNoSaveDir));
+    return platform;
 }
 
 std::optional<std::filesystem::path> GameOptions::SaveFolder(DefaultSave whenNoSaveDir) const {

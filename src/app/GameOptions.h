@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "platform/Platform.h"
 
 #include <CLI/CLI.hpp>
 
@@ -59,6 +60,10 @@ public:
     // The folder the run writes its save in: --save-dir, or the player's own folder when that
     // is the default; none for a scratch save in memory or a run on a copy.
     std::optional<std::filesystem::path> WrittenSaveFolder(DefaultSave whenNoSaveDir) const;
+    // The device services a run hands the game: analytics queued in the folder the run writes
+    // its save in, or in memory when it writes none.
+    Platform::Setup PlatformSetup() const { return PlatformSetup(defaultSave); }
+    Platform::Setup PlatformSetup(DefaultSave whenNoSaveDir) const;
 
     // Throws CannotStart for a --save-dir that names no folder the run can use. Opening the
     // store checks it too; a command calls it first when it has more to set up before.

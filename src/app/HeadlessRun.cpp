@@ -93,13 +93,13 @@ std::unique_ptr<engine::RenderDevice> Pictureless() {
 
 } // namespace
 
-void HeadlessRun::Run(engine::Engine::Setup setup, long long frames, const Prepare& prepare,
-                      std::ostream& out) {
+void HeadlessRun::Run(engine::Engine::Setup setup, Platform::Setup platform, long long frames,
+                      const Prepare& prepare, std::ostream& out) {
     const auto wallStart = WallClock::now();
     auto device = std::make_unique<engine::HeadlessRenderDevice>();
     const engine::HeadlessRenderDevice& screen = *device;
     setup.render = std::move(device);
-    Game game(std::move(setup));
+    Game game(std::move(setup), std::move(platform));
     prepare();
     for (long long frame = 0; frame < frames; ++frame) game.StepFrame();
 
@@ -113,11 +113,11 @@ void HeadlessRun::Run(engine::Engine::Setup setup, long long frames, const Prepa
         consented ? "given" : "waiting", screen.LastWorldItems(), screen.LastInterfaceItems());
 }
 
-bool HeadlessRun::RunStages(engine::Engine::Setup setup, const Stages& stages,
-                            const Prepare& prepare, std::ostream& out) {
+bool HeadlessRun::RunStages(engine::Engine::Setup setup, Platform::Setup platform,
+                            const Stages& stages, const Prepare& prepare, std::ostream& out) {
     const auto wallStart = WallClock::now();
     setup.render = Pictureless();
-    Game game(std::move(setup));
+    Game game(std::move(setup), std::move(platform));
     prepare();
     StageLoop::Options loopOptions = stages.loop;
     if (stages.plans) {

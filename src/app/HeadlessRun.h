@@ -3,6 +3,7 @@
 #include "app/PlanPrinter.h"
 #include "app/StageLoop.h"
 #include "engine/Engine.h"
+#include "platform/Platform.h"
 
 #include <functional>
 #include <iosfwd>
@@ -28,11 +29,11 @@ public:
         const char* name = "sim";
     };
 
-    static void Run(engine::Engine::Setup setup, long long frames, const Prepare& prepare,
-                    std::ostream& out);
+    static void Run(engine::Engine::Setup setup, Platform::Setup platform, long long frames,
+                    const Prepare& prepare, std::ostream& out);
     // False when the run stopped before it played every stage asked for; the summary says why.
-    static bool RunStages(engine::Engine::Setup setup, const Stages& stages, const Prepare& prepare,
-                          std::ostream& out);
+    static bool RunStages(engine::Engine::Setup setup, Platform::Setup platform,
+                          const Stages& stages, const Prepare& prepare, std::ostream& out);
     // The plan of the next stage as a run of stages gets it: the same boot, the same frames and
     // the same draws up to the stage's start, which builds it; then the run ends, unplayed. At a
     // lesson, the lesson. Throws CannotStart when no stage could start.

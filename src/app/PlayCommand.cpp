@@ -17,7 +17,6 @@
 #include "game/Game.h"
 #include "game/GameFacts.h"
 #include "platform/DesktopURLOpener.h"
-#include "platform/QueuedAnalyticsClient.h"
 
 #include <fmt/format.h>
 
@@ -85,7 +84,7 @@ int PlayCommand::RunHeadless(const Context& context, const std::string& why) con
     context.out << fmt::format("play: {}; playing {} stages headless with the aiming bot instead\n",
                                why, kHeadlessStages);
     const bool played = HeadlessRun::RunStages(
-        SetupFor(context.executable, false),
+        SetupFor(context.executable, false), options.PlatformSetup(SaveChoice(false)),
         {.count = kHeadlessStages,
          .loop = {.player = StageLoop::Player::AimBot, .lessons = StageLoop::Lessons::SkipPast},
          .name = "play"},
@@ -111,9 +110,8 @@ int PlayCommand::RunOnScreen(const Context& context) const {
     // save; its links and records are only noted.
     Platform::Setup platform;
     if (!screenshot) {
+        platform = options.PlatformSetup(SaveChoice(true));
         platform.urlOpener = std::make_unique<DesktopURLOpener>();
-        platform.analyticsClient =
-            std::make_unique<QueuedAnalyticsClient>(options.WrittenSaveFolder(SaveChoice(true)));
     }
     Game game(std::move(setup), std::move(platform));
     PrepareSave();

@@ -54,15 +54,17 @@ int SimCommand::Run(const Context& context) const {
     // A frames run plays what it was asked even when it spends them at the privacy window: its
     // line says consent=waiting.
     if (frames) {
-        HeadlessRun::Run(options.HeadlessSetup(context.executable), *frames, prepare, context.out);
+        HeadlessRun::Run(options.HeadlessSetup(context.executable), options.PlatformSetup(),
+                         *frames, prepare, context.out);
         return 0;
     }
-    const bool played = HeadlessRun::RunStages(options.HeadlessSetup(context.executable),
-                                               {.count = *stages,
-                                                .json = json,
-                                                .plans = plans,
-                                                .loop = {.player = bot, .lessons = lessons}},
-                                               prepare, context.out);
+    const bool played =
+        HeadlessRun::RunStages(options.HeadlessSetup(context.executable), options.PlatformSetup(),
+                               {.count = *stages,
+                                .json = json,
+                                .plans = plans,
+                                .loop = {.player = bot, .lessons = lessons}},
+                               prepare, context.out);
     return played ? 0 : CommandLine::kNotPlayed;
 }
 

@@ -1,5 +1,6 @@
 #include "game/GameLoader.h"
 
+#include "analytics/AnalysisInterface_TAPTAP.h"
 #include "analytics/AnalysisManager.h"
 #include "balance/ConfigManager.h"
 #include "battle/BattleStage.h"
@@ -19,10 +20,13 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "game/BattleTables.h"
+#include "game/GameFacts.h"
 #include "game/SavedState.h"
+#include "persistence/Deployment.h"
 #include "persistence/GUIDManager.h"
 #include "persistence/SaveData.h"
 #include "persistence/TestVer.h"
+#include "platform/Platform.h"
 #include "services/PrivacyPolicy.h"
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
@@ -77,13 +81,22 @@ void GameLoader::OnPrivacyPolicyPass() {
     engine::Log::Message(fmt::format("MainVer:{0},TestVer:{1}",
                                      engine::Application::Instance()->Version(),
                                      TestVerName(TestVer::Instance()->Version)));
-    analysisManager = std::make_unique<AnalysisManager>(AnalysisManager::Setup{});
+    analysisManager = std::make_unique<AnalysisManager>(AnalysisSetup());
     if (IsShortRestart(previousHeartBeat, engine::Time::LocalNow())) {
         analysisManager->ShortRestart();
     }
     analysisManager->OnOpenGame("PpPass,AnalysisStart");
     SFXManager::Instance()->Init();
     UI_Resolution::Show();
+}
+
+// The developers' devices from the build's settings, and the outside service's interface over
+// the client the front end handed in.
+AnalysisManager::Setup GameLoader::AnalysisSetup() {
+    return {.testDeviceIds = Deployment::Instance()->TestDeviceIds(), .makeInterface = [] {
+                return std::make_unique<AnalysisInterface_TAPTAP>(
+                    Platform::Instance()->GetAnalyticsClient(), GameFacts::kChannel);
+            }};
 }
 
 void GameLoader::OnLoginSucess() {

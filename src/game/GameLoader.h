@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/AnalysisManager.h"
 #include "core/Eu_StageResult.h"
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
@@ -16,7 +17,6 @@ struct DateTime;
 
 namespace td {
 
-class AnalysisManager;
 class BattleStage;
 class BattleTables;
 class GUIDManager;
@@ -64,6 +64,7 @@ private:
     // Until the player agrees, the privacy dialog is all there is.
     void ShowPrivacyPolicy();
     void OnPrivacyPolicyPass();
+    static AnalysisManager::Setup AnalysisSetup();
     void OnUIMenuClosed();
     void EndStage(Eu_StageResult result);
     void CloseLoadingWindow();

@@ -11,6 +11,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "gamesupport/AnalyticsRecords.h"
 #include "gamesupport/BattleFixture.h"
 #include "persistence/SaveData.h"
 
@@ -186,10 +187,9 @@ TEST_F(TowerTest, SpendingWithoutAFullGemIsReportedAndChangesNothing) {
     EXPECT_FALSE(tower().IsGemVaild());
     tower().ReduceGem();
     EXPECT_THAT(tower().GemStateList, ElementsAre(0.5f));
-    // The battle runs after the privacy consent, so the mark goes to analytics, which keeps it
-    // in its backlog while it has no client.
-    EXPECT_THAT(battle.Game().Save().GetString(td::Eu_FX::saveData),
-                testing::HasSubstr("|no vaild gem but call ReduceGem"));
+    // The battle runs after the privacy consent, so the mark goes to analytics.
+    EXPECT_THAT(support::RecordsMade(battle.Game().Save()),
+                testing::Contains(testing::HasSubstr("|no vaild gem but call ReduceGem")));
 }
 
 TEST_F(TowerTest, EachSkillSpendsItsGemAndHoldsTheCrossbowAsItShould) {

@@ -10,6 +10,7 @@
 #include "engine/Camera.h"
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
+#include "gamesupport/AnalyticsRecords.h"
 #include "gamesupport/BattleFixture.h"
 #include "gamesupport/FakeAnalysisService.h"
 #include "gamesupport/GameFixture.h"
@@ -199,13 +200,11 @@ TEST(GameLoader, LoginFindsTheLayerOnceOnly) {
         << "a second login report must be ignored";
 }
 
-// The boot makes analytics without a client, so every record it makes waits in the backlog: the
-// event name of each, with its parameters but without its number and time.
-std::vector<std::string> BackloggedEvents(GameFixture& game) {
+// The event name of each record the boot made, with its parameters but without its number and
+// time.
+std::vector<std::string> RecordedEvents(GameFixture& game) {
     std::vector<std::string> events;
-    const std::string backlog = game.Save().GetString(Eu_FX::saveData);
-    if (backlog.empty()) return events;
-    for (const std::string& record : support::RecordsOf(backlog)) {
+    for (const std::string& record : support::RecordsMade(game.Save())) {
         const std::vector<std::string> fields = support::FieldsOf(record);
         std::string event = fields[0];
         for (std::size_t i = 3; i < fields.size(); ++i) event += "|" + fields[i];
@@ -231,7 +230,7 @@ TEST(GameLoader, ConsentStartsAnalyticsAndALoginIsRecorded) {
     GameFixture game({.privacyAccepted = true});
     game.StepFrames(1);
     GameLoader::Instance()->OnLoginSucess();
-    const std::vector<std::string> events = BackloggedEvents(game);
+    const std::vector<std::string> events = RecordedEvents(game);
     ASSERT_EQ(events.size(), 3u);
     EXPECT_THAT(events[0], testing::StartsWith("onFirstOpenGame|"));
     EXPECT_EQ(events[1], "OnOpenGame|PpPass,AnalysisStart");
@@ -255,7 +254,7 @@ TEST(GameLoader, ARestartWithinFiveMinutesIsRecordedBeforeTheOpening) {
         const std::vector<std::string> opening =
             c.isShort ? std::vector<std::string>{"ShortRestart", "OnOpenGame|PpPass,AnalysisStart"}
                       : std::vector<std::string>{"OnOpenGame|PpPass,AnalysisStart"};
-        EXPECT_EQ(BackloggedEvents(game), opening) << c.previous;
+        EXPECT_EQ(RecordedEvents(game), opening) << c.previous;
     }
 }
 
@@ -264,7 +263,7 @@ TEST(GameLoader, PauseAndResumeAreRecorded) {
     game.StepFrames(1);
     game.GetEngine().SetPaused(true);
     game.GetEngine().SetPaused(false);
-    EXPECT_THAT(BackloggedEvents(game),
+    EXPECT_THAT(RecordedEvents(game),
                 testing::ElementsAre("OnOpenGame|PpPass,AnalysisStart", "OnApplication|Pause_True",
                                      "OnApplication|Pause_False"));
 }
@@ -281,7 +280,7 @@ TEST(GameLoader, AStageIsRecordedAtItsStartAndItsEndWithTheSkillsUsed) {
     td::Tower::Instance()->UseSkill(td::Eu_SkillName::RockSpear);
     loader.StageFail();
     std::vector<std::string> stage;
-    for (const std::string& event : BackloggedEvents(game)) {
+    for (const std::string& event : RecordedEvents(game)) {
         if (event.starts_with("onStage")) stage.push_back(event);
     }
     EXPECT_THAT(stage, testing::ElementsAre("onStageStart|0|2|1|1|0|" + kinds + "|False",

@@ -63,11 +63,7 @@ td::AnalysisManager::InterfaceFactory FakeAnalysisService::Factory() {
 
 std::vector<std::string> FakeAnalysisService::Batches() const {
     std::vector<std::string> batches;
-    for (const std::string& payload : taken) {
-        EXPECT_EQ(payload.substr(0, 2), "GD") << payload;
-        batches.push_back(
-            td::Tool_RunTime::Decompress(td::Tool_RunTime::FromFX(payload.substr(2))));
-    }
+    for (const std::string& payload : taken) batches.push_back(BatchOf(payload));
     return batches;
 }
 
@@ -77,6 +73,11 @@ std::vector<std::string> FakeAnalysisService::Records() const {
         for (std::string& record : RecordsOf(batch)) records.push_back(std::move(record));
     }
     return records;
+}
+
+std::string BatchOf(const std::string& payload) {
+    EXPECT_EQ(payload.substr(0, 2), "GD") << payload;
+    return td::Tool_RunTime::Decompress(td::Tool_RunTime::FromFX(payload.substr(2)));
 }
 
 std::vector<std::string> RecordsOf(const std::string& batch) {

@@ -40,6 +40,8 @@ private:
     int attempts = 0;
 };
 
+// The batch a payload carries: "GD" and the batch, compressed and encoded.
+std::string BatchOf(const std::string& payload);
 // A batch's records: the batch split at every ";".
 std::vector<std::string> RecordsOf(const std::string& batch);
 // A record's fields: the record split at every "|".
