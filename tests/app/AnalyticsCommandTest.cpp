@@ -10,7 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -128,6 +131,61 @@ TEST(AnalyticsCommand, WithoutAFileItReadsTheLogBesideThePlayersOwnSave) {
     const ProgramRun run = ProgramRun::Of("analytics decode");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, kStageResultLine);
+}
+
+} // namespace
+
+namespace {
+
+// The records `decode` prints, each cut to its event, number and whether its time has the
+// game's form (year/month/day hour:minute:second, no leading zeros).
+struct Printed {
+    std::string event;
+    std::string number;
+    bool timeInForm;
+};
+
+std::vector<Printed> PrintedRecords(const std::string& out) {
+    static const std::regex kTime(
+        R"([1-9][0-9]{3}/[1-9][0-9]?/[1-9][0-9]? [0-9]{1,2}:[0-9]{1,2}:[0-9]{1,2})");
+    std::vector<Printed> printed;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+        if (fields.size() < 3) continue;
+        const bool noLeadingZero = !std::regex_search(fields[2], std::regex(R"((^|[/ :])0[0-9])"));
+        printed.push_back(
+            {fields[0], fields[1], std::regex_match(fields[2], kTime) && noLeadingZero});
+    }
+    return printed;
+}
+
+// A new player's save folder: nothing is written for analytics until the consent; then the
+// first start opens the game and a stage adds its start and result, numbered from 1 in order.
+TEST(AnalyticsCommand, AFreshSaveRecordsNothingBeforeConsentAndNumbersEverythingAfter) {
+    const TempFolder folder;
+    const std::string saveDir = " --save-dir '" + folder.Path().string() + "'";
+    ASSERT_EQ(ProgramRun::Of("sim --frames 120" + saveDir).exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "analytics.jsonl"))
+        << "written before the consent";
+
+    ASSERT_EQ(
+        ProgramRun::Of("sim --stages 1 --level 2 --bot aim --accept-privacy" + saveDir).exitCode,
+        0);
+    const ProgramRun decoded = ProgramRun::Of("analytics decode" + saveDir);
+    ASSERT_EQ(decoded.exitCode, 0) << decoded.err;
+    const std::vector<Printed> records = PrintedRecords(decoded.out);
+    std::vector<std::string> events;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].number, std::to_string(i + 1)) << records[i].event;
+        EXPECT_TRUE(records[i].timeInForm) << records[i].event;
+        events.push_back(records[i].event);
+    }
+    // A restart within five minutes of the first run is noted before the opening.
+    EXPECT_THAT(events, testing::ElementsAre("onFirstOpenGame", "ShortRestart", "OnOpenGame",
+                                             "OnOpenGame", "onStageStart", "onStageResult"));
 }
 
 } // namespace
