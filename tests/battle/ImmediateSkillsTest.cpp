@@ -1,0 +1,201 @@
+#include "battle/BattleStage.h"
+#include "battle/Enemy.h"
+#include "battle/EnemyManager.h"
+#include "battle/FireBullet.h"
+#include "battle/Lightning.h"
+#include "battle/SkillManager.h"
+#include "battle/Tower.h"
+#include "battle/TracerBullet.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "gamesupport/AnalyticsRecords.h"
+#include "gamesupport/BattleFixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using support::BattleFixture;
+using td::Enemy;
+using td::Eu_EnemyType;
+using td::Eu_SkillName;
+using td::Tower;
+
+// Hit points no skill here can take in one test, so every hit shows in what is lost.
+constexpr int kToughHP = 1'000'000;
+
+// A running stage with one full gem and the enemies the test puts there, frozen in place; the
+// skills are cast as the skill bar casts them and played through the finger.
+class ImmediateSkillsTest : public testing::Test {
+protected:
+    explicit ImmediateSkillsTest(BattleFixture::Options options = {})
+        : battle(std::move(options)) {
+        td::BattleStage::Instance()->IsStageRunning = true;
+        tower().LoadGemInfo(false);
+        tower().OnStageStart();
+        tower().GemStateList.clear();
+        tower().ActiveGem(1);
+    }
+
+    static Tower& tower() { return *Tower::Instance(); }
+
+    static engine::Vector3 OnScreen(engine::Vector3 world) {
+        return engine::Camera::Main()->WorldToScreenPoint(world);
+    }
+
+    Enemy& Tough(engine::Vector3 at) {
+        Enemy& enemy = battle.Spawn(Eu_EnemyType::stone, at);
+        enemy.SetForceIdle(true);
+        enemy.HP = enemy.Max_HP = kToughHP;
+        return enemy;
+    }
+
+    static int Lost(const Enemy& enemy) { return kToughHP - enemy.HP; }
+
+    static int Damage(Eu_SkillName skill) {
+        return td::SkillManager::Instance()->GetSkillInfo(skill)->damage;
+    }
+
+    void Hold(engine::Vector3 world, double seconds) {
+        battle.Game().PointerDown(OnScreen(world));
+        battle.StepSeconds(seconds);
+    }
+
+    void Lift() {
+        battle.Game().PointerUp();
+        battle.StepFrames(1);
+    }
+
+    template <class T> std::vector<T*> Active() {
+        std::vector<T*> found;
+        const engine::Scene& scene = tower().GetGameObject().GetScene();
+        for (std::size_t root = 0; root < scene.RootCount(); ++root) {
+            for (T* item : scene.Root(root)->GetComponentsInChildren<T>(false)) {
+                found.push_back(item);
+            }
+        }
+        return found;
+    }
+
+    // Back in normal mode, a touch aims the crossbow at once again.
+    void ExpectNormalMode() {
+        EXPECT_FALSE(tower().IsUsingSkill());
+        const engine::Vector3 point{0, 2.5f, 0};
+        Hold(point, 0.05);
+        Lift();
+        EXPECT_FLOAT_EQ(tower().rotaZ, Tower::AimAngle(point - tower().GetTransform().Position()));
+    }
+
+    BattleFixture battle;
+};
+
+TEST_F(ImmediateSkillsTest, FireStreamsOneBulletATenthOfASecondWhileHeldThenEnds) {
+    tower().UseSkill(Eu_SkillName::Fire);
+    EXPECT_FALSE(tower().IsGemVaild());
+    EXPECT_TRUE(tower().IsUsingSkill());
+    battle.StepSeconds(1);
+    EXPECT_EQ(tower().energy, tower().maxEnergy) << "nothing leaves without a touch";
+    Hold({2, 0, 0}, 1.05);
+    const float spent = tower().maxEnergy - tower().energy;
+    EXPECT_LE(spent, 11) << "never more than one bullet each 0.1 s held";
+    EXPECT_GE(spent, 8);
+    EXPECT_FALSE(Active<td::FireBullet>().empty());
+    Hold({2, 0, 0}, 0.15 * tower().maxEnergy);
+    Lift();
+    ExpectNormalMode();
+}
+
+TEST_F(ImmediateSkillsTest, LaserBurnsAlongTheBeamEveryTenthOfASecondAndStartsCleanly) {
+    Enemy& inBeam = Tough({3, 0, 0});
+    Enemy& aside = Tough({3, 2.5f, 0});
+    tower().UseSkill(Eu_SkillName::Laser);
+    EXPECT_FALSE(tower().IsGemVaild());
+    EXPECT_TRUE(tower().IsUsingSkill());
+    Hold({3, 0, 0}, 0.5);
+    EXPECT_GT(Lost(inBeam), 0);
+    EXPECT_EQ(Lost(aside), 0);
+    EXPECT_EQ(Lost(inBeam) % Damage(Eu_SkillName::Laser), 0);
+    Hold({3, 0, 0}, 0.15 * tower().maxEnergy);
+    Lift();
+    ExpectNormalMode();
+    EXPECT_THAT(support::RecordsMade(battle.Game().Save()),
+                testing::Not(testing::Contains(testing::HasSubstr("Laser Error"))));
+}
+
+TEST_F(ImmediateSkillsTest, TracerSpreadsItsBoltsSoEachEnemyGetsJustEnoughToDie) {
+    Enemy& near = Tough({1, 0, 0});
+    Enemy& far = Tough({4, 0, 0});
+    const int bolt = Damage(Eu_SkillName::Tracer);
+    near.HP = 2 * bolt - 1;
+    far.HP = bolt;
+    tower().UseSkill(Eu_SkillName::Tracer);
+    EXPECT_FALSE(tower().IsGemVaild());
+    EXPECT_FALSE(tower().IsUsingSkill()) << "the arrows keep flying";
+    battle.StepSeconds(0.5);
+    std::vector<int> targets;
+    for (const td::TracerBullet* tracer : Active<td::TracerBullet>()) {
+        targets.push_back(tracer->targetEnemy);
+    }
+    const int none = td::TracerBullet::kNoTarget;
+    ASSERT_EQ(targets.size(), 8u);
+    EXPECT_THAT(targets, testing::ElementsAre(near.ObjID, near.ObjID, far.ObjID, none, none, none,
+                                              none, none));
+}
+
+TEST_F(ImmediateSkillsTest, FingerSlashCutsItsFullLengthHoweverShortTheSwipe) {
+    const float length = 2.5f; // the first gem level's slash
+    Enemy& withinReach = Tough({-2, 0.5f, 0});
+    Enemy& beyondReach = Tough({-3 + length + 1, 0.5f, 0});
+    tower().UseSkill(Eu_SkillName::FingerSlash);
+    EXPECT_FALSE(tower().IsGemVaild());
+    const float slashes = tower().maxEnergy;
+    for (int slash = 0; slash < static_cast<int>(slashes); ++slash) {
+        Hold({-3, 0.5f, 0}, 0.05);
+        battle.Game().PointerMove(OnScreen({-2.5f, 0.5f, 0}));
+        battle.StepFrames(1);
+        Lift();
+    }
+    EXPECT_EQ(Lost(withinReach), static_cast<int>(slashes) * Damage(Eu_SkillName::FingerSlash));
+    EXPECT_EQ(Lost(beyondReach), 0);
+    EXPECT_FLOAT_EQ(tower().FingerSlashRota, 0);
+    ExpectNormalMode();
+}
+
+TEST_F(ImmediateSkillsTest, LightningWithNoEnemySpendsItsRoundsAndEnds) {
+    tower().UseSkill(Eu_SkillName::Lightning);
+    EXPECT_FALSE(tower().IsGemVaild());
+    EXPECT_TRUE(tower().IsUsingSkill());
+    battle.StepSeconds(1);
+    EXPECT_TRUE(Active<td::Lightning>().empty());
+    ExpectNormalMode();
+}
+
+// At the third gem level a cast holds six bolts.
+class SixBoltLightningTest : public ImmediateSkillsTest {
+protected:
+    SixBoltLightningTest()
+        : ImmediateSkillsTest({.saved = {{td::Eu_FX::MagicGemLv_Step, "5"}}}) {}
+};
+
+TEST_F(SixBoltLightningTest, TwoRoundsOfThreeBoltsTheSpareOneOnTheLowerEnemy) {
+    Enemy& upper = Tough({2, 1, 0});
+    Enemy& lower = Tough({2.5f, -1, 0});
+    const int bolt = Damage(Eu_SkillName::Lightning);
+    tower().UseSkill(Eu_SkillName::Lightning);
+    battle.StepSeconds(0.3);
+    EXPECT_EQ(Lost(upper), bolt);
+    EXPECT_EQ(Lost(lower), 2 * bolt);
+    battle.StepSeconds(0.4);
+    EXPECT_EQ(Lost(upper), 2 * bolt);
+    EXPECT_EQ(Lost(lower), 4 * bolt);
+    ExpectNormalMode();
+    tower().ActiveGem(1);
+    tower().UseSkill(Eu_SkillName::Lightning);
+    EXPECT_EQ(tower().LightningRound, 2) << "every cast of six strikes in two rounds";
+}
+
+} // namespace
