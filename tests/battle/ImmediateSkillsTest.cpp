@@ -2,6 +2,7 @@
 #include "battle/Enemy.h"
 #include "battle/EnemyManager.h"
 #include "battle/FireBullet.h"
+#include "battle/InputManager.h"
 #include "battle/Lightning.h"
 #include "battle/SkillManager.h"
 #include "battle/Tower.h"
@@ -163,6 +164,20 @@ TEST_F(ImmediateSkillsTest, FingerSlashCutsItsFullLengthHoweverShortTheSwipe) {
     EXPECT_EQ(Lost(beyondReach), 0);
     EXPECT_FLOAT_EQ(tower().FingerSlashRota, 0);
     ExpectNormalMode();
+}
+
+// The buttons are no place to begin a slash: it begins at the first held point off them, and
+// later held points do not move it.
+TEST_F(ImmediateSkillsTest, AFingerSlashBegunOverTheButtonsStartsWhereTheFingerLeavesThem) {
+    Enemy& fromTheFirstPointOff = Tough({-1.5f, 2.5f, 0});
+    Enemy& fromTheButton = Tough({-1.5f, 0.5f, 0});
+    tower().UseSkill(Eu_SkillName::FingerSlash);
+    tower().shootAction({-3, 0.5f, 0}, true);
+    tower().shootAction({-3, 2.5f, 0}, false);
+    tower().shootAction({-3, 0.5f, 0}, false);
+    td::InputManager::Instance()->OnUp.Invoke({-2.5f, 2.5f, 0});
+    EXPECT_EQ(Lost(fromTheFirstPointOff), Damage(Eu_SkillName::FingerSlash));
+    EXPECT_EQ(Lost(fromTheButton), 0);
 }
 
 TEST_F(ImmediateSkillsTest, LightningWithNoEnemySpendsItsRoundsAndEnds) {
