@@ -127,11 +127,22 @@ TEST_F(ImmediateSkillsTest, LaserBurnsAlongTheBeamEveryTenthOfASecondAndStartsCl
                 testing::Not(testing::Contains(testing::HasSubstr("Laser Error"))));
 }
 
-TEST_F(ImmediateSkillsTest, TracerSpreadsItsBoltsSoEachEnemyGetsJustEnoughToDie) {
-    Enemy& near = Tough({1, 0, 0});
-    Enemy& far = Tough({4, 0, 0});
+struct TracerCase {
+    Eu_EnemyType kind;
+    int boltsToKill;
+};
+
+class TracerTest : public ImmediateSkillsTest, public testing::WithParamInterface<TracerCase> {};
+
+// A splitter is worth its slimes too: two of a third of its table hit points each.
+TEST_P(TracerTest, SpreadsItsBoltsSoEachEnemyGetsJustEnoughToDie) {
+    const TracerCase c = GetParam();
     const int bolt = Damage(Eu_SkillName::Tracer);
-    near.HP = 2 * bolt - 1;
+    const int slimes = battle.Registry().CFG_Enemy.RowOf(8)->hp / 3 * 2;
+    Enemy& near = battle.Spawn(c.kind, {1, 0, 0});
+    near.SetForceIdle(true);
+    near.HP = c.boltsToKill * bolt - (c.kind == Eu_EnemyType::split ? slimes : 0);
+    Enemy& far = Tough({4, 0, 0});
     far.HP = bolt;
     tower().UseSkill(Eu_SkillName::Tracer);
     EXPECT_FALSE(tower().IsGemVaild());
@@ -141,11 +152,16 @@ TEST_F(ImmediateSkillsTest, TracerSpreadsItsBoltsSoEachEnemyGetsJustEnoughToDie)
     for (const td::TracerBullet* tracer : Active<td::TracerBullet>()) {
         targets.push_back(tracer->targetEnemy);
     }
-    const int none = td::TracerBullet::kNoTarget;
-    ASSERT_EQ(targets.size(), 8u);
-    EXPECT_THAT(targets, testing::ElementsAre(near.ObjID, near.ObjID, far.ObjID, none, none, none,
-                                              none, none));
+    // The first gem level's eight bolts: the rest fly without a target.
+    std::vector<int> expected(static_cast<std::size_t>(c.boltsToKill), near.ObjID);
+    expected.push_back(far.ObjID);
+    expected.resize(8, td::TracerBullet::kNoTarget);
+    EXPECT_EQ(targets, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TracerTest,
+                         testing::Values(TracerCase{Eu_EnemyType::stone, 2},
+                                         TracerCase{Eu_EnemyType::split, 4}));
 
 TEST_F(ImmediateSkillsTest, FingerSlashCutsItsFullLengthHoweverShortTheSwipe) {
     const float length = 2.5f; // the first gem level's slash
