@@ -20,10 +20,10 @@ public:
 
     void BeforeFrame();
 
-private:
     // Where on the screen the enemy nearest the wall stands; nothing when none can be seen.
     std::optional<engine::Vector3> NearestEnemyOnScreen() const;
 
+private:
     engine::Engine& engine;
     engine::Vector3 lastPoint;
 };

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/SimCommand.h"
+#include "app/SkillCaster.h"
 #include "app/StageLoop.h"
 #include "app/WholeNumberIn.h"
 #include "engine/Application.h"
@@ -45,6 +46,15 @@ PlayCommand::PlayCommand(CLI::App& parent)
             "Who holds the finger for --screenshot: none, or aim (on the enemy nearest "
             "the wall)")
         ->check(CLI::IsMember(StageLoop::PlayerNames()))
+        ->needs(shot);
+    command
+        ->add_option_function<std::string>(
+            "--skill", [this](const std::string& name) { skill = ParseSkillName(name); },
+            "Cast this skill (Fire, Laser, ...) once enemies are in reach, the aiming bot "
+            "holding the finger")
+        ->check([](const std::string& name) {
+            return ParseSkillName(name) ? std::string() : "no skill is named " + name;
+        })
         ->needs(shot);
     command->add_option("--font", font,
                         "Font file for the texts (default: WenQuanYi Micro Hei, by fontconfig)");
@@ -148,8 +158,18 @@ void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input,
 }
 
 void PlayCommand::Shoot(Game& game, engine::SdlRenderDevice& screen, const Context& context) const {
-    StageLoop stages(game, nullptr, {.player = bot, .lessons = StageLoop::Lessons::SkipPast});
-    for (long long frame = 1; frame < frames; ++frame) stages.StepFrame();
+    std::optional<SkillCaster> caster;
+    if (skill) caster.emplace(game.GetEngine(), *skill);
+    // A skill is played by a finger, so casting one brings the aiming bot along.
+    const StageLoop::Player player =
+        caster && caster->NeedsAimBot() ? StageLoop::Player::AimBot : bot;
+    StageLoop stages(game, nullptr, {.player = player, .lessons = StageLoop::Lessons::SkipPast});
+    for (long long frame = 1; frame < frames; ++frame) {
+        if (caster && caster->BeforeFrame()) {
+            context.out << fmt::format("play: cast {} at frame {}\n", SkillName(*skill), frame);
+        }
+        stages.StepFrame();
+    }
     screen.CaptureNextFrame();
     stages.StepFrame();
     screen.LastCapture()->SavePng(*screenshot);

@@ -4,6 +4,7 @@
 #include "app/GameOptions.h"
 #include "app/SavePreparation.h"
 #include "app/StageLoop.h"
+#include "core/Eu_SkillName.h"
 
 #include <CLI/CLI.hpp>
 
@@ -58,6 +59,7 @@ private:
     long long frames = 0;
     StageLoop::Player bot = StageLoop::Player::Person;
     std::optional<std::filesystem::path> font;
+    std::optional<Eu_SkillName> skill;
 };
 
 } // namespace td

@@ -7,11 +7,16 @@
 #include "battle/Bullet_Base.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyManager.h"
+#include "battle/FireBullet.h"
 #include "battle/InputManager.h"
+#include "battle/Lightning.h"
 #include "battle/NormalArrow.h"
 #include "battle/ObjEff.h"
+#include "battle/SkillManager.h"
 #include "battle/SkillParam.h"
 #include "battle/SpriteAlphaGroup.h"
+#include "battle/TracerBullet.h"
+#include "core/DelayManager.h"
 #include "core/EventManager.h"
 #include "core/GameObjectPool.h"
 #include "core/MarkReport.h"
@@ -20,6 +25,8 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "persistence/SaveData.h"
 
@@ -34,6 +41,9 @@ namespace {
 
 constexpr const char* kDefaultState = "Default";
 constexpr const char* kShootTrigger = "Shoot";
+constexpr const char* kFingerSlashEffect = "fingerSlash";
+// Enough to ask the registry for every enemy on screen.
+constexpr int kAllEnemies = 999;
 
 engine::GameObject& RequireChild(const engine::GameObject& tower, const char* path) {
     engine::GameObject* child = tower.Find(path);
@@ -52,6 +62,29 @@ template <class T> T& RequireComponent(const engine::GameObject& tower, const ch
 bool IsStageRunning() {
     const BattleStage* stage = BattleStage::Instance();
     return stage && stage->IsStageRunning;
+}
+
+// The `index`th of the ","-separated values of the skill's parameter text at its gem level; 0
+// when the text has no such value, so a skill short of data does nothing rather than crash.
+float SkillParamValue(Eu_SkillName skill, std::size_t index) {
+    const SkillInfo* info = SkillManager::Instance()->GetSkillInfo(skill);
+    if (!info || !info->param) return 0;
+    std::string_view rest = *info->param;
+    for (std::size_t skipped = 0; skipped < index; ++skipped) {
+        const std::size_t comma = rest.find(',');
+        if (comma == std::string_view::npos) return 0;
+        rest.remove_prefix(comma + 1);
+    }
+    return engine::NumberText::ParseFloat(rest.substr(0, rest.find(','))).value_or(0);
+}
+
+// What a split enemy still holds for the tracer bolts: its own hit points and the two slimes,
+// each a third of the splitter's table hit points, that come out of it.
+int RemainingWorth(const Enemy& enemy) {
+    if (enemy.enemyType != Eu_EnemyType::split) return enemy.HP;
+    const CFG_Enemy_Data* row =
+        EnemyManager::Instance()->CFG_Enemy.RowOf(static_cast<int>(Eu_EnemyType::split));
+    return enemy.HP + (row ? row->hp / 3 * 2 : 0);
 }
 
 } // namespace
@@ -81,6 +114,11 @@ void Tower::Awake() {
     arrowtPos = &RequireChild(self, "arrowtPos").GetTransform();
     laser = &RequireChild(self, "bulletPos/laser");
     laser->SetActive(false);
+    laserRange = &RequireChild(self, "bulletPos/laser/laserRange").GetTransform();
+    for (std::size_t pattern = 0; pattern < lightningNames.size(); ++pattern) {
+        lightningNames[pattern] = BulletLightningName(static_cast<int>(pattern) + 1);
+    }
+    lightningPatternBag.reserve(lightningNames.size());
     drawnArrows = &RequireComponent<SpriteAlphaGroup>(self, "crossBow/arrow");
     drawnArrowPool = std::make_unique<ItemPool<engine::GameObject>>(
         RequireChild(self, "crossBow/arrow/arrow (1)"));
@@ -170,13 +208,26 @@ void Tower::UseSkill(Eu_SkillName skill) {
     using enum Eu_SkillName;
     switch (skill) {
     case Fire:
-    case Lightning:
-    case FingerSlash:
         ReduceGem();
         SetIsUsingSkill(true);
+        Fire_Start();
+        break;
+    case Laser:
+        StartLaserWithWatchdog();
+        break;
+    case Lightning:
+        ReduceGem();
+        SetIsUsingSkill(true);
+        Lightning_Start();
         break;
     case Tracer:
         ReduceGem();
+        Tracer_Start();
+        break;
+    case FingerSlash:
+        ReduceGem();
+        SetIsUsingSkill(true);
+        FingerSlash_Begin();
         break;
     case RockSpear:
     case EnergyWave:
@@ -374,6 +425,217 @@ void Tower::LaunchFromMuzzle(Bullet_Base& bullet) const {
     bullet.GetTransform().SetPosition(bulletPos->Position());
     bullet.GetTransform().SetEulerZ(bulletPos->EulerZ());
     bullet.AfterEnable();
+}
+
+// Only the release step of the skill in use answers a lifted finger.
+void Tower::ReleaseTouchWith(void (Tower::*release)(engine::Vector3)) {
+    InputManager::Instance()->OnUp.Clear();
+    InputManager::Instance()->OnUp.Add({this, release});
+}
+
+// Counts one use off the skill; the last use ends it.
+void Tower::SpendEnergy() {
+    energy -= 1;
+    if (energy <= 0) OnUseSkillEnd();
+}
+
+void Tower::Fire_Start() {
+    energy = maxEnergy = SkillParamValue(Eu_SkillName::Fire, 0);
+    fireBulletLifeTime = SkillParamValue(Eu_SkillName::Fire, 1);
+    shootAction = [this](engine::Vector3 point, bool overUI) { FireStep(point, overUI); };
+    shootIntervalCount = 0;
+    ShootInterval = SkillParam::FireSpawnInterval;
+    ReleaseTouchWith(&Tower::StopTurning);
+}
+
+// The stream swings after the finger, but the first aim of every touch is instant, so a new
+// touch sends the fire where it lands.
+void Tower::FireStep(engine::Vector3 point, bool /*isPointOverUI*/) {
+    LookAt2D({point.x, point.y, 0});
+    rotaSpeed = SkillParam::FireRotaSpeed;
+    if (shootIntervalCount > 0) return;
+    shootIntervalCount = ShootInterval;
+    if (auto* bullet = SpawnBullet<FireBullet>(Eu_ResName::bulletFire)) {
+        bullet->SetData(fireBulletLifeTime);
+    }
+    SpendEnergy();
+}
+
+void Tower::StopTurning(engine::Vector3 /*point*/) {
+    rotaSpeed = 0;
+}
+
+// Each step arms the watchdog anew before it runs, so a start cut short anywhere leaves a task
+// behind that says how far it got; a start that finishes cancels the last one.
+void Tower::StartLaserWithWatchdog() {
+    ArmLaserCheck(0);
+    ReduceGem();
+    ArmLaserCheck(1);
+    SetIsUsingSkill(true);
+    Laser_Start();
+    DelayManager::Instance()->CancelDelay(LaserCheckDelayID);
+}
+
+void Tower::ArmLaserCheck(int step) {
+    LaserCheckStep = step;
+    DelayManager& delays = *DelayManager::Instance();
+    delays.CancelDelay(LaserCheckDelayID);
+    LaserCheckDelayID = delays.DelayToDo(0, [this] { LaserCheck(); });
+}
+
+void Tower::LaserCheck() const {
+    MarkReport::Send(fmt::format("Laser Error，step {0}", LaserCheckStep));
+}
+
+void Tower::Laser_Start() {
+    ArmLaserCheck(2);
+    energy = maxEnergy = SkillParamValue(Eu_SkillName::Laser, 0);
+    laserDamageRange = SkillParamValue(Eu_SkillName::Laser, 1);
+    const float scale = laserDamageRange * kLaserScalePerRange;
+    laser->GetTransform().SetLocalScale({scale, scale, scale});
+    shootAction = [this](engine::Vector3 point, bool overUI) { LaserStep(point, overUI); };
+    shootIntervalCount = 0;
+    ReleaseTouchWith(&Tower::StopLaser);
+    ArmLaserCheck(3);
+}
+
+void Tower::LaserStep(engine::Vector3 point, bool /*isPointOverUI*/) {
+    laser->SetActive(true);
+    LookAt2D({point.x, point.y, 0});
+    rotaSpeed = kLaserRotaSpeed;
+    if (shootIntervalCount > 0) return;
+    shootIntervalCount = SkillParam::LaserDamageInterval;
+    EnemyManager::Instance()->DamageEnemy_LineRange(
+        GetTransform().Position(), laserRange->Position(), laserDamageRange + kLaserHitMargin,
+        Eu_SkillName::Laser);
+    SpendEnergy();
+}
+
+void Tower::StopLaser(engine::Vector3 /*point*/) {
+    rotaSpeed = 0;
+    laser->SetActive(false);
+}
+
+// Our choice: the round count is set at every cast, so a cast of more than four bolts always
+// strikes in two rounds, however small a cast came before it.
+void Tower::Lightning_Start() {
+    shootAction = nullptr;
+    ShootInterval = kLightningRoundInterval;
+    shootIntervalCount = 0;
+    updateAction = [this] { LightningStep(); };
+    LightningBulletNum = static_cast<int>(SkillParamValue(Eu_SkillName::Lightning, 0));
+    LightningRoundCount = 0;
+    LightningRound = LightningBulletNum <= kLightningOneRoundBolts ? 1 : 2;
+}
+
+void Tower::LightningStep() {
+    if (shootIntervalCount > 0) return;
+    StrikeLightningRound();
+    shootIntervalCount = ShootInterval;
+    LightningRoundCount += 1;
+    if (LightningRoundCount >= LightningRound) OnUseSkillEnd();
+}
+
+// The crossbow faces the middle of the targets, highest first, and each bolt takes the next
+// target; when there are more bolts than targets, the rest fall on the last, lowest one.
+void Tower::StrikeLightningRound() {
+    const int bolts = LightningBulletNum / LightningRound;
+    std::vector<Enemy*> targets = EnemyManager::Instance()->GetEnemyList_NearestToGoal(bolts);
+    if (targets.empty()) return;
+    std::ranges::stable_sort(targets, std::ranges::greater{},
+                             [](const Enemy* enemy) { return enemy->GetTransform().Position().y; });
+    LookAt2D(targets[targets.size() / 2]->GetTransform().Position());
+    for (int bolt = 0; bolt < bolts; ++bolt) {
+        const std::string& name = lightningNames[DrawLightningPattern() - 1];
+        const Enemy& target = *targets[std::min<std::size_t>(bolt, targets.size() - 1)];
+        if (auto* lightning = GameObjectPool::Instance()->GetObject<td::Lightning>(name)) {
+            lightning->Init(bulletPos->Position(), target, bolt == 0);
+        }
+    }
+}
+
+// Patterns come out of a bag of the three, so no two bolts of three look alike.
+int Tower::DrawLightningPattern() {
+    if (lightningPatternBag.empty()) lightningPatternBag.assign({1, 2, 3});
+    const int drawn =
+        engine::Random::Instance()->Range(0, static_cast<int>(lightningPatternBag.size()));
+    const int pattern = lightningPatternBag[static_cast<std::size_t>(drawn)];
+    lightningPatternBag.erase(lightningPatternBag.begin() + drawn);
+    return pattern;
+}
+
+void Tower::Tracer_Start() {
+    StartCoroutine(SpawnTracerBullet());
+}
+
+// Each enemy, nearest first, is given just enough bolts to kill it; bolts left over once every
+// enemy has its share fly without a target. The launch takes a while, so the enemies are held
+// by ObjID, and one that died meanwhile is passed over.
+engine::Routine Tower::SpawnTracerBullet() {
+    const int bolts = static_cast<int>(SkillParamValue(Eu_SkillName::Tracer, 0));
+    const SkillInfo* info = SkillManager::Instance()->GetSkillInfo(Eu_SkillName::Tracer);
+    const int boltDamage = info ? info->damage : 0;
+    EnemyManager& registry = *EnemyManager::Instance();
+    std::vector<int> targets;
+    for (const Enemy* enemy : registry.GetEnemyList_NearestToGoal(kAllEnemies)) {
+        targets.push_back(enemy->ObjID);
+    }
+    std::size_t targetIndex = 0;
+    int plannedDamage = 0;
+    for (int bolt = 0; bolt < bolts; ++bolt) {
+        while (targetIndex < targets.size() && !registry.GetEnemyByID(targets[targetIndex])) {
+            ++targetIndex;
+            plannedDamage = 0;
+        }
+        auto* tracer = SpawnBullet<TracerBullet>(Eu_ResName::bulletTracker);
+        if (tracer) tracer->SetTarget(TracerBullet::kNoTarget);
+        if (tracer && targetIndex < targets.size()) {
+            const Enemy& target = *registry.GetEnemyByID(targets[targetIndex]);
+            tracer->SetTarget(target.ObjID);
+            plannedDamage += boltDamage;
+            if (plannedDamage >= RemainingWorth(target)) {
+                ++targetIndex;
+                plannedDamage = 0;
+            }
+        }
+        co_await engine::WaitSeconds{kTracerLaunchInterval};
+    }
+}
+
+void Tower::FingerSlash_Begin() {
+    energy = maxEnergy = SkillParamValue(Eu_SkillName::FingerSlash, 0);
+    fingerSlashRange = SkillParamValue(Eu_SkillName::FingerSlash, 1);
+    shootAction = [this](engine::Vector3 point, bool overUI) { FingerSlashStep(point, overUI); };
+    fingerSlashStartPoint = kNoSlash;
+    ReleaseTouchWith(&Tower::FingerSlashRelease);
+}
+
+// A slash begins at the first held point off the buttons.
+void Tower::FingerSlashStep(engine::Vector3 point, bool isPointOverUI) {
+    if (isPointOverUI || fingerSlashStartPoint != kNoSlash) return;
+    fingerSlashStartPoint = {point.x, point.y, 0};
+}
+
+// The swipe gives only the direction: every slash cuts its full length.
+void Tower::FingerSlashRelease(engine::Vector3 point) {
+    if (fingerSlashStartPoint == kNoSlash) return;
+    const engine::Vector3 start = fingerSlashStartPoint;
+    const engine::Vector3 swipe = engine::Vector3{point.x, point.y, 0} - start;
+    FingerSlashRota = engine::Vector3::Angle(swipe, engine::Vector3::Right());
+    if (point.y < start.y) FingerSlashRota = -FingerSlashRota;
+    if (engine::GameObject* slash = GameObjectPool::Instance()->GetObject(kFingerSlashEffect)) {
+        const float scale = kFingerSlashScalePerRange * fingerSlashRange;
+        slash->SetActive(false);
+        slash->SetActive(true);
+        slash->GetTransform().SetLocalScale({scale, scale, scale});
+        slash->GetTransform().SetPosition(start);
+        slash->GetTransform().SetEulerZ(FingerSlashRota);
+    }
+    EnemyManager::Instance()->DamageEnemy_LineRange(
+        start, start + swipe.Normalized() * fingerSlashRange, kFingerSlashHalfWidth,
+        Eu_SkillName::FingerSlash);
+    fingerSlashStartPoint = kNoSlash;
+    SpendEnergy();
 }
 
 } // namespace td

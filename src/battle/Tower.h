@@ -6,13 +6,16 @@
 #include "core/GameObjectPool.h"
 #include "core/ItemPool.h"
 #include "engine/Behaviour.h"
+#include "engine/Routine.h"
 #include "engine/Singleton.h"
 #include "engine/Vector3.h"
 
+#include <array>
 #include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -82,8 +85,36 @@ public:
     bool isHandUpdate = false;
     float NormalshootInterval = 0.36f;
     float NormalShootIntervalCount = 0;
+    // The current skill's uses: left, and at its start.
+    float energy = 0;
+    float maxEnergy = 0;
+    // The laser's start watchdog: its pending task and how far the start got (0 to 3).
+    int LaserCheckDelayID = 0;
+    int LaserCheckStep = 0;
+    float fireBulletLifeTime = 0;
+    float laserDamageRange = 0;
+    int LightningBulletNum = 0;
+    // Rounds a lightning cast is split into, set at every cast.
+    int LightningRound = 2;
+    int LightningRoundCount = 0;
+    // Where the slash being drawn began; kNoSlash while none has.
+    engine::Vector3 fingerSlashStartPoint = kNoSlash;
+    float fingerSlashRange = 0;
     // By arrows a volley: where each of its arrows sits.
     const std::map<int, std::vector<VolleyArrow>> mulNormalBulletConfig = VolleyTable();
+
+    static constexpr engine::Vector3 kNoSlash{-999, -999, -999};
+    // More bolts than this make a lightning cast strike in two rounds.
+    static constexpr int kLightningOneRoundBolts = 4;
+    static constexpr float kLightningRoundInterval = 0.4f;
+    static constexpr float kTracerLaunchInterval = 0.04f;
+    static constexpr float kLaserRotaSpeed = 15;
+    // The laser art is drawn for a range of 1/7.1, and the laser hits a little wider than drawn.
+    static constexpr float kLaserScalePerRange = 7.1f;
+    static constexpr float kLaserHitMargin = 0.2f;
+    static constexpr float kFingerSlashHalfWidth = 0.3f;
+    // The slash art is drawn 1/0.3 long.
+    static constexpr float kFingerSlashScalePerRange = 0.3f;
 
     void OnStageStart();
     void OnStageStart_Teach();
@@ -93,6 +124,11 @@ public:
     void ReduceGem();
     void UseSkill(Eu_SkillName skill);
     void OnUseSkillEnd();
+    void Fire_Start();
+    void Laser_Start();
+    void Lightning_Start();
+    void Tracer_Start();
+    void FingerSlash_Begin();
     void OnBladeStomStart() { SetIsUsingSkill(true); }
     void OnBladeStomEnd() { SetIsUsingSkill(false); }
     void OnStageEnd();
@@ -134,6 +170,22 @@ private:
     const std::vector<VolleyArrow>& Volley() const;
     void FireGemState(const std::string& text) const;
 
+    void StartLaserWithWatchdog();
+    void ArmLaserCheck(int step);
+    void LaserCheck() const;
+    void ReleaseTouchWith(void (Tower::*release)(engine::Vector3));
+    void FireStep(engine::Vector3 point, bool isPointOverUI);
+    void StopTurning(engine::Vector3 point);
+    void LaserStep(engine::Vector3 point, bool isPointOverUI);
+    void StopLaser(engine::Vector3 point);
+    void LightningStep();
+    void StrikeLightningRound();
+    int DrawLightningPattern();
+    engine::Routine SpawnTracerBullet();
+    void FingerSlashStep(engine::Vector3 point, bool isPointOverUI);
+    void FingerSlashRelease(engine::Vector3 point);
+    void SpendEnergy();
+
     bool using_skill = false;
     // Seconds a gem takes to fill, fixed when the stage's gems are loaded.
     float gemChargeTime = 0;
@@ -141,6 +193,11 @@ private:
     engine::Transform* bulletPos = nullptr;
     engine::Transform* arrowtPos = nullptr;
     engine::GameObject* laser = nullptr;
+    engine::Transform* laserRange = nullptr;
+    // The lightning patterns not yet drawn since the bag was last filled.
+    std::vector<int> lightningPatternBag;
+    // The bolt templates by pattern, named once.
+    std::array<std::string, 3> lightningNames;
     SpriteAlphaGroup* drawnArrows = nullptr;
     std::unique_ptr<ItemPool<engine::GameObject>> drawnArrowPool;
 };

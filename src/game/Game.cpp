@@ -8,6 +8,7 @@
 #include "battle/FireBullet.h"
 #include "battle/HPBar.h"
 #include "battle/InputManager.h"
+#include "battle/Lightning.h"
 #include "battle/NormalArrow.h"
 #include "battle/ObjEff.h"
 #include "battle/SFXManager.h"
@@ -69,6 +70,7 @@ void Game::RegisterComponents() {
     registry.Register<FireBullet>("FireBullet");
     registry.Register<TracerBullet>("TracerBullet");
     registry.Register<EnergyWave>("EnergyWave");
+    registry.Register<Lightning>("Lightning");
     registry.Register<UILayer>("UILayer");
     registry.Register<UIFinger>("UIFinger");
     registry.Register<UI_Loading>("UI_Loading");

@@ -132,6 +132,8 @@ TEST(PlayCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
         "play --level 2 --save-dir /tmp",
         "play --bot aim",
         "play --screenshot s.png --frames 9 --bot people",
+        "play --screenshot s.png --frames 9 --skill Meteor",
+        "play --skill Fire",
     };
     for (const char* arguments : cases) {
         const ProgramRun run = ProgramRun::Of(arguments);

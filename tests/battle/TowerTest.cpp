@@ -202,7 +202,7 @@ TEST_F(TowerTest, EachSkillSpendsItsGemAndHoldsTheCrossbowAsItShould) {
     const Case cases[] = {
         {Eu_SkillName::Fire, true, true},        {Eu_SkillName::Lightning, true, true},
         {Eu_SkillName::FingerSlash, true, true}, {Eu_SkillName::Tracer, true, false},
-        {Eu_SkillName::Laser, false, false},     {Eu_SkillName::RockSpear, false, true},
+        {Eu_SkillName::Laser, true, true},       {Eu_SkillName::RockSpear, false, true},
         {Eu_SkillName::EnergyWave, false, true}, {Eu_SkillName::BladeStome, false, true},
         {Eu_SkillName::SlowDown, false, true},   {Eu_SkillName::ArcaneWall, false, true},
         {Eu_SkillName::Arrow, false, false},
