@@ -11,6 +11,7 @@
 #include "battle/NormalArrow.h"
 #include "battle/ObjEff.h"
 #include "battle/SkillParam.h"
+#include "battle/SkillRange.h"
 #include "battle/SpriteAlphaGroup.h"
 #include "core/EventManager.h"
 #include "core/GameObjectPool.h"
@@ -184,6 +185,7 @@ void Tower::UseSkill(Eu_SkillName skill) {
     case SlowDown:
     case ArcaneWall:
         SetIsUsingSkill(true);
+        SkillRange::Instance()->ShowRange(skill);
         break;
     default:
         break;
