@@ -10,6 +10,7 @@
 #include "battle/FireBullet.h"
 #include "battle/HPBar.h"
 #include "battle/InputManager.h"
+#include "battle/Lightning.h"
 #include "battle/NormalArrow.h"
 #include "battle/ObjEff.h"
 #include "battle/RockSpear.h"
@@ -79,6 +80,7 @@ void Game::RegisterComponents() {
     registry.Register<BladeStome>("BladeStome");
     registry.Register<SlowDown>("SlowDown");
     registry.Register<ArcaneWall>("ArcaneWall");
+    registry.Register<Lightning>("Lightning");
     registry.Register<UILayer>("UILayer");
     registry.Register<UIFinger>("UIFinger");
     registry.Register<UI_Loading>("UI_Loading");
