@@ -17,6 +17,7 @@
 #include "battle/SFXManager.h"
 #include "battle/SkillRange.h"
 #include "battle/SlowDown.h"
+#include "battle/SlowDownEffAni.h"
 #include "battle/SpawnManager.h"
 #include "battle/SpriteAlphaGroup.h"
 #include "battle/Tower.h"
@@ -79,6 +80,7 @@ void Game::RegisterComponents() {
     registry.Register<RockSpear>("RockSpear");
     registry.Register<BladeStome>("BladeStome");
     registry.Register<SlowDown>("SlowDown");
+    registry.Register<SlowDownEffAni>("SlowDownEffAni");
     registry.Register<ArcaneWall>("ArcaneWall");
     registry.Register<Lightning>("Lightning");
     registry.Register<UILayer>("UILayer");

@@ -290,6 +290,20 @@ TEST_F(SkillRangeTest, TheSlowDownFieldSlowsItsStripForItsDurationThenFades) {
     EXPECT_FALSE(range().IsSlowDownActive());
 }
 
+// The rune circle pops open in a few frames and keeps turning; its glyphs stay readable.
+TEST_F(SkillRangeTest, TheSlowDownRunesTurnWhileTheirGlyphsStayUpright) {
+    CastAndDragTo(Eu_SkillName::SlowDown, {0, 0, 0});
+    const engine::GameObject& rune = *range().SlowDownEffect().GetGameObject().Find("rune");
+    battle.StepSeconds(1);
+    EXPECT_FLOAT_EQ(rune.GetTransform().LocalScale().x, 1);
+    EXPECT_GT(std::abs(rune.GetTransform().EulerZ()), 10);
+    const engine::GameObject& words = *rune.Find("Words");
+    ASSERT_GT(words.ChildCount(), 0u);
+    for (std::size_t i = 0; i < words.ChildCount(); ++i) {
+        EXPECT_NEAR(std::remainder(words.Child(i)->GetTransform().EulerZ(), 360.0f), 0, 1e-3);
+    }
+}
+
 // Placed at x 1 with half-width 1.5, the wall rises at -0.5, sweeps to 2.5 striking what stands
 // in front of it, and goes.
 TEST_F(SkillRangeTest, TheArcaneWallSweepsItsStripThenGoes) {
