@@ -2,9 +2,9 @@
 
 #include "battle/Enemy.h"
 #include "battle/EnemyManager.h"
+#include "battle/RequiredPart.h"
 #include "battle/Tower.h"
 #include "core/GameObjectPool.h"
-#include "engine/DataError.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
@@ -15,11 +15,7 @@ namespace td {
 
 namespace {
 
-engine::GameObject& RequireChild(const engine::GameObject& bolt, const char* path) {
-    engine::GameObject* child = bolt.Find(path);
-    if (!child) throw engine::DataError("the lightning bolt has no \"" + std::string(path) + "\"");
-    return *child;
-}
+constexpr std::string_view kBolt = "the lightning bolt";
 
 } // namespace
 
@@ -37,10 +33,9 @@ Lightning* Lightning::Strike(int pattern, engine::Vector3 startPos, const Enemy&
 
 void Lightning::Awake() {
     const engine::GameObject& self = GetGameObject();
-    body = RequireChild(self, "body").GetComponent<engine::SpriteRenderer>();
-    if (!body) throw engine::DataError("the lightning bolt's \"body\" is no sprite");
-    hitEff = &RequireChild(self, "hitEff").GetTransform();
-    center = &RequireChild(self, "center");
+    body = &RequiredPart::Component<engine::SpriteRenderer>(self, kBolt, "body");
+    hitEff = &RequiredPart::Child(self, kBolt, "hitEff").GetTransform();
+    center = &RequiredPart::Child(self, kBolt, "center");
 }
 
 // The bolt turns as the crossbow does, so a target nearly straight above or below is reached

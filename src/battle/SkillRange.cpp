@@ -5,11 +5,11 @@
 #include "battle/BladeStome.h"
 #include "battle/EnergyWave.h"
 #include "battle/InputManager.h"
+#include "battle/RequiredPart.h"
 #include "battle/RockSpear.h"
 #include "battle/SkillManager.h"
 #include "battle/SlowDown.h"
 #include "battle/Tower.h"
-#include "engine/DataError.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
@@ -22,19 +22,14 @@ namespace td {
 
 namespace {
 
+constexpr std::string_view kSkillRange = "the skill range";
+
 engine::GameObject& RequireChild(const engine::GameObject& owner, const char* path) {
-    engine::GameObject* child = owner.Find(path);
-    if (!child) throw engine::DataError("the skill range has no \"" + std::string(path) + "\"");
-    return *child;
+    return RequiredPart::Child(owner, kSkillRange, path);
 }
 
 template <class T> T& RequireComponent(const engine::GameObject& owner, const char* path) {
-    T* component = RequireChild(owner, path).GetComponent<T>();
-    if (!component) {
-        throw engine::DataError("the skill range's \"" + std::string(path) +
-                                "\" lacks a component");
-    }
-    return *component;
+    return RequiredPart::Component<T>(owner, kSkillRange, path);
 }
 
 float Degrees(float radians) {
