@@ -12,6 +12,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "game/GameLoader.h"
 #include "gamesupport/BattleFixture.h"
 #include "support/ExpectNear.h"
 
@@ -241,7 +242,7 @@ TEST_F(SkillRangeTest, TheStageEndEndsTheStormAndTheFieldAndLetsTheTowerGo) {
     CastAndDragTo(Eu_SkillName::SlowDown, {0, 0, 0});
     CastAndDragTo(Eu_SkillName::BladeStome, {1, 1, 0});
     ASSERT_TRUE(tower().IsUsingSkill());
-    range().OnStageEnd();
+    td::GameLoader::Instance()->StageFail();
     EXPECT_FALSE(range().BladeStomeEffect().GetGameObject().ActiveSelf());
     EXPECT_FALSE(range().IsSlowDownActive());
     EXPECT_FALSE(tower().IsUsingSkill());
