@@ -12,8 +12,11 @@ void SlowDown::Awake() {
     animators = GetGameObject().GetComponentsInChildren<engine::Animator>(true);
 }
 
+// Switched off and on again, so a field placed over one still fading shows afresh instead of
+// slowing enemies while it fades away.
 void SlowDown::Init() {
     isEnd = false;
+    GetGameObject().SetActive(false);
     GetGameObject().SetActive(true);
     timeCount = 0;
     LifeTime = SkillManager::Instance()->ParamFloat(Eu_SkillName::SlowDown, 0);

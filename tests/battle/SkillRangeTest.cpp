@@ -12,6 +12,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
 #include "game/GameLoader.h"
 #include "gamesupport/BattleFixture.h"
 #include "support/ExpectNear.h"
@@ -289,6 +290,19 @@ TEST_F(SkillRangeTest, TheSlowDownFieldSlowsItsStripForItsDurationThenFades) {
     EXPECT_TRUE(range().IsSlowDownActive()) << "still fading";
     battle.StepSeconds(1.1);
     EXPECT_FALSE(range().IsSlowDownActive());
+}
+
+TEST_F(SkillRangeTest, ASlowDownFieldPlacedOverOneFadingShowsAfresh) {
+    UseParams({{Eu_SkillName::SlowDown, "1"}});
+    CastAndDragTo(Eu_SkillName::SlowDown, {0, 0, 0});
+    battle.StepSeconds(1.5);
+    ASSERT_TRUE(range().SlowDownEffect().IsEnd()) << "fading";
+    CastAndDragTo(Eu_SkillName::SlowDown, {2, 0, 0});
+    battle.StepSeconds(0.5);
+    const engine::GameObject& field = range().SlowDownEffect().GetGameObject();
+    EXPECT_FALSE(range().SlowDownEffect().IsEnd());
+    EXPECT_GT(field.Find("field")->GetComponent<engine::SpriteRenderer>()->color.a, 0.9f)
+        << "shown, not fading";
 }
 
 // The rune circle pops open in a few frames and keeps turning; its glyphs stay readable.
