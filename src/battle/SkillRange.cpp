@@ -77,35 +77,34 @@ void SkillRange::ShowRange(Eu_SkillName skill) {
 bool SkillRange::ShowIndicator(Eu_SkillName skill) {
     const SkillManager& skills = *SkillManager::Instance();
     InputManager& input = *InputManager::Instance();
-    using enum Eu_SkillName;
     switch (skill) {
-    case RockSpear:
-        skill_range = skills.ParamFloat(RockSpear, 0);
+    case Eu_SkillName::RockSpear:
+        skill_range = skills.ParamFloat(Eu_SkillName::RockSpear, 0);
         input.OnUp.Add({this, &SkillRange::ReleaseRockSpear});
         SizeIndicator(*CircleRange, kCircleScale * skill_range, kCircleScale * skill_range);
         MoveToPointer();
         return true;
-    case BladeStome:
-        skill_range = skills.ParamFloat(BladeStome, 1);
+    case Eu_SkillName::BladeStome:
+        skill_range = skills.ParamFloat(Eu_SkillName::BladeStome, 1);
         input.OnUp.Add({this, &SkillRange::ReleaseBladeStome});
         SizeIndicator(*CircleRange, kCircleScale * skill_range, kCircleScale * skill_range);
         MoveToPointer();
         return true;
-    case EnergyWave:
-        skill_range = skills.ParamFloat(EnergyWave, 0);
+    case Eu_SkillName::EnergyWave:
+        skill_range = skills.ParamFloat(Eu_SkillName::EnergyWave, 0);
         input.OnUp.Add({this, &SkillRange::ReleaseEnergyWave});
         SizeIndicator(*LineRange, kAimLineLength, kCircleScale * skill_range);
         range->GetTransform().SetPosition({0, 0, 0});
         return true;
-    case SlowDown:
+    case Eu_SkillName::SlowDown:
         // Half the indicator's width, so the strip the player sees stays wholly on the field.
         skill_range = kSlowDownStripWidth / 2;
         input.OnUp.Add({this, &SkillRange::ReleaseSlowDown});
         SizeIndicator(*RectRange, kSlowDownStripWidth, kStripHeight);
         MoveToPointer();
         return true;
-    case ArcaneWall:
-        skill_range = skills.ParamFloat(ArcaneWall, 0);
+    case Eu_SkillName::ArcaneWall:
+        skill_range = skills.ParamFloat(Eu_SkillName::ArcaneWall, 0);
         input.OnUp.Add({this, &SkillRange::ReleaseArcaneWall});
         SizeIndicator(*RectRange, kStripScale * skill_range, kStripHeight);
         MoveToPointer();
@@ -130,17 +129,16 @@ void SkillRange::MoveToPointer() {
 
 void SkillRange::Follow(engine::Vector3 point, bool /*isPointOverUI*/) {
     engine::Transform& transform = range->GetTransform();
-    using enum Eu_SkillName;
     switch (current_skill) {
-    case RockSpear:
-    case BladeStome:
+    case Eu_SkillName::RockSpear:
+    case Eu_SkillName::BladeStome:
         transform.SetPosition(BattleField::Clamp(point, skill_range));
         break;
-    case SlowDown:
-    case ArcaneWall:
+    case Eu_SkillName::SlowDown:
+    case Eu_SkillName::ArcaneWall:
         transform.SetPosition({BattleField::ClampX(point.x, skill_range), 0, 0});
         break;
-    case EnergyWave:
+    case Eu_SkillName::EnergyWave:
         TurnAimLine(point);
         break;
     default:
