@@ -26,11 +26,12 @@ public:
 
     int ExecutionOrder() const override { return kExecutionOrder; }
 
+    // Where the pointer stands on the battle plane now, touching or not.
+    static engine::Vector3 PointerOnField();
+
 private:
     void Awake() override;
     void Update() override;
-
-    static engine::Vector3 PointerOnField();
 };
 
 } // namespace td

@@ -2,8 +2,10 @@
 
 #include "battle/Eu_SkillFireType.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace td {
 
@@ -22,6 +24,12 @@ struct SkillInfo {
     bool antiSplit = false;
     std::string hitEff;
     float flashRate = 0;
+
+    // The `index`th value of the parameter text, its values separated by ","; nothing when the
+    // text has no such value or it is no number.
+    std::optional<std::string_view> ParamValue(std::size_t index) const;
+    std::optional<float> ParamFloat(std::size_t index) const;
+    std::optional<int> ParamInt(std::size_t index) const;
 };
 
 } // namespace td

@@ -2,6 +2,7 @@
 
 #include "balance/ConfigManager.h"
 #include "core/MarkReport.h"
+#include "engine/Log.h"
 #include "engine/StackTrace.h"
 #include "persistence/SaveData.h"
 
@@ -30,6 +31,13 @@ void SetGemLevel(SkillInfo& info, const CFG_Skill_Data& row, int gemLevel) {
     if (gemLevel < 1 || gemLevel > 3) return;
     info.level = gemLevel;
     info.param = *texts[gemLevel - 1];
+}
+
+template <class T>
+T ParamOrZero(const std::optional<T>& value, Eu_SkillName skill, std::size_t index) {
+    if (value) return *value;
+    engine::Log::Error(fmt::format("{0}: parameter {1} is no number", SkillName(skill), index));
+    return 0;
 }
 
 } // namespace
@@ -95,6 +103,16 @@ std::optional<SkillManager::NextUpgradeSkillInfo> SkillManager::GetNextUpgradeSk
     next.skillLevel = step->GemLv;
     next.magicLevel = SaveData::Instance()->GetInt(Eu_FX::MagicGemLv_NextUpgradeMagicLv);
     return next;
+}
+
+float SkillManager::ParamFloat(Eu_SkillName skill, std::size_t index) const {
+    const SkillInfo* info = GetSkillInfo(skill);
+    return ParamOrZero(info ? info->ParamFloat(index) : std::nullopt, skill, index);
+}
+
+int SkillManager::ParamInt(Eu_SkillName skill, std::size_t index) const {
+    const SkillInfo* info = GetSkillInfo(skill);
+    return ParamOrZero(info ? info->ParamInt(index) : std::nullopt, skill, index);
 }
 
 } // namespace td

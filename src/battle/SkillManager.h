@@ -5,6 +5,7 @@
 #include "core/Eu_SkillName.h"
 #include "engine/Singleton.h"
 
+#include <cstddef>
 #include <map>
 #include <optional>
 
@@ -39,6 +40,11 @@ public:
     // Nothing, with a diagnostic mark, for a skill without a record.
     const SkillInfo* GetSkillInfo(Eu_SkillName skill) const;
 
+    // A value of the skill's parameter text (SkillInfo::ParamValue), read when the skill starts;
+    // 0, with an error line, when the record or the value is missing, so a broken table row
+    // makes a weak skill rather than a stuck one.
+    float ParamFloat(Eu_SkillName skill, std::size_t index) const;
+    int ParamInt(Eu_SkillName skill, std::size_t index) const;
     // Nothing once every gem-level step is taken.
     std::optional<NextUpgradeSkillInfo> GetNextUpgradeSkill() const;
 

@@ -14,6 +14,7 @@
 #include "battle/ObjEff.h"
 #include "battle/SkillManager.h"
 #include "battle/SkillParam.h"
+#include "battle/SkillRange.h"
 #include "battle/SpriteAlphaGroup.h"
 #include "battle/TracerBullet.h"
 #include "core/DelayManager.h"
@@ -235,6 +236,7 @@ void Tower::UseSkill(Eu_SkillName skill) {
     case SlowDown:
     case ArcaneWall:
         SetIsUsingSkill(true);
+        SkillRange::Instance()->ShowRange(skill);
         break;
     default:
         break;

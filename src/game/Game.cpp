@@ -1,6 +1,8 @@
 #include "game/Game.h"
 
 #include "battle/AniEvent.h"
+#include "battle/ArcaneWall.h"
+#include "battle/BladeStome.h"
 #include "battle/DBEff.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyBullet.h"
@@ -11,7 +13,11 @@
 #include "battle/Lightning.h"
 #include "battle/NormalArrow.h"
 #include "battle/ObjEff.h"
+#include "battle/RockSpear.h"
 #include "battle/SFXManager.h"
+#include "battle/SkillRange.h"
+#include "battle/SlowDown.h"
+#include "battle/SlowDownEffAni.h"
 #include "battle/SpawnManager.h"
 #include "battle/SpriteAlphaGroup.h"
 #include "battle/Tower.h"
@@ -70,6 +76,12 @@ void Game::RegisterComponents() {
     registry.Register<FireBullet>("FireBullet");
     registry.Register<TracerBullet>("TracerBullet");
     registry.Register<EnergyWave>("EnergyWave");
+    registry.Register<SkillRange>("SkillRange");
+    registry.Register<RockSpear>("RockSpear");
+    registry.Register<BladeStome>("BladeStome");
+    registry.Register<SlowDown>("SlowDown");
+    registry.Register<SlowDownEffAni>("SlowDownEffAni");
+    registry.Register<ArcaneWall>("ArcaneWall");
     registry.Register<Lightning>("Lightning");
     registry.Register<UILayer>("UILayer");
     registry.Register<UIFinger>("UIFinger");

@@ -8,6 +8,7 @@
 #include "battle/EnemyManager.h"
 #include "battle/SFXManager.h"
 #include "battle/SkillManager.h"
+#include "battle/SkillRange.h"
 #include "battle/SpawnManager.h"
 #include "battle/Tower.h"
 #include "battle/Wall.h"
@@ -153,6 +154,7 @@ void GameLoader::StageWin() {
     EndStage(Eu_StageResult::Win);
     SaveData::Instance()->OnStageWin(Wall::Instance()->GetWallHPPercent());
     Tower::Instance()->OnStageEnd();
+    SkillRange::Instance()->OnStageEnd();
 }
 
 void GameLoader::StageFail() {
@@ -160,6 +162,7 @@ void GameLoader::StageFail() {
     SpawnManager::Instance()->StopAllCoroutines();
     EnemyManager::Instance()->AllEnemy_Remove();
     Tower::Instance()->OnStageEnd();
+    SkillRange::Instance()->OnStageEnd();
 }
 
 void GameLoader::EndStage(Eu_StageResult result) {
