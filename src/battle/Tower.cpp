@@ -12,6 +12,7 @@
 #include "battle/Lightning.h"
 #include "battle/NormalArrow.h"
 #include "battle/ObjEff.h"
+#include "battle/RequiredPart.h"
 #include "battle/SkillManager.h"
 #include "battle/SkillParam.h"
 #include "battle/SkillRange.h"
@@ -22,11 +23,9 @@
 #include "core/GameObjectPool.h"
 #include "core/MarkReport.h"
 #include "engine/Animator.h"
-#include "engine/DataError.h"
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/NumberText.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "persistence/SaveData.h"
@@ -40,43 +39,17 @@ namespace td {
 
 namespace {
 
+// How a broken template names the tower.
+constexpr const char* kOwnerName = "the tower";
 constexpr const char* kDefaultState = "Default";
 constexpr const char* kShootTrigger = "Shoot";
 constexpr const char* kFingerSlashEffect = "fingerSlash";
 // Enough to ask the registry for every enemy on screen.
 constexpr int kAllEnemies = 999;
 
-engine::GameObject& RequireChild(const engine::GameObject& tower, const char* path) {
-    engine::GameObject* child = tower.Find(path);
-    if (!child) throw engine::DataError("the tower has no \"" + std::string(path) + "\"");
-    return *child;
-}
-
-template <class T> T& RequireComponent(const engine::GameObject& tower, const char* path) {
-    T* component = RequireChild(tower, path).GetComponent<T>();
-    if (!component) {
-        throw engine::DataError("the tower's \"" + std::string(path) + "\" lacks a component");
-    }
-    return *component;
-}
-
 bool IsStageRunning() {
     const BattleStage* stage = BattleStage::Instance();
     return stage && stage->IsStageRunning;
-}
-
-// The `index`th of the ","-separated values of the skill's parameter text at its gem level; 0
-// when the text has no such value, so a skill short of data does nothing rather than crash.
-float SkillParamValue(Eu_SkillName skill, std::size_t index) {
-    const SkillInfo* info = SkillManager::Instance()->GetSkillInfo(skill);
-    if (!info || !info->param) return 0;
-    std::string_view rest = *info->param;
-    for (std::size_t skipped = 0; skipped < index; ++skipped) {
-        const std::size_t comma = rest.find(',');
-        if (comma == std::string_view::npos) return 0;
-        rest.remove_prefix(comma + 1);
-    }
-    return engine::NumberText::ParseFloat(rest.substr(0, rest.find(','))).value_or(0);
 }
 
 // What a split enemy still holds for the tracer bolts: its own hit points and the two slimes,
@@ -109,20 +82,23 @@ void Tower::Fields(engine::FieldVisitor& fields) {
 void Tower::Awake() {
     ClaimInstance();
     const engine::GameObject& self = GetGameObject();
-    crossBow = &RequireComponent<engine::Animator>(self, "crossBow");
-    RequireComponent<AniEvent>(self, "crossBow").AniEventCallback = [this] { SpawnNormalBullet(); };
-    bulletPos = &RequireChild(self, "bulletPos").GetTransform();
-    arrowtPos = &RequireChild(self, "arrowtPos").GetTransform();
-    laser = &RequireChild(self, "bulletPos/laser");
+    crossBow = &RequiredPart::Component<engine::Animator>(self, kOwnerName, "crossBow");
+    RequiredPart::Component<AniEvent>(self, kOwnerName, "crossBow").AniEventCallback = [this] {
+        SpawnNormalBullet();
+    };
+    bulletPos = &RequiredPart::Child(self, kOwnerName, "bulletPos").GetTransform();
+    arrowtPos = &RequiredPart::Child(self, kOwnerName, "arrowtPos").GetTransform();
+    laser = &RequiredPart::Child(self, kOwnerName, "bulletPos/laser");
     laser->SetActive(false);
-    laserRange = &RequireChild(self, "bulletPos/laser/laserRange").GetTransform();
+    laserRange =
+        &RequiredPart::Child(self, kOwnerName, "bulletPos/laser/laserRange").GetTransform();
     for (std::size_t pattern = 0; pattern < lightningNames.size(); ++pattern) {
         lightningNames[pattern] = BulletLightningName(static_cast<int>(pattern) + 1);
     }
     lightningPatternBag.reserve(lightningNames.size());
-    drawnArrows = &RequireComponent<SpriteAlphaGroup>(self, "crossBow/arrow");
+    drawnArrows = &RequiredPart::Component<SpriteAlphaGroup>(self, kOwnerName, "crossBow/arrow");
     drawnArrowPool = std::make_unique<ItemPool<engine::GameObject>>(
-        RequireChild(self, "crossBow/arrow/arrow (1)"));
+        RequiredPart::Child(self, kOwnerName, "crossBow/arrow/arrow (1)"));
 }
 
 void Tower::Start() {
@@ -442,8 +418,8 @@ void Tower::SpendEnergy() {
 }
 
 void Tower::Fire_Start() {
-    energy = maxEnergy = SkillParamValue(Eu_SkillName::Fire, 0);
-    fireBulletLifeTime = SkillParamValue(Eu_SkillName::Fire, 1);
+    energy = maxEnergy = SkillManager::Instance()->ParamFloat(Eu_SkillName::Fire, 0);
+    fireBulletLifeTime = SkillManager::Instance()->ParamFloat(Eu_SkillName::Fire, 1);
     shootAction = [this](engine::Vector3 point, bool overUI) { FireStep(point, overUI); };
     shootIntervalCount = 0;
     ShootInterval = SkillParam::FireSpawnInterval;
@@ -491,8 +467,8 @@ void Tower::LaserCheck() const {
 
 void Tower::Laser_Start() {
     ArmLaserCheck(2);
-    energy = maxEnergy = SkillParamValue(Eu_SkillName::Laser, 0);
-    laserDamageRange = SkillParamValue(Eu_SkillName::Laser, 1);
+    energy = maxEnergy = SkillManager::Instance()->ParamFloat(Eu_SkillName::Laser, 0);
+    laserDamageRange = SkillManager::Instance()->ParamFloat(Eu_SkillName::Laser, 1);
     const float scale = laserDamageRange * kLaserScalePerRange;
     laser->GetTransform().SetLocalScale({scale, scale, scale});
     shootAction = [this](engine::Vector3 point, bool overUI) { LaserStep(point, overUI); };
@@ -525,7 +501,7 @@ void Tower::Lightning_Start() {
     ShootInterval = kLightningRoundInterval;
     shootIntervalCount = 0;
     updateAction = [this] { LightningStep(); };
-    LightningBulletNum = static_cast<int>(SkillParamValue(Eu_SkillName::Lightning, 0));
+    LightningBulletNum = SkillManager::Instance()->ParamInt(Eu_SkillName::Lightning, 0);
     LightningRoundCount = 0;
     LightningRound = LightningBulletNum <= kLightningOneRoundBolts ? 1 : 2;
 }
@@ -574,7 +550,7 @@ void Tower::Tracer_Start() {
 // enemy has its share fly without a target. The launch takes a while, so the enemies are held
 // by ObjID, and one that died meanwhile is passed over.
 engine::Routine Tower::SpawnTracerBullet() {
-    const int bolts = static_cast<int>(SkillParamValue(Eu_SkillName::Tracer, 0));
+    const int bolts = SkillManager::Instance()->ParamInt(Eu_SkillName::Tracer, 0);
     const SkillInfo* info = SkillManager::Instance()->GetSkillInfo(Eu_SkillName::Tracer);
     const int boltDamage = info ? info->damage : 0;
     EnemyManager& registry = *EnemyManager::Instance();
@@ -605,8 +581,8 @@ engine::Routine Tower::SpawnTracerBullet() {
 }
 
 void Tower::FingerSlash_Begin() {
-    energy = maxEnergy = SkillParamValue(Eu_SkillName::FingerSlash, 0);
-    fingerSlashRange = SkillParamValue(Eu_SkillName::FingerSlash, 1);
+    energy = maxEnergy = SkillManager::Instance()->ParamFloat(Eu_SkillName::FingerSlash, 0);
+    fingerSlashRange = SkillManager::Instance()->ParamFloat(Eu_SkillName::FingerSlash, 1);
     shootAction = [this](engine::Vector3 point, bool overUI) { FingerSlashStep(point, overUI); };
     fingerSlashStartPoint = kNoSlash;
     ReleaseTouchWith(&Tower::FingerSlashRelease);
