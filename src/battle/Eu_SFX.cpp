@@ -46,4 +46,30 @@ std::optional<Eu_SFX> ParseSFX(std::string_view name) {
     return kSFXNames.Parse(name);
 }
 
+std::optional<Eu_SFX> SkillHitSFX(Eu_SkillName skill) {
+    using enum Eu_SkillName;
+    switch (skill) {
+    case Fire:
+        return Eu_SFX::SkillHit_Fire;
+    case Laser:
+        return Eu_SFX::SkillHit_Laser;
+    case Lightning:
+        return Eu_SFX::SkillHit_Lightning;
+    case Tracer:
+        return Eu_SFX::SkillHit_Tracer;
+    case FingerSlash:
+        return Eu_SFX::SkillHit_FingerSlash;
+    case RockSpear:
+        return Eu_SFX::SkillHit_RockSpear;
+    case EnergyWave:
+        return Eu_SFX::SkillHit_EnergyWave;
+    case BladeStome:
+        return Eu_SFX::SkillHit_BladeStome;
+    case ArcaneWall:
+        return Eu_SFX::SkillHit_ArcaneWall;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace td

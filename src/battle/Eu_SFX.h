@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Eu_SkillName.h"
+
 #include <optional>
 #include <string_view>
 
@@ -45,5 +47,8 @@ inline constexpr int kSFXCount = 27;
 std::string_view SFXName(Eu_SFX sound);
 // Only a member's exact name.
 std::optional<Eu_SFX> ParseSFX(std::string_view name);
+// The sound of `skill`'s damage landing; none for what is no skill of the gem (the arrow, a
+// bomber's blast), which sound as a plain hit, nor for a skill that harms no one.
+std::optional<Eu_SFX> SkillHitSFX(Eu_SkillName skill);
 
 } // namespace td
