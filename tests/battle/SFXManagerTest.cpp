@@ -5,8 +5,8 @@
 #include "engine/DataError.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "persistence/SaveData.h"
 #include "gamesupport/GameFixture.h"
+#include "persistence/SaveData.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -260,13 +260,20 @@ TEST(SFXManager, TheGameHasOnePlayerAndClipsForEverySoundItAsksFor) {
     EXPECT_EQ(&player.GetGameObject(), game.GetEngine().GetScene().Find("SFXManager"));
     player.Init();
 
-    for (const Eu_SFX sound :
-         {Eu_SFX::ArrowShoot, Eu_SFX::ArrowHit, Eu_SFX::Btn_StartGame, Eu_SFX::Btn_Positive,
-          Eu_SFX::Btn_Negative, Eu_SFX::UseSkill, Eu_SFX::EnemyDead}) {
-        player.PlaySound(sound, false);
+    // Every member but `Default`, which stands for no sound.
+    for (int member = 1; member < td::kSFXCount; ++member) {
+        player.PlaySound(static_cast<Eu_SFX>(member), false);
     }
     game.StepFrames(1);
-    EXPECT_EQ(game.Audio().Plays().size(), 7u);
+    std::set<std::string> sounds;
+    for (const auto& play : game.Audio().Plays()) {
+        sounds.insert(play.clip.substr(0, play.clip.find('-')));
+    }
+    for (int member = 1; member < td::kSFXCount; ++member) {
+        const std::string name(td::SFXName(static_cast<Eu_SFX>(member)));
+        EXPECT_TRUE(sounds.contains(name)) << name;
+    }
+    EXPECT_EQ(game.Audio().Plays().size(), static_cast<std::size_t>(td::kSFXCount - 1));
     EXPECT_THAT(game.GetLog().Faults(), testing::IsEmpty());
 }
 
