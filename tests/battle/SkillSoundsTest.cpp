@@ -112,7 +112,7 @@ protected:
     bool Played(Eu_SFX sound) {
         const std::string_view name = td::SFXName(sound);
         for (const auto& play : battle.Game().Audio().Plays()) {
-            const std::string_view clip = play.clip;
+            const std::string_view clip = play.Clip();
             if (clip.substr(0, clip.find('-')) == name) return true;
         }
         return false;
