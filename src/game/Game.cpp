@@ -33,6 +33,7 @@
 #include "game/GameLoader.h"
 #include "services/PrivacyPolicy.h"
 #include "ui/CameraManager.h"
+#include "ui/TopBar.h"
 #include "ui/UIFinger.h"
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
@@ -87,6 +88,7 @@ void Game::RegisterComponents() {
     registry.Register<UIFinger>("UIFinger");
     registry.Register<UI_Loading>("UI_Loading");
     registry.Register<UI_Resolution>("UI_Resolution");
+    registry.Register<TopBar>("TopBar");
     registry.Register<PrivacyPolicy>("PrivacyPolicy");
 }
 

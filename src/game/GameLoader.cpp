@@ -29,6 +29,7 @@
 #include "persistence/TestVer.h"
 #include "platform/Platform.h"
 #include "services/PrivacyPolicy.h"
+#include "ui/TopBar.h"
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"
@@ -108,6 +109,7 @@ void GameLoader::OnLoginSucess() {
     engine::GameObject* layer = GetGameObject().GetScene().Find("Layer");
     if (layer)
         battleStage->Layer = engine::Handle<engine::Transform>(layer->GetTransform(), *layer);
+    TopBar::Instance()->Init();
     if (UI_Resolution* resolution = UI_Resolution::Instance()) resolution->StartAdapt();
 }
 
