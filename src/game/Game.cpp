@@ -32,6 +32,7 @@
 #include "game/GameFacts.h"
 #include "game/GameLoader.h"
 #include "services/PrivacyPolicy.h"
+#include "ui/BattlePace.h"
 #include "ui/CameraManager.h"
 #include "ui/TopBar.h"
 #include "ui/UIFinger.h"
@@ -89,6 +90,7 @@ void Game::RegisterComponents() {
     registry.Register<UI_Loading>("UI_Loading");
     registry.Register<UI_Resolution>("UI_Resolution");
     registry.Register<TopBar>("TopBar");
+    registry.Register<BattlePace>("BattlePace");
     registry.Register<PrivacyPolicy>("PrivacyPolicy");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "persistence/SaveData.h"
+#include "ui/BattlePace.h"
 
 #include <fmt/format.h>
 
@@ -21,19 +22,24 @@ void TopBar::Awake() {
     txt_money = ChildComponent<engine::Text>("moneyBarContent/ani_moneyBar/txt_money");
     engine::GameObject* coin = Child("moneyBarContent/ani_moneyBar/tran_coin");
     obj_flyCoin = Child("obj_flyCoin");
-    btn_pause = ChildComponent<engine::Button>("btn_pause");
+    btn_pause = ChildButton("btn_pause");
+    btn_speedUp = ChildButton("btn_speedUp");
     ani_speedUp = ChildComponent<engine::Animator>("ani_speedUp");
     ani = GetGameObject().GetComponent<engine::Animator>();
-    if (!ani_moneyBar || !txt_money || !coin || !obj_flyCoin || !btn_pause || !ani_speedUp) {
+    if (!ani_moneyBar || !txt_money || !coin || !obj_flyCoin || !btn_pause || !btn_speedUp ||
+        !ani_speedUp) {
         throw engine::DataError(GetGameObject().Name() +
-                                " lacks a part of its coin counter or its buttons");
+                                " lacks a part of its coin counter or its pace buttons");
     }
     tran_coin = &coin->GetTransform();
     itemPool.emplace(obj_flyCoin->GetTransform());
+    OnPaceChange();
 }
 
 void TopBar::Init() {
     EventManager<>::Instance()->Registe(Eu_Event::OnMoneyChange, {this, &TopBar::OnMoneyChange});
+    if (BattlePace* pace = BattlePace::Instance())
+        pace->onPaceChange.Add([this] { OnPaceChange(); });
     ShowMoney(SaveData::Instance()->GetInt(Eu_FX::Money));
 }
 
@@ -83,6 +89,21 @@ void TopBar::ShowMoney(int money) {
 
 int TopBar::ShownMoney() const {
     return engine::NumberText::ParseInt(txt_money->text).value_or(0);
+}
+
+void TopBar::OnButtonClick(const std::string& btnKey) {
+    BattlePace* pace = BattlePace::Instance();
+    if (!pace) return;
+    if (btnKey == "btn_pause") pace->SetPaused(true);
+    if (btnKey == "btn_speedUp") pace->ToggleDoubleSpeed();
+}
+
+void TopBar::OnPaceChange() {
+    const BattlePace* pace = BattlePace::Instance();
+    pauseVaild = pace && pace->IsPaceOffered();
+    btn_pause->GetGameObject().SetActive(pauseVaild);
+    btn_speedUp->GetGameObject().SetActive(pauseVaild);
+    ani_speedUp->GetGameObject().SetActive(pauseVaild && pace->IsDoubleSpeed());
 }
 
 } // namespace td

@@ -20,8 +20,9 @@ class Transform;
 namespace td {
 
 // The bar across the top of the screen: the player's coins, counted up or down whenever they
-// change and fed by coins that fly in from a win, and beside them a pause button. It lives with
-// the scene and shows the coins from Init on, which the boot calls once the player has logged in.
+// change and fed by coins that fly in from a win, and beside them the pause and double-speed
+// buttons of a running stage. It lives with the scene and shows the coins from Init on, which
+// the boot calls once the player has logged in.
 class TopBar final : public UIElement, public engine::Singleton<TopBar> {
 public:
     static constexpr float kMoneyTweenTime = 0.5f;
@@ -47,7 +48,10 @@ public:
     float minSpawnCoinSize = 0.5f;
     float maxSpawnCoinSize = 1.2f;
     float spawnCoinRandomPos = 80;
+    // Whether the pause is offered now: a normal stage is running.
     bool pauseVaild = false;
+    // Our own addition beside the pause button.
+    engine::Button* btn_speedUp = nullptr;
 
     void Init();
     void OnMoneyChange();
@@ -58,9 +62,12 @@ public:
 
 private:
     void Awake() override;
+    void OnButtonClick(const std::string& btnKey) override;
     void FlyCoin(int index, engine::Vector3 startPos);
     void ShowMoney(int money);
     int ShownMoney() const;
+    // The buttons follow what the stage's pace offers and is.
+    void OnPaceChange();
 
     // The shown number is written here and copied into the text, whose room it reuses, so that
     // counting allocates nothing from frame to frame.
