@@ -75,8 +75,6 @@ public:
     // to the trails' recording, and then the picture handed to the device.
     void StepLogic(double delta);
     void ShowFrame();
-    // A frame of a paused game: the input and the interface's share of it, no time.
-    void StepPaused();
 
     // The application went to the background or came back. Front ends stop stepping frames
     // while paused, so no game time passes.
@@ -92,6 +90,9 @@ public:
     int Speed() const { return speed; }
 
 private:
+    // A frame of a paused game: the input and the interface's share of it, no time.
+    void StepPaused();
+
     Log log;
     Clock clock;
     Random random;
