@@ -32,7 +32,9 @@
 #include "game/GameFacts.h"
 #include "game/GameLoader.h"
 #include "services/PrivacyPolicy.h"
+#include "ui/BattlePace.h"
 #include "ui/CameraManager.h"
+#include "ui/TopBar.h"
 #include "ui/UIFinger.h"
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
@@ -87,6 +89,8 @@ void Game::RegisterComponents() {
     registry.Register<UIFinger>("UIFinger");
     registry.Register<UI_Loading>("UI_Loading");
     registry.Register<UI_Resolution>("UI_Resolution");
+    registry.Register<TopBar>("TopBar");
+    registry.Register<BattlePace>("BattlePace");
     registry.Register<PrivacyPolicy>("PrivacyPolicy");
 }
 
