@@ -2,6 +2,7 @@
 
 #include "battle/ArcaneWall.h"
 #include "battle/BattleField.h"
+#include "battle/BattleStage.h"
 #include "battle/BladeStome.h"
 #include "battle/EnergyWave.h"
 #include "battle/InputManager.h"
@@ -170,6 +171,7 @@ void SkillRange::ReleaseRockSpear(engine::Vector3 /*point*/) {
     Tower::Instance()->ReduceGem();
     RockSpear->GetTransform().SetPosition(range->GetTransform().Position());
     RockSpear->Show();
+    TellHud(Eu_SkillName::RockSpear);
 }
 
 void SkillRange::ReleaseEnergyWave(engine::Vector3 /*point*/) {
@@ -182,6 +184,7 @@ void SkillRange::ReleaseEnergyWave(engine::Vector3 /*point*/) {
         flight.SetPosition(tower.GetTransform().Position());
         flight.SetEulerZ(LineRangeTra->EulerZ());
     }
+    TellHud(Eu_SkillName::EnergyWave);
 }
 
 // The storm keeps the tower's skill flag: it is let go only when the storm is out.
@@ -195,6 +198,7 @@ void SkillRange::ReleaseBladeStome(engine::Vector3 /*point*/) {
     BladeStome->Init();
     BladeStome->GetTransform().SetPosition(range->GetTransform().Position());
     BladeStome->GetGameObject().SetActive(true);
+    TellHud(Eu_SkillName::BladeStome);
 }
 
 // A support skill: no gem.
@@ -203,6 +207,7 @@ void SkillRange::ReleaseSlowDown(engine::Vector3 /*point*/) {
     OnUseSkillEnd();
     SlowDown->Init();
     SlowDown->GetTransform().SetPosition(range->GetTransform().Position());
+    TellHud(Eu_SkillName::SlowDown);
 }
 
 // A support skill: no gem.
@@ -210,6 +215,12 @@ void SkillRange::ReleaseArcaneWall(engine::Vector3 /*point*/) {
     InputManager::Instance()->OnUp.Remove({this, &SkillRange::ReleaseArcaneWall});
     OnUseSkillEnd();
     ArcaneWall->Init(range->GetTransform().Position());
+    TellHud(Eu_SkillName::ArcaneWall);
+}
+
+// The screen learns of every placed skill, and with it starts the support skills' cool-down.
+void SkillRange::TellHud(Eu_SkillName skill) {
+    if (SkillHud* hud = BattleStage::ShownHud()) hud->OnUseAPPSkill(skill);
 }
 
 void SkillRange::OnStageEnd() {

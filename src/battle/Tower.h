@@ -169,6 +169,9 @@ private:
     void LaunchFromMuzzle(Bullet_Base& bullet) const;
     const std::vector<VolleyArrow>& Volley() const;
     void FireGemState(const std::string& text) const;
+    void HideTeachFinger() const;
+    void ShowEnergyBar(Eu_SkillName skill) const;
+    void ShowEnergyLeft() const;
 
     void StartLaserWithWatchdog();
     void ArmLaserCheck(int step);
