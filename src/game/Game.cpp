@@ -34,6 +34,7 @@
 #include "services/PrivacyPolicy.h"
 #include "ui/CameraManager.h"
 #include "ui/UIFinger.h"
+#include "ui/UIGrayScale.h"
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"
@@ -85,6 +86,7 @@ void Game::RegisterComponents() {
     registry.Register<Lightning>("Lightning");
     registry.Register<UILayer>("UILayer");
     registry.Register<UIFinger>("UIFinger");
+    registry.Register<UIGrayScale>("UIGrayScale");
     registry.Register<UI_Loading>("UI_Loading");
     registry.Register<UI_Resolution>("UI_Resolution");
     registry.Register<PrivacyPolicy>("PrivacyPolicy");

@@ -1,0 +1,25 @@
+#include "ui/UIGrayScale.h"
+
+#include "core/GameObjectPool.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Log.h"
+
+namespace td {
+
+void UIGrayScale::Awake() {
+    graphics = GetGameObject().GetComponentsInChildren<engine::Graphic>(true);
+    if (!GameObjectPool::Instance()->GetMaterial(kGrayMaterial)) {
+        engine::Log::Error(std::string("UIGrayScale: no material ") + kGrayMaterial);
+    }
+}
+
+void UIGrayScale::SetGray(bool pIsGray) {
+    if (pIsGray == isGray) return;
+    isGray = pIsGray;
+    for (engine::Graphic* graphic : graphics) {
+        graphic->material = isGray ? kGrayMaterial : "";
+    }
+}
+
+} // namespace td
