@@ -7,16 +7,22 @@
 
 namespace td {
 
+// A widget grayed while it was still hidden takes its gray on as it first shows.
 void UIGrayScale::Awake() {
     graphics = GetGameObject().GetComponentsInChildren<engine::Graphic>(true);
     if (!GameObjectPool::Instance()->GetMaterial(kGrayMaterial)) {
         engine::Log::Error(std::string("UIGrayScale: no material ") + kGrayMaterial);
     }
+    Apply();
 }
 
 void UIGrayScale::SetGray(bool pIsGray) {
     if (pIsGray == isGray) return;
     isGray = pIsGray;
+    Apply();
+}
+
+void UIGrayScale::Apply() {
     for (engine::Graphic* graphic : graphics) {
         graphic->material = isGray ? kGrayMaterial : "";
     }

@@ -23,6 +23,7 @@ public:
 
 private:
     void Awake() override;
+    void Apply();
 
     bool isGray = false;
     // Below the widget's own object: they live as long as it does.

@@ -34,4 +34,17 @@ TEST(UIGrayScale, GrayReachesEveryGraphicUnderTheWidgetAndGoesAgain) {
     EXPECT_FALSE(gray.IsGray());
 }
 
+// A button grayed before it was ever shown (its bar hides it until its skill is enabled) is gray
+// when it first shows.
+TEST(UIGrayScale, AWidgetGrayedWhileHiddenShowsGray) {
+    support::GameFixture game;
+    const engine::ObjectBuilder builder(game.GetEngine().GetScene(), "button.json");
+    engine::GameObject& button = builder.Build(nlohmann::json::parse(R"({
+        "name": "button", "active": false,
+        "components": [{"type": "Image"}, {"type": "UIGrayScale"}]})"));
+    button.GetComponent<td::UIGrayScale>()->SetGray(true);
+    button.SetActive(true);
+    EXPECT_EQ(button.GetComponent<engine::Image>()->material, "UI-Default-Gray");
+}
+
 } // namespace
