@@ -20,7 +20,7 @@ public:
     // scene holds it, not the stage.
     engine::Handle<engine::Transform> Layer;
     bool IsStageRunning = false;
-    // The battle screen while it is shown; the screen holds itself, not the stage.
+    // The battle screen, once the cycle has shown it; the screen holds itself, not the stage.
     engine::Handle<SkillHud> Hud;
 
     // The battle screen of the current stage, if one is shown.

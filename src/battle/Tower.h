@@ -121,6 +121,8 @@ public:
     void LoadGemInfo(bool isTeach);
     void ActiveGem(int num);
     bool IsGemVaild() const;
+    // Seconds a gem takes to fill in this stage.
+    float GemChargeTime() const { return gemChargeTime; }
     void ReduceGem();
     void UseSkill(Eu_SkillName skill);
     void OnUseSkillEnd();

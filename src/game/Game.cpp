@@ -38,6 +38,11 @@
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"
+#include "windows/UIItem_AppointSkillBar.h"
+#include "windows/UIItem_ImmediateSkillBar.h"
+#include "windows/UIItem_MainUIGem.h"
+#include "windows/UIItem_SkillBarItem.h"
+#include "windows/UI_Main.h"
 
 #include <algorithm>
 
@@ -90,6 +95,11 @@ void Game::RegisterComponents() {
     registry.Register<UI_Loading>("UI_Loading");
     registry.Register<UI_Resolution>("UI_Resolution");
     registry.Register<PrivacyPolicy>("PrivacyPolicy");
+    registry.Register<UI_Main>("UI_Main");
+    registry.Register<UIItem_MainUIGem>("UIItem_MainUIGem");
+    registry.Register<UIItem_ImmediateSkillBar>("UIItem_ImmediateSkillBar");
+    registry.Register<UIItem_AppointSkillBar>("UIItem_AppointSkillBar");
+    registry.Register<UIItem_SkillBarItem>("UIItem_SkillBarItem");
 }
 
 void Game::BuildScene() {
