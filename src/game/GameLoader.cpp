@@ -12,6 +12,7 @@
 #include "battle/SpawnManager.h"
 #include "battle/Tower.h"
 #include "battle/Wall.h"
+#include "core/DelayManager.h"
 #include "core/GameObjectPool.h"
 #include "engine/Application.h"
 #include "engine/DateTime.h"
@@ -156,7 +157,10 @@ void GameLoader::OnUIMenuClosed() {
 // command line plays stage after stage without a menu between): it opens again once closed.
 void GameLoader::ShowBattleScreen() {
     if (UI_Main* closing = UI_Main::Instance(); closing && closing->UIState != UIState::Hide) {
-        closing->RegisterCloseCallback([this] { ShowBattleScreen(); }, this);
+        // Close callbacks run before the window is hidden, so it opens a moment later.
+        closing->RegisterCloseCallback(
+            [this] { DelayManager::Instance()->DelayToDo(0, [this] { ShowBattleScreen(); }); },
+            this);
         return;
     }
     UI_Main* hud = UI_Main::Show();

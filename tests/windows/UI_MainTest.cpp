@@ -1,6 +1,7 @@
 #include "windows/UI_Main.h"
 
 #include "balance/ConfigManager.h"
+#include "battle/BattleStage.h"
 #include "battle/Enemy.h"
 #include "battle/Tower.h"
 #include "core/EventManager.h"
@@ -227,6 +228,23 @@ TEST(UI_Main, TheScreenClosesHalfASecondAfterAWinAndAFifthAfterALoss) {
         stage.Battle().StepSeconds(1);
         EXPECT_EQ(hud.UIState, td::UIState::Hide);
     }
+}
+
+// Played stage after stage without a menu between, the next stage can start while the last
+// one's screen is still closing: the screen finishes closing and opens again for the new stage,
+// and the new stage is told to it.
+TEST(UI_Main, AStageStartedWhileTheScreenClosesOpensItAgainOnceClosed) {
+    HudFixture stage(kNormalLevel);
+    td::UI_Main& hud = stage.Hud();
+    td::GameLoader::Instance()->StageWin();
+    stage.Battle().StepSeconds(td::GameLoader::kWinScreenClose + 0.05);
+    ASSERT_EQ(hud.UIState, td::UIState::Hiding);
+    td::GameLoader::Instance()->StageStart();
+    EXPECT_EQ(hud.UIState, td::UIState::Hiding);
+    stage.Battle().StepSeconds(1);
+    EXPECT_EQ(hud.UIState, td::UIState::Showing);
+    EXPECT_EQ(td::BattleStage::ShownHud(), &hud);
+    EXPECT_THAT(stage.Game().GetLog().Messages(engine::LogType::Error), testing::IsEmpty());
 }
 
 } // namespace
