@@ -122,7 +122,7 @@ void UI_Main::OnOpen() {
     const auto level = static_cast<float>(SaveData::Instance()->GetInt(Eu_FX::Level));
     tipsTime = std::min(level + 0.5f, kLongestTipsTime);
     if (showFinger) StartIdleHint();
-    // The gems as they stand: a stage that opens before the tower reloads them still shows some.
+    // The gems as they stand, for a screen that opens after the tower has loaded them.
     OnGemStateChange("");
 }
 
