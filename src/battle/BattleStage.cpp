@@ -8,4 +8,9 @@ BattleStage::BattleStage(std::function<void()> onWin, std::function<void()> onLo
     : won(std::move(onWin))
     , lost(std::move(onLoss)) {}
 
+SkillHud* BattleStage::ShownHud() {
+    const BattleStage* stage = Instance();
+    return stage ? stage->Hud.Get() : nullptr;
+}
+
 } // namespace td

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/SkillHud.h"
 #include "engine/Handle.h"
 #include "engine/Singleton.h"
 
@@ -8,9 +9,9 @@
 namespace td {
 
 // What the battle knows of the stage cycle that runs it: the scene object its enemies and
-// projectiles stand under, whether a stage is being played, and where it reports that the stage
-// was won or lost. The cycle above the battle makes it, fills it in and listens to it, so that
-// nothing in the battle reaches up into the cycle.
+// projectiles stand under, whether a stage is being played, the battle screen it tells of the
+// skills, and where it reports that the stage was won or lost. The cycle above the battle makes it,
+// fills it in and listens to it, so that nothing in the battle reaches up into the cycle.
 class BattleStage final : public engine::Singleton<BattleStage> {
 public:
     BattleStage(std::function<void()> onWin, std::function<void()> onLoss);
@@ -19,6 +20,11 @@ public:
     // scene holds it, not the stage.
     engine::Handle<engine::Transform> Layer;
     bool IsStageRunning = false;
+    // The battle screen, once the cycle has shown it; the screen holds itself, not the stage.
+    engine::Handle<SkillHud> Hud;
+
+    // The battle screen of the current stage, if one is shown.
+    static SkillHud* ShownHud();
 
     // The last enemy of the plan is gone: the cycle ends the stage as won.
     void Win() const { won(); }

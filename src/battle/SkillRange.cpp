@@ -2,6 +2,7 @@
 
 #include "battle/ArcaneWall.h"
 #include "battle/BattleField.h"
+#include "battle/BattleStage.h"
 #include "battle/BladeStome.h"
 #include "battle/EnergyWave.h"
 #include "battle/InputManager.h"
@@ -172,6 +173,7 @@ void SkillRange::ReleaseRockSpear(engine::Vector3 /*point*/) {
     RockSpear->GetTransform().SetPosition(range->GetTransform().Position());
     RockSpear->Show();
     SFXManager::Instance()->PlaySound(Eu_SFX::Skill_RockSpear, false);
+    TellHud(Eu_SkillName::RockSpear);
 }
 
 void SkillRange::ReleaseEnergyWave(engine::Vector3 /*point*/) {
@@ -185,6 +187,7 @@ void SkillRange::ReleaseEnergyWave(engine::Vector3 /*point*/) {
         flight.SetPosition(tower.GetTransform().Position());
         flight.SetEulerZ(LineRangeTra->EulerZ());
     }
+    TellHud(Eu_SkillName::EnergyWave);
 }
 
 // The storm keeps the tower's skill flag: it is let go only when the storm is out.
@@ -199,6 +202,7 @@ void SkillRange::ReleaseBladeStome(engine::Vector3 /*point*/) {
     BladeStome->GetTransform().SetPosition(range->GetTransform().Position());
     BladeStome->GetGameObject().SetActive(true);
     SFXManager::Instance()->PlaySound(Eu_SFX::Skill_BladeStome, false);
+    TellHud(Eu_SkillName::BladeStome);
 }
 
 // A support skill: no gem.
@@ -208,6 +212,7 @@ void SkillRange::ReleaseSlowDown(engine::Vector3 /*point*/) {
     SlowDown->Init();
     SlowDown->GetTransform().SetPosition(range->GetTransform().Position());
     SFXManager::Instance()->PlaySound(Eu_SFX::Skill_SlowDown, false);
+    TellHud(Eu_SkillName::SlowDown);
 }
 
 // A support skill: no gem.
@@ -216,6 +221,12 @@ void SkillRange::ReleaseArcaneWall(engine::Vector3 /*point*/) {
     OnUseSkillEnd();
     ArcaneWall->Init(range->GetTransform().Position());
     SFXManager::Instance()->PlaySound(Eu_SFX::Skill_ArcaneWall, false);
+    TellHud(Eu_SkillName::ArcaneWall);
+}
+
+// The screen learns of every placed skill, and with it starts the support skills' cool-down.
+void SkillRange::TellHud(Eu_SkillName skill) {
+    if (SkillHud* hud = BattleStage::ShownHud()) hud->OnUseAPPSkill(skill);
 }
 
 void SkillRange::OnStageEnd() {

@@ -183,6 +183,7 @@ void Tower::UseSkill(Eu_SkillName skill) {
         engine::Log::Error("try to use skill while using other skill");
         return;
     }
+    HideTeachFinger();
     if (AnalysisManager* analytics = AnalysisManager::Instance()) analytics->OnUseSkill(skill);
     using enum Eu_SkillName;
     switch (skill) {
@@ -235,6 +236,7 @@ void Tower::OnUseSkillEnd() {
     ShootInterval = 0;
     shootIntervalCount = 0;
     autoShoot_changeTargetTimeCount = 0;
+    if (SkillHud* hud = BattleStage::ShownHud()) hud->SetEnergyBarValue(0);
     SetIsUsingSkill(false);
 }
 
@@ -357,6 +359,20 @@ void Tower::SpawnNormalBullet() {
         arrow->SetData(attackConfig.HitTimes);
         PlaceInVolley(arrow->GetTransform(), place);
     }
+    HideTeachFinger();
+}
+
+void Tower::HideTeachFinger() const {
+    if (SkillHud* hud = BattleStage::ShownHud()) hud->HideTeachFinger();
+}
+
+// The energy bar starts full for the uses the skill was given.
+void Tower::ShowEnergyBar(Eu_SkillName skill) const {
+    if (SkillHud* hud = BattleStage::ShownHud()) hud->ShowEnergyBar(maxEnergy, skill);
+}
+
+void Tower::ShowEnergyLeft() const {
+    if (SkillHud* hud = BattleStage::ShownHud()) hud->SetEnergyBarValue(energy / maxEnergy);
 }
 
 void Tower::DrawArrowsOnCrossBow() {
@@ -418,15 +434,21 @@ void Tower::ReleaseTouchWith(void (Tower::*release)(engine::Vector3)) {
     InputManager::Instance()->OnUp.Add({this, release});
 }
 
-// Counts one use off the skill; the last use ends it.
+// Counts one use off the skill and shows what is left; the last use ends it, which takes the
+// energy bar away.
 void Tower::SpendEnergy() {
     energy -= 1;
-    if (energy <= 0) OnUseSkillEnd();
+    if (energy <= 0) {
+        OnUseSkillEnd();
+    } else {
+        ShowEnergyLeft();
+    }
 }
 
 void Tower::Fire_Start() {
     energy = maxEnergy = SkillManager::Instance()->ParamFloat(Eu_SkillName::Fire, 0);
     fireBulletLifeTime = SkillManager::Instance()->ParamFloat(Eu_SkillName::Fire, 1);
+    ShowEnergyBar(Eu_SkillName::Fire);
     shootAction = [this](engine::Vector3 point, bool overUI) { FireStep(point, overUI); };
     shootIntervalCount = 0;
     ShootInterval = SkillParam::FireSpawnInterval;
@@ -478,6 +500,7 @@ void Tower::Laser_Start() {
     laserDamageRange = SkillManager::Instance()->ParamFloat(Eu_SkillName::Laser, 1);
     const float scale = laserDamageRange * kLaserScalePerRange;
     laser->GetTransform().SetLocalScale({scale, scale, scale});
+    ShowEnergyBar(Eu_SkillName::Laser);
     shootAction = [this](engine::Vector3 point, bool overUI) { LaserStep(point, overUI); };
     shootIntervalCount = 0;
     ReleaseTouchWith(&Tower::StopLaser);
@@ -590,6 +613,7 @@ engine::Routine Tower::SpawnTracerBullet() {
 void Tower::FingerSlash_Begin() {
     energy = maxEnergy = SkillManager::Instance()->ParamFloat(Eu_SkillName::FingerSlash, 0);
     fingerSlashRange = SkillManager::Instance()->ParamFloat(Eu_SkillName::FingerSlash, 1);
+    ShowEnergyBar(Eu_SkillName::FingerSlash);
     shootAction = [this](engine::Vector3 point, bool overUI) { FingerSlashStep(point, overUI); };
     fingerSlashStartPoint = kNoSlash;
     ReleaseTouchWith(&Tower::FingerSlashRelease);

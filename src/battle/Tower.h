@@ -121,6 +121,8 @@ public:
     void LoadGemInfo(bool isTeach);
     void ActiveGem(int num);
     bool IsGemVaild() const;
+    // Seconds a gem takes to fill in this stage.
+    float GemChargeTime() const { return gemChargeTime; }
     void ReduceGem();
     void UseSkill(Eu_SkillName skill);
     void OnUseSkillEnd();
@@ -169,6 +171,9 @@ private:
     void LaunchFromMuzzle(Bullet_Base& bullet) const;
     const std::vector<VolleyArrow>& Volley() const;
     void FireGemState(const std::string& text) const;
+    void HideTeachFinger() const;
+    void ShowEnergyBar(Eu_SkillName skill) const;
+    void ShowEnergyLeft() const;
 
     void StartLaserWithWatchdog();
     void ArmLaserCheck(int step);

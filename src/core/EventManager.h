@@ -6,6 +6,7 @@
 #include "engine/Delegate.h"
 #include "engine/Error.h"
 #include "engine/Scene.h"
+#include "engine/ScratchBuffers.h"
 
 #include <fmt/format.h>
 
@@ -79,6 +80,9 @@ private:
     // A list is made the first time its event is registered and is never removed, so that
     // taking out a missing listener can tell "never registered" from "not in the list".
     std::map<Eu_Event, std::vector<Callback>> dict;
+    // The copies the fires walk, kept from one fire to the next so that an event fired every
+    // frame allocates nothing; a fire from inside a listener walks a copy of its own.
+    engine::ScratchBuffers<Callback> firing;
 };
 
 template <class... T> EventManager<T...>* EventManager<T...>::Instance() {
@@ -114,8 +118,9 @@ template <class... T> void EventManager<T...>::Fire(Eu_Event event, const T&... 
     }
     const auto found = dict.find(event);
     if (found == dict.end()) return;
-    const std::vector<Callback> listeners = found->second;
-    for (const Callback& callback : listeners) Call(event, callback, param...);
+    const auto listeners = firing.Borrow();
+    listeners->assign(found->second.begin(), found->second.end());
+    for (const Callback& callback : *listeners) Call(event, callback, param...);
 }
 
 template <class... T>

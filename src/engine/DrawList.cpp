@@ -127,8 +127,14 @@ std::uint64_t takesMade = 0;
 // Marks a place of the last order whose item is gone.
 constexpr std::size_t kGone = std::numeric_limits<std::size_t>::max();
 
+// Room for a busy screen's items from the first take: a field full of enemies with their bars
+// under a battle screen. A list that grows only when a frame shows more than any frame before it
+// would still grow in the middle of play, the first time the field is that busy.
+constexpr std::size_t kFirstRoom = 512;
+
 // The item after the first `used` of `pool`, to be filled in and then kept or not.
 DrawItem& Spare(std::vector<DrawItem>& pool, std::size_t used) {
+    if (pool.capacity() < kFirstRoom) pool.reserve(kFirstRoom);
     if (used == pool.size()) pool.emplace_back();
     return pool[used];
 }

@@ -13,7 +13,7 @@ void GridLayoutGroup::Fields(FieldVisitor& fields) {
 }
 
 void GridLayoutGroup::Arrange() {
-    const std::vector<RectTransform*> children = ArrangedChildren();
+    const std::vector<RectTransform*>& children = ArrangedChildren();
     if (children.empty()) return;
     const int count = static_cast<int>(children.size());
     const int columns = std::clamp(constraintCount, 1, count);

@@ -11,15 +11,15 @@ void LayoutGroup::Fields(FieldVisitor& fields) {
         "paddingBottom", padding.bottom)("childAlignment", childAlignment, kAlignmentNames);
 }
 
-std::vector<RectTransform*> LayoutGroup::ArrangedChildren() const {
-    std::vector<RectTransform*> children;
+const std::vector<RectTransform*>& LayoutGroup::ArrangedChildren() const {
+    arranged.clear();
     const GameObject& object = GetGameObject();
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         GameObject& child = *object.Child(i);
         auto* rect = child.GetComponent<RectTransform>();
-        if (rect && child.ActiveSelf()) children.push_back(rect);
+        if (rect && child.ActiveSelf()) arranged.push_back(rect);
     }
-    return children;
+    return arranged;
 }
 
 Rectangle LayoutGroup::Room() const {

@@ -35,11 +35,16 @@ public:
 protected:
     LayoutGroup() = default;
 
-    std::vector<RectTransform*> ArrangedChildren() const;
+    // The children shown, in order; the list is kept and filled again at every call, since the
+    // canvas arranges its groups every frame.
+    const std::vector<RectTransform*>& ArrangedChildren() const;
     // The object's rectangle inside its padding.
     Rectangle Room() const;
     // The lower-left corner of a block of `size` put in the room by the child alignment.
     Vector3 AlignedCorner(Vector3 size) const;
+
+private:
+    mutable std::vector<RectTransform*> arranged;
 };
 
 } // namespace engine

@@ -19,7 +19,7 @@ float LinearLayoutGroup::LineLength(const std::vector<RectTransform*>& children)
 }
 
 void LinearLayoutGroup::Arrange() {
-    const std::vector<RectTransform*> children = ArrangedChildren();
+    const std::vector<RectTransform*>& children = ArrangedChildren();
     const float length = LineLength(children);
     float along = 0;
     for (RectTransform* child : children) {

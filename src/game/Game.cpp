@@ -36,9 +36,15 @@
 #include "ui/CameraManager.h"
 #include "ui/TopBar.h"
 #include "ui/UIFinger.h"
+#include "ui/UIGrayScale.h"
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"
+#include "windows/UIItem_AppointSkillBar.h"
+#include "windows/UIItem_ImmediateSkillBar.h"
+#include "windows/UIItem_MainUIGem.h"
+#include "windows/UIItem_SkillBarItem.h"
+#include "windows/UI_Main.h"
 
 #include <algorithm>
 
@@ -87,11 +93,17 @@ void Game::RegisterComponents() {
     registry.Register<Lightning>("Lightning");
     registry.Register<UILayer>("UILayer");
     registry.Register<UIFinger>("UIFinger");
+    registry.Register<UIGrayScale>("UIGrayScale");
     registry.Register<UI_Loading>("UI_Loading");
     registry.Register<UI_Resolution>("UI_Resolution");
     registry.Register<TopBar>("TopBar");
     registry.Register<BattlePace>("BattlePace");
     registry.Register<PrivacyPolicy>("PrivacyPolicy");
+    registry.Register<UI_Main>("UI_Main");
+    registry.Register<UIItem_MainUIGem>("UIItem_MainUIGem");
+    registry.Register<UIItem_ImmediateSkillBar>("UIItem_ImmediateSkillBar");
+    registry.Register<UIItem_AppointSkillBar>("UIItem_AppointSkillBar");
+    registry.Register<UIItem_SkillBarItem>("UIItem_SkillBarItem");
 }
 
 void Game::BuildScene() {

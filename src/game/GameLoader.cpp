@@ -12,6 +12,7 @@
 #include "battle/SpawnManager.h"
 #include "battle/Tower.h"
 #include "battle/Wall.h"
+#include "core/DelayManager.h"
 #include "core/GameObjectPool.h"
 #include "engine/Application.h"
 #include "engine/DateTime.h"
@@ -34,6 +35,7 @@
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"
+#include "windows/UI_Main.h"
 
 #include <fmt/format.h>
 
@@ -141,6 +143,7 @@ void GameLoader::StageStart() {
 
 void GameLoader::OnUIMenuClosed() {
     const bool isTeach = ConfigManager::Instance()->IsTeachLevel();
+    ShowBattleScreen();
     UILayer::Instance()->InputBlock_Enable(kStageOpening, false, 0, nullptr);
     Tower::Instance()->LoadGemInfo(isTeach);
     stageStartSequence =
@@ -154,8 +157,31 @@ void GameLoader::OnUIMenuClosed() {
         });
 }
 
+// The screen of the stage before may still be closing when the next stage comes at once (the
+// command line plays stage after stage without a menu between): it opens again once closed.
+void GameLoader::ShowBattleScreen() {
+    if (UI_Main* closing = UI_Main::Instance(); closing && closing->UIState != UIState::Hide) {
+        // Close callbacks run before the window is hidden, so it opens a moment later.
+        closing->RegisterCloseCallback(
+            [this] { DelayManager::Instance()->DelayToDo(0, [this] { ShowBattleScreen(); }); },
+            this);
+        return;
+    }
+    UI_Main* hud = UI_Main::Show();
+    battleStage->Hud =
+        hud ? engine::Handle<SkillHud>(*hud, hud->GetGameObject()) : engine::Handle<SkillHud>{};
+}
+
+void GameLoader::CloseBattleScreenAfter(float seconds) {
+    stageEndSequence = engine::Sequence::Create().AppendInterval(seconds).AppendCallback([] {
+        UI_Main* hud = UI_Main::Instance();
+        if (hud && hud->UIState == UIState::Showing) hud->AnimationClose();
+    });
+}
+
 void GameLoader::StageWin() {
     EndStage(Eu_StageResult::Win);
+    CloseBattleScreenAfter(kWinScreenClose);
     SaveData::Instance()->OnStageWin(Wall::Instance()->GetWallHPPercent());
     Tower::Instance()->OnStageEnd();
     SkillRange::Instance()->OnStageEnd();
@@ -163,6 +189,7 @@ void GameLoader::StageWin() {
 
 void GameLoader::StageFail() {
     EndStage(Eu_StageResult::Lose);
+    CloseBattleScreenAfter(kLossScreenClose);
     SpawnManager::Instance()->StopAllCoroutines();
     EnemyManager::Instance()->AllEnemy_Remove();
     Tower::Instance()->OnStageEnd();

@@ -38,6 +38,9 @@ public:
     static constexpr int kFrameRate = 60;
     // Input stays blocked this long while a stage opens, and then the enemies come.
     static constexpr float kStageOpening = 1;
+    // The battle screen stays this long after the stage's end, so the last blow is seen.
+    static constexpr float kWinScreenClose = 0.5f;
+    static constexpr float kLossScreenClose = 0.2f;
 
     bool IsThisLevelUseADUpgrade = false;
 
@@ -66,6 +69,8 @@ private:
     void OnPrivacyPolicyPass();
     static AnalysisManager::Setup AnalysisSetup();
     void OnUIMenuClosed();
+    void ShowBattleScreen();
+    void CloseBattleScreenAfter(float seconds);
     void EndStage(Eu_StageResult result);
     void CloseLoadingWindow();
     engine::Routine HeartBeat();
@@ -78,6 +83,7 @@ private:
     std::unique_ptr<AnalysisManager> analysisManager;
     std::string previousHeartBeat;
     engine::Sequence stageStartSequence;
+    engine::Sequence stageEndSequence;
     std::optional<Eu_StageResult> lastStageResult;
     bool isOnPrivacyPolicyPassExecuted = false;
     bool isOnLoginSucessExecuted = false;

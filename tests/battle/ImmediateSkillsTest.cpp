@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "gamesupport/AnalyticsRecords.h"
 #include "gamesupport/BattleFixture.h"
+#include "gamesupport/RecordingSkillHud.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -230,3 +231,51 @@ TEST_F(SixBoltLightningTest, TwoRoundsOfThreeBoltsTheSpareOneOnTheLowerEnemy) {
 }
 
 } // namespace
+
+// The skills the finger drives show their uses on the screen's energy bar: full at the start,
+// falling with every use, gone at the end. The others show none.
+TEST_F(ImmediateSkillsTest, TheFingerDrivenSkillsShowTheirUsesOnTheEnergyBar) {
+    struct Case {
+        Eu_SkillName skill;
+        bool hasBar;
+    };
+    const Case cases[] = {
+        {Eu_SkillName::Fire, true},        {Eu_SkillName::Laser, true},
+        {Eu_SkillName::FingerSlash, true}, {Eu_SkillName::Lightning, false},
+        {Eu_SkillName::Tracer, false},
+    };
+    support::RecordingSkillHud& hud = support::RecordingSkillHud::HandToStage();
+    Tower& crossbow = tower();
+    for (const Case& c : cases) {
+        hud.Forget();
+        crossbow.ActiveGem(1);
+        crossbow.UseSkill(c.skill);
+        EXPECT_EQ(hud.fingerHidden, 1)
+            << td::SkillName(c.skill) << ": using a skill hides the hint";
+        for (int swipe = 0; swipe < 100 && crossbow.IsUsingSkill(); ++swipe) {
+            Hold({1.0f + static_cast<float>(swipe % 2), 0, 0}, 0.3);
+            Lift();
+        }
+        if (!c.hasBar) {
+            EXPECT_TRUE(hud.shownBars.empty()) << td::SkillName(c.skill);
+            continue;
+        }
+        ASSERT_EQ(hud.shownBars.size(), 1u) << td::SkillName(c.skill);
+        EXPECT_EQ(hud.shownBars[0].skill, c.skill);
+        EXPECT_EQ(hud.shownBars[0].maxEnergy, crossbow.maxEnergy);
+        ASSERT_FALSE(hud.values.empty());
+        EXPECT_EQ(hud.values.back(), 0) << "the last use takes the bar away";
+        EXPECT_EQ(hud.values.size(), static_cast<std::size_t>(crossbow.maxEnergy))
+            << "one value a use, the last one 0";
+        EXPECT_TRUE(std::ranges::is_sorted(hud.values, std::ranges::greater{}))
+            << td::SkillName(c.skill);
+        EXPECT_FLOAT_EQ(hud.values.front(), (crossbow.maxEnergy - 1) / crossbow.maxEnergy);
+    }
+}
+
+TEST_F(ImmediateSkillsTest, EveryVolleyTheCrossbowLoosesHidesTheIdleHint) {
+    support::RecordingSkillHud& hud = support::RecordingSkillHud::HandToStage();
+    Hold({3, 0, 0}, 0.5);
+    Lift();
+    EXPECT_GE(hud.fingerHidden, 1);
+}

@@ -15,6 +15,7 @@
 #include "engine/SpriteRenderer.h"
 #include "game/GameLoader.h"
 #include "gamesupport/BattleFixture.h"
+#include "gamesupport/RecordingSkillHud.h"
 #include "support/ExpectNear.h"
 
 #include <gmock/gmock.h>
@@ -338,3 +339,23 @@ TEST_F(SkillRangeTest, TheArcaneWallSweepsItsStripThenGoes) {
 }
 
 } // namespace
+
+// The screen hears of every placed skill once it is placed, and of nothing while it is aimed.
+TEST_F(SkillRangeTest, EveryPlacedSkillIsToldToTheScreenWhenItIsReleased) {
+    support::RecordingSkillHud& hud = support::RecordingSkillHud::HandToStage();
+    const Eu_SkillName placed[] = {Eu_SkillName::RockSpear, Eu_SkillName::EnergyWave,
+                                   Eu_SkillName::SlowDown, Eu_SkillName::ArcaneWall,
+                                   Eu_SkillName::BladeStome};
+    for (const Eu_SkillName skill : placed) {
+        tower().ActiveGem(1);
+        tower().UseSkill(skill);
+        Hold({1, 0, 0});
+        DragTo({2, 1, 0});
+        EXPECT_TRUE(hud.placed.empty() || hud.placed.back() != skill) << "not while aimed";
+        Lift();
+        ASSERT_FALSE(hud.placed.empty());
+        EXPECT_EQ(hud.placed.back(), skill);
+        battle.StepSeconds(8);
+    }
+    EXPECT_EQ(hud.placed.size(), std::size(placed));
+}

@@ -1,0 +1,11 @@
+#include "windows/UIItem_AppointSkillBar.h"
+
+#include "windows/UIItem_SkillBarItem.h"
+
+namespace td {
+
+void UIItem_AppointSkillBar::InitCallBack(int i, UIItem_SkillBarItem& si) {
+    Assign(i, si, static_cast<Eu_SkillName>(kFirstSkill + i), kFireType);
+}
+
+} // namespace td
