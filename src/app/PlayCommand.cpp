@@ -50,8 +50,9 @@ PlayCommand::PlayCommand(CLI::App& parent)
     command
         ->add_option_function<std::string>(
             "--skill", [this](const std::string& name) { skill = ParseSkillName(name); },
-            "Cast this skill (Fire, Laser, ...) once enemies are in reach, the aiming bot "
-            "holding the finger")
+            "Cast this skill (Fire, Laser, ...) once enemies are in reach, an aimed one "
+            "dragged onto the enemies and let go, the finger aiming as the bot's before and "
+            "after")
         ->check([](const std::string& name) {
             return ParseSkillName(name) ? std::string() : "no skill is named " + name;
         })
@@ -160,9 +161,8 @@ void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input,
 void PlayCommand::Shoot(Game& game, engine::SdlRenderDevice& screen, const Context& context) const {
     std::optional<SkillCaster> caster;
     if (skill) caster.emplace(game.GetEngine(), *skill);
-    // A skill is played by a finger, so casting one brings the aiming bot along.
-    const StageLoop::Player player =
-        caster && caster->NeedsAimBot() ? StageLoop::Player::AimBot : bot;
+    // A skill is played by a finger: the caster holds it, and aims with it as the bot would.
+    const StageLoop::Player player = caster ? StageLoop::Player::Person : bot;
     StageLoop stages(game, nullptr, {.player = player, .lessons = StageLoop::Lessons::SkipPast});
     for (long long frame = 1; frame < frames; ++frame) {
         if (caster && caster->BeforeFrame()) {

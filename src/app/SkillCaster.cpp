@@ -3,9 +3,14 @@
 #include "battle/BattleStage.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyManager.h"
+#include "battle/SkillManager.h"
+#include "battle/SkillRange.h"
 #include "battle/Tower.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+
+#include <algorithm>
 
 namespace td {
 
@@ -15,13 +20,45 @@ SkillCaster::SkillCaster(engine::Engine& owner, Eu_SkillName toCast)
     , eyes(owner) {}
 
 bool SkillCaster::BeforeFrame() {
-    if (cast) {
-        if (!NeedsAimBot()) Swipe();
+    switch (phase) {
+    case Phase::Waiting:
+        return WaitForReach();
+    case Phase::GoingToTheBar:
+        return PressTheBar();
+    case Phase::Dragging:
+        Drag();
+        break;
+    case Phase::Steering:
+        Steer();
+        break;
+    case Phase::Swiping:
+        Swipe();
+        break;
+    case Phase::Aiming:
+        Aim();
+        break;
+    }
+    return false;
+}
+
+// An aimed skill's button must be pressed afresh: the finger leaves the enemies first.
+bool SkillCaster::WaitForReach() {
+    if (!IsTimeToCast()) {
+        eyes.BeforeFrame();
         return false;
     }
-    if (!IsTimeToCast()) return false;
+    if (IsAimed()) {
+        Lift();
+        phase = Phase::GoingToTheBar;
+        return false;
+    }
     Tower::Instance()->UseSkill(skill);
-    cast = true;
+    if (skill == Eu_SkillName::FingerSlash) {
+        Lift();
+        phase = Phase::Swiping;
+    } else {
+        Aim();
+    }
     return true;
 }
 
@@ -32,19 +69,103 @@ bool SkillCaster::IsTimeToCast() const {
     return nearest && nearest->StandsAt().x <= kCastReachX;
 }
 
+bool SkillCaster::IsAimed() const {
+    const SkillInfo* info = SkillManager::Instance()->GetSkillInfo(skill);
+    return info && info->eu_SkillFireType == Eu_SkillFireType::Appoint;
+}
+
+// As the skill bar does: the skill starts as its button goes down, its indicator under the
+// finger.
+bool SkillCaster::PressTheBar() {
+    Hold(BarPoint());
+    Tower::Instance()->UseSkill(skill);
+    phase = Phase::Dragging;
+    phaseFrame = 0;
+    return true;
+}
+
+// Onto the crowd, following it while held there, and let go: the skill goes where its
+// indicator stands.
+void SkillCaster::Drag() {
+    ++phaseFrame;
+    const float share = std::min(1.0f, static_cast<float>(phaseFrame) / kDragFrames);
+    Hold(engine::Vector3::Lerp(BarPoint(), Target(), share));
+    if (phaseFrame < kDragFrames + kHoldFrames) return;
+    Lift();
+    phase = Phase::Steering;
+}
+
+// Only a blade storm keeps the skill once placed; it follows a finger held on the crowd.
+void SkillCaster::Steer() {
+    if (IsSkillOver()) {
+        Aim();
+        return;
+    }
+    Hold(Target());
+}
+
 // Left of the enemy, then right of it, then up: one slash through it, from where it stood when
-// the swipe began.
+// the swipe began. Swipes go on until the slashes are spent.
 void SkillCaster::Swipe() {
-    engine::Input& input = engine.GetInput();
-    if (swipeFrame == 0) {
+    if (phaseFrame == 0) {
+        if (IsSkillOver()) {
+            Aim();
+            return;
+        }
         const std::optional<engine::Vector3> enemy = eyes.NearestEnemyOnScreen();
         if (!enemy) return;
         swipeFrom = *enemy;
     }
-    const int phase = swipeFrame / kSwipeHalfFrames;
-    const float side = phase == 0 ? -kSwipeHalfWidth : kSwipeHalfWidth;
-    input.SetPointer(swipeFrom + engine::Vector3{side, 0, 0}, phase < 2);
-    swipeFrame = phase < 2 ? swipeFrame + 1 : 0;
+    const int half = phaseFrame / kSwipeHalfFrames;
+    const float side = half == 0 ? -kSwipeHalfWidth : kSwipeHalfWidth;
+    engine.GetInput().SetPointer(swipeFrom + engine::Vector3{side, 0, 0}, half < 2);
+    phaseFrame = half < 2 ? phaseFrame + 1 : 0;
+}
+
+void SkillCaster::Aim() {
+    phase = Phase::Aiming;
+    eyes.BeforeFrame();
+}
+
+engine::Vector3 SkillCaster::Target() {
+    const SkillRange& range = *SkillRange::Instance();
+    const bool strip = skill == Eu_SkillName::SlowDown || skill == Eu_SkillName::ArcaneWall;
+    const std::optional<engine::Vector3> crowd = eyes.ThickestCrowd(
+        range.SkillRadius(), strip ? AimBot::Footprint::Strip : AimBot::Footprint::Circle);
+    // Should the crowd vanish, the finger stays where it last was.
+    if (crowd) {
+        target =
+            AimBot::OnScreen(skill == Eu_SkillName::EnergyWave ? AimLinePointTo(*crowd) : *crowd);
+    }
+    return target;
+}
+
+// The aim line turns about its own middle, but the wave leaves from the tower: the finger
+// turns the line the way from the tower to the crowd.
+engine::Vector3 SkillCaster::AimLinePointTo(engine::Vector3 crowd) {
+    const engine::Vector3 pivot = SkillRange::Instance()->RangeTransform().Position();
+    const engine::Vector3 from = Tower::Instance()->GetTransform().Position();
+    return pivot + (crowd - from).Normalized() * kAimLineReach;
+}
+
+engine::Vector3 SkillCaster::BarPoint() const {
+    const engine::Application& screen = engine.GetApplication();
+    return {kBarShareX * static_cast<float>(screen.ScreenWidth()),
+            kBarShareY * static_cast<float>(screen.ScreenHeight()), 0};
+}
+
+void SkillCaster::Hold(engine::Vector3 screen) {
+    engine.GetInput().SetPointer(screen, true);
+}
+
+void SkillCaster::Lift() {
+    engine::Input& input = engine.GetInput();
+    input.SetPointer(input.PointerPosition(), false);
+}
+
+// Also when the stage ended under it, which lets the tower go.
+bool SkillCaster::IsSkillOver() const {
+    return !Tower::Instance()->IsUsingSkill();
 }
 
 } // namespace td

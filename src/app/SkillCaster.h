@@ -9,34 +9,66 @@ class Engine;
 
 namespace td {
 
-// Casts one skill for a picture of it: once, as the skill bar would, as soon as a stage runs and
-// an enemy has walked into the middle of the field, where every skill reaches it. The aiming
-// bot holds the finger on the enemies; a finger slash, which cuts only when the finger lifts,
-// gets a finger of its own that swipes across the enemy nearest the wall, again and again.
+// Casts one skill for a picture of it, and holds the finger as the aiming bot does before and
+// after. It casts once, as soon as a stage runs and an enemy has walked into the middle of the
+// field, where every skill reaches it, the way a player's finger would:
+// - an immediate skill fires at once; the bot's finger goes on steering the fire stream and the
+//   laser. A finger slash, which cuts only when the finger lifts, is swiped across the enemy
+//   nearest the wall for as long as it lasts.
+// - an aimed skill is pressed on the skill bar, dragged onto the thickest crowd of enemies, held
+//   there while the indicator follows, and let go there. A blade storm, which follows a held
+//   finger, is then chased after the crowd until it is out.
+// Once the skill is over the bot aims again.
 class SkillCaster final {
 public:
-    // Enemies this close to the wall are in reach of every skill, the fire stream's too.
+    // Enemies this close to the wall are in reach of every skill; the short fire stream meets
+    // them a few seconds later, as they walk on into it.
     static constexpr float kCastReachX = 2;
     // A swipe: pressed this many frames left of the enemy, then as many right of it, then lifted.
     static constexpr int kSwipeHalfFrames = 10;
     static constexpr float kSwipeHalfWidth = 80;
+    // Where the finger presses an aimed skill's button: the middle of the screen's foot, where
+    // the skill bars sit, as shares of the screen's width and height.
+    static constexpr float kBarShareX = 0.5f;
+    static constexpr float kBarShareY = 0.08f;
+    // From the button onto the crowd, then held still so the indicator is seen to stand there.
+    static constexpr int kDragFrames = 12;
+    static constexpr int kHoldFrames = 8;
+    // How far along the energy wave's aim line the finger points it, in world units: well on
+    // the screen in every direction.
+    static constexpr float kAimLineReach = 3;
 
     SkillCaster(engine::Engine& engine, Eu_SkillName skill);
 
-    // Whether the aiming bot should hold the finger, or this caster swipes it.
-    bool NeedsAimBot() const { return skill != Eu_SkillName::FingerSlash; }
-    // True on the frame it casts.
+    // Moves the finger for the coming frame; true on the frame it casts.
     bool BeforeFrame();
 
 private:
+    enum class Phase { Waiting, GoingToTheBar, Dragging, Steering, Swiping, Aiming };
+
+    bool WaitForReach();
     bool IsTimeToCast() const;
+    bool IsAimed() const;
+    bool PressTheBar();
+    void Drag();
+    void Steer();
     void Swipe();
+    void Aim();
+
+    // Where the skill in hand does most: the crowd its radius or strip covers best.
+    engine::Vector3 Target();
+    static engine::Vector3 AimLinePointTo(engine::Vector3 crowd);
+    engine::Vector3 BarPoint() const;
+    void Hold(engine::Vector3 screen);
+    void Lift();
+    bool IsSkillOver() const;
 
     engine::Engine& engine;
     Eu_SkillName skill;
     AimBot eyes;
-    bool cast = false;
-    int swipeFrame = 0;
+    Phase phase = Phase::Waiting;
+    int phaseFrame = 0;
+    engine::Vector3 target;
     engine::Vector3 swipeFrom;
 };
 

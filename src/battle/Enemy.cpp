@@ -21,6 +21,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace td {
 
@@ -184,6 +185,10 @@ void Enemy::GetDamage(Eu_SkillName skill) {
     armature->SetSortingOrder(SpawnManager::Instance()->GetLayerFront(myLayer) + ExtraSortingY);
     HP -= damage;
     const bool overlay = skill != Eu_SkillName::Arrow;
+    // A skill sounds on every enemy it reaches, the killing blow too: a sweep that clears a lane
+    // still tells what swept it.
+    const std::optional<Eu_SFX> skillHit = SkillHitSFX(skill);
+    if (skillHit) SFXManager::Instance()->PlaySound(*skillHit, true);
     if (HP <= 0) {
         SFXManager::Instance()->PlaySound(Eu_SFX::EnemyDead, overlay);
         const engine::Vector3 position = GetTransform().Position();
@@ -191,7 +196,7 @@ void Enemy::GetDamage(Eu_SkillName skill) {
         if (enemyType == Eu_EnemyType::boom) Explode(position);
         return;
     }
-    SFXManager::Instance()->PlaySound(Eu_SFX::ArrowHit, overlay);
+    if (!skillHit) SFXManager::Instance()->PlaySound(Eu_SFX::ArrowHit, overlay);
     if (enemyType == Eu_EnemyType::ninja) BreakInvisib();
     if (damage != 0) ShowHit();
     if (record.beatBackTime > 0 && skill != Eu_SkillName::EnemyBoom) StartBeatBack(record);

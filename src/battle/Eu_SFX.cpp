@@ -15,6 +15,25 @@ constexpr engine::EnumNames<Eu_SFX, kSFXCount> kSFXNames({
     "Btn_Negative",
     "UseSkill",
     "EnemyDead",
+    "Skill_Fire",
+    "Skill_Laser",
+    "Skill_Lightning",
+    "Skill_Tracer",
+    "Skill_FingerSlash",
+    "Skill_RockSpear",
+    "Skill_EnergyWave",
+    "Skill_BladeStome",
+    "Skill_SlowDown",
+    "Skill_ArcaneWall",
+    "SkillHit_Fire",
+    "SkillHit_Laser",
+    "SkillHit_Lightning",
+    "SkillHit_Tracer",
+    "SkillHit_FingerSlash",
+    "SkillHit_RockSpear",
+    "SkillHit_EnergyWave",
+    "SkillHit_BladeStome",
+    "SkillHit_ArcaneWall",
 });
 
 } // namespace
@@ -25,6 +44,32 @@ std::string_view SFXName(Eu_SFX sound) {
 
 std::optional<Eu_SFX> ParseSFX(std::string_view name) {
     return kSFXNames.Parse(name);
+}
+
+std::optional<Eu_SFX> SkillHitSFX(Eu_SkillName skill) {
+    using enum Eu_SkillName;
+    switch (skill) {
+    case Fire:
+        return Eu_SFX::SkillHit_Fire;
+    case Laser:
+        return Eu_SFX::SkillHit_Laser;
+    case Lightning:
+        return Eu_SFX::SkillHit_Lightning;
+    case Tracer:
+        return Eu_SFX::SkillHit_Tracer;
+    case FingerSlash:
+        return Eu_SFX::SkillHit_FingerSlash;
+    case RockSpear:
+        return Eu_SFX::SkillHit_RockSpear;
+    case EnergyWave:
+        return Eu_SFX::SkillHit_EnergyWave;
+    case BladeStome:
+        return Eu_SFX::SkillHit_BladeStome;
+    case ArcaneWall:
+        return Eu_SFX::SkillHit_ArcaneWall;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace td

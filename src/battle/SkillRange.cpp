@@ -8,6 +8,7 @@
 #include "battle/InputManager.h"
 #include "battle/RequiredPart.h"
 #include "battle/RockSpear.h"
+#include "battle/SFXManager.h"
 #include "battle/SkillManager.h"
 #include "battle/SlowDown.h"
 #include "battle/Tower.h"
@@ -171,6 +172,7 @@ void SkillRange::ReleaseRockSpear(engine::Vector3 /*point*/) {
     Tower::Instance()->ReduceGem();
     RockSpear->GetTransform().SetPosition(range->GetTransform().Position());
     RockSpear->Show();
+    SFXManager::Instance()->PlaySound(Eu_SFX::Skill_RockSpear, false);
     TellHud(Eu_SkillName::RockSpear);
 }
 
@@ -179,6 +181,7 @@ void SkillRange::ReleaseEnergyWave(engine::Vector3 /*point*/) {
     OnUseSkillEnd();
     Tower& tower = *Tower::Instance();
     tower.ReduceGem();
+    SFXManager::Instance()->PlaySound(Eu_SFX::Skill_EnergyWave, false);
     if (td::EnergyWave* wave = tower.SpawnBullet<td::EnergyWave>(Eu_ResName::bulletEnergyWave)) {
         engine::Transform& flight = wave->GetTransform();
         flight.SetPosition(tower.GetTransform().Position());
@@ -198,6 +201,7 @@ void SkillRange::ReleaseBladeStome(engine::Vector3 /*point*/) {
     BladeStome->Init();
     BladeStome->GetTransform().SetPosition(range->GetTransform().Position());
     BladeStome->GetGameObject().SetActive(true);
+    SFXManager::Instance()->PlaySound(Eu_SFX::Skill_BladeStome, false);
     TellHud(Eu_SkillName::BladeStome);
 }
 
@@ -207,6 +211,7 @@ void SkillRange::ReleaseSlowDown(engine::Vector3 /*point*/) {
     OnUseSkillEnd();
     SlowDown->Init();
     SlowDown->GetTransform().SetPosition(range->GetTransform().Position());
+    SFXManager::Instance()->PlaySound(Eu_SFX::Skill_SlowDown, false);
     TellHud(Eu_SkillName::SlowDown);
 }
 
@@ -215,6 +220,7 @@ void SkillRange::ReleaseArcaneWall(engine::Vector3 /*point*/) {
     InputManager::Instance()->OnUp.Remove({this, &SkillRange::ReleaseArcaneWall});
     OnUseSkillEnd();
     ArcaneWall->Init(range->GetTransform().Position());
+    SFXManager::Instance()->PlaySound(Eu_SFX::Skill_ArcaneWall, false);
     TellHud(Eu_SkillName::ArcaneWall);
 }
 

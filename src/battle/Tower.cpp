@@ -13,6 +13,7 @@
 #include "battle/NormalArrow.h"
 #include "battle/ObjEff.h"
 #include "battle/RequiredPart.h"
+#include "battle/SFXManager.h"
 #include "battle/SkillManager.h"
 #include "battle/SkillParam.h"
 #include "battle/SkillRange.h"
@@ -175,7 +176,8 @@ void Tower::FireGemState(const std::string& text) const {
 // What the tower itself does for each skill: the immediate ones spend their gem as they start
 // and, but for the tracer bolts that fly beside the arrows, hold the crossbow; the placed ones
 // hold it while their range is shown and spend a gem only when placed. The laser spends its gem
-// and takes the crossbow only once its beam has started.
+// and takes the crossbow only once its beam has started. An immediate skill sounds as it
+// starts here; a placed one only when it is placed, not while it is aimed.
 void Tower::UseSkill(Eu_SkillName skill) {
     if (IsUsingSkill()) {
         engine::Log::Error("try to use skill while using other skill");
@@ -189,23 +191,28 @@ void Tower::UseSkill(Eu_SkillName skill) {
         ReduceGem();
         SetIsUsingSkill(true);
         Fire_Start();
+        SFXManager::Instance()->PlaySound(Eu_SFX::Skill_Fire, false);
         break;
     case Laser:
         StartLaserWithWatchdog();
+        SFXManager::Instance()->PlaySound(Eu_SFX::Skill_Laser, false);
         break;
     case Lightning:
         ReduceGem();
         SetIsUsingSkill(true);
         Lightning_Start();
+        SFXManager::Instance()->PlaySound(Eu_SFX::Skill_Lightning, false);
         break;
     case Tracer:
         ReduceGem();
         Tracer_Start();
+        SFXManager::Instance()->PlaySound(Eu_SFX::Skill_Tracer, false);
         break;
     case FingerSlash:
         ReduceGem();
         SetIsUsingSkill(true);
         FingerSlash_Begin();
+        SFXManager::Instance()->PlaySound(Eu_SFX::Skill_FingerSlash, false);
         break;
     case RockSpear:
     case EnergyWave:

@@ -4,8 +4,9 @@
 #include "engine/Clock.h"
 #include "engine/RingBuffer.h"
 
+#include <array>
 #include <cstddef>
-#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -14,13 +15,20 @@ namespace engine {
 // kKeptPlays are kept, so that a headless run of days does not fill the memory with sounds.
 class HeadlessAudioDevice final : public AudioDevice {
 public:
+    // Clip names are short; a longer one is kept cut to this many bytes, so that noting a play
+    // never allocates, whatever the clip is called.
+    static constexpr std::size_t kClipNameRoom = 47;
+
     struct Play {
-        std::string clip;
+        std::array<char, kClipNameRoom + 1> clipName{};
+        std::size_t clipNameLength = 0;
         float volume;
         long long frame;
         // Game time since start, and the wall clock, when the play began.
         double time;
         Clock::WallTime wallTime;
+
+        std::string_view Clip() const { return {clipName.data(), clipNameLength}; }
     };
 
     using PlayList = RingBuffer<Play>;

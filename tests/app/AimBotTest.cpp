@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using support::BattleFixture;
@@ -44,6 +46,28 @@ TEST(AimBot, HoldsTheFingerOnTheEnemyNearestTheWall) {
     bot.BeforeFrame();
     battle.StepFrames(1);
     support::ExpectNear(input.PointerPosition(), FingerOver({4, 1.6f, 0}), "on to the next");
+}
+
+// A circle finds the two that stand together; a strip across the lanes finds the column of three
+// standing far apart, one above the other.
+TEST(AimBot, FindsTheThickestCrowdAsTheSkillsFootprintCoversIt) {
+    BattleFixture battle;
+    const td::AimBot bot(battle.Game().GetEngine());
+    EXPECT_FALSE(bot.ThickestCrowd(1, td::AimBot::Footprint::Circle)) << "nothing on the field";
+    const engine::Vector3 pair[] = {{1, 0, 0}, {1.5f, 0.3f, 0}};
+    const engine::Vector3 column[] = {{3, -2.5f, 0}, {3, 0.5f, 0}, {3, 2.5f, 0}};
+    for (const engine::Vector3 at : pair) battle.Spawn(Eu_EnemyType::stone, at).SetForceIdle(true);
+    for (const engine::Vector3 at : column) {
+        battle.Spawn(Eu_EnemyType::stone, at).SetForceIdle(true);
+    }
+    battle.StepFrames(1);
+    const std::optional<engine::Vector3> circle =
+        bot.ThickestCrowd(1.5f, td::AimBot::Footprint::Circle);
+    ASSERT_TRUE(circle);
+    support::ExpectNear(*circle, {1.25f, 0.15f, 0}, "amid the pair");
+    const std::optional<engine::Vector3> strip = bot.ThickestCrowd(1, td::AimBot::Footprint::Strip);
+    ASSERT_TRUE(strip);
+    support::ExpectNear(*strip, {3, 0.5f / 3, 0}, "amid the column");
 }
 
 TEST(AimBot, LeavesAFadedNinjaAloneAsAPlayerWhoCannotSeeIt) {

@@ -1,11 +1,17 @@
 #include "battle/SFXCFG.h"
 
+#include "battle/Eu_SFX.h"
+#include "engine/AudioClip.h"
 #include "engine/DataError.h"
+#include "engine/Resources.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -63,6 +69,26 @@ TEST(SFXCFG, ABadTableStopsTheStartNamingTheFileAndTheRow) {
     for (const Case& c : cases) EXPECT_EQ(ProblemWith(c.text), c.problem) << c.text;
     EXPECT_EQ(ProblemWith("{\"DataList\": [\n{]}"),
               "data/SFXCFG.json:2:2: syntax error: unexpected ']'; expected string literal");
+}
+
+// A skill clip left without a row would play at full volume, far over the battle's other sounds;
+// the skills sit no louder than a kill, so a busy fight does not drown the arrows.
+TEST(SFXCFG, EverySkillClipOfTheGameHasARowNoLouderThanAKill) {
+    const engine::Resources resources(engine::Resources::LocateDataFolder(std::nullopt));
+    const SFXCFG cfg = SFXCFG::Load(resources);
+    const float kill = cfg.VolumeOf("EnemyDead");
+    int skillClips = 0;
+    for (const engine::AudioClip& clip : engine::AudioClip::LoadFolder(resources, "SFX")) {
+        const std::string_view name = clip.Name();
+        const std::optional<td::Eu_SFX> sound = td::ParseSFX(name.substr(0, name.find('-')));
+        if (!sound || *sound < td::Eu_SFX::Skill_Fire) continue;
+        ++skillClips;
+        const bool hasRow = std::ranges::any_of(
+            cfg.DataList, [&](const td::SFXCFG_Data& row) { return row.SFXName == name; });
+        EXPECT_TRUE(hasRow) << name;
+        EXPECT_LE(cfg.VolumeOf(clip.Name()), kill) << name;
+    }
+    EXPECT_GE(skillClips, td::kSFXCount - static_cast<int>(td::Eu_SFX::Skill_Fire));
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "engine/DataError.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "persistence/SaveData.h"
 #include "gamesupport/GameFixture.h"
+#include "persistence/SaveData.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -35,10 +35,10 @@ using Plays = HeadlessAudioDevice::PlayList;
 // clip at all.
 const std::vector<std::string> kClips = {"ArrowHit", "ArrowHit-2", "ArrowShoot", "EnemyDead",
                                          "Btn_Positive"};
-const std::map<std::string, float> kVolumes = {
+const std::map<std::string, float, std::less<>> kVolumes = {
     {"ArrowHit", 0.5f}, {"ArrowHit-2", 0.25f}, {"EnemyDead", 0.75f}, {"Btn_Positive", 1}};
 
-std::string TableOf(const std::map<std::string, float>& volumes) {
+std::string TableOf(const std::map<std::string, float, std::less<>>& volumes) {
     std::string rows;
     for (const auto& [clip, volume] : volumes) {
         if (!rows.empty()) rows += ", ";
@@ -88,7 +88,7 @@ protected:
     const Plays& Played() const { return game->Audio().Plays(); }
     std::vector<std::string> PlayedClips() const {
         std::vector<std::string> clips;
-        for (const auto& play : Played()) clips.push_back(play.clip);
+        for (const auto& play : Played()) clips.emplace_back(play.Clip());
         return clips;
     }
     engine::Clock& GetClock() { return game->GetEngine().GetClock(); }
@@ -123,7 +123,7 @@ TEST_F(SFXManagerTest, RequestsOfOneFrameMakeOnePlayLouderForEachOverlaidOne) {
         const std::string what =
             std::string(td::SFXName(c.sound)) + " x" + std::to_string(c.overlays.size());
         ASSERT_EQ(Played().size(), 1u) << what;
-        const auto volume = kVolumes.find(Played()[0].clip);
+        const auto volume = kVolumes.find(Played()[0].Clip());
         const float tableVolume = volume == kVolumes.end() ? 1 : volume->second;
         EXPECT_FLOAT_EQ(Played()[0].volume, tableVolume * c.loudness) << what;
     }
@@ -157,7 +157,7 @@ TEST_F(SFXManagerTest, ASoundAskedForEveryFramePlaysAtMostEveryTenthOfASecond) {
     Player().PlaySound(Eu_SFX::ArrowShoot, false);
     Player().PlaySound(Eu_SFX::EnemyDead, false);
     game->StepFrames(1);
-    EXPECT_EQ(Played().back().clip, "EnemyDead") << "each sound has a limit of its own";
+    EXPECT_EQ(Played().back().Clip(), "EnemyDead") << "each sound has a limit of its own";
 }
 
 // The limit reads the wall clock, not game time: a clock put forward lets the sound through at
@@ -220,8 +220,8 @@ TEST_F(SFXManagerTest, EachPlayDrawsOneOfTheSoundsClipsAtThatClipsVolume) {
     ASSERT_EQ(Played().size(), 40u);
     std::set<std::string> drawn;
     for (const auto& play : Played()) {
-        drawn.insert(play.clip);
-        EXPECT_FLOAT_EQ(play.volume, kVolumes.at(play.clip) * 1.2f) << play.clip;
+        drawn.emplace(play.Clip());
+        EXPECT_FLOAT_EQ(play.volume, kVolumes.find(play.Clip())->second * 1.2f) << play.Clip();
     }
     EXPECT_EQ(drawn, (std::set<std::string>{"ArrowHit", "ArrowHit-2"}));
 }
@@ -260,13 +260,20 @@ TEST(SFXManager, TheGameHasOnePlayerAndClipsForEverySoundItAsksFor) {
     EXPECT_EQ(&player.GetGameObject(), game.GetEngine().GetScene().Find("SFXManager"));
     player.Init();
 
-    for (const Eu_SFX sound :
-         {Eu_SFX::ArrowShoot, Eu_SFX::ArrowHit, Eu_SFX::Btn_StartGame, Eu_SFX::Btn_Positive,
-          Eu_SFX::Btn_Negative, Eu_SFX::UseSkill, Eu_SFX::EnemyDead}) {
-        player.PlaySound(sound, false);
+    // Every member but `Default`, which stands for no sound.
+    for (int member = 1; member < td::kSFXCount; ++member) {
+        player.PlaySound(static_cast<Eu_SFX>(member), false);
     }
     game.StepFrames(1);
-    EXPECT_EQ(game.Audio().Plays().size(), 7u);
+    std::set<std::string> sounds;
+    for (const auto& play : game.Audio().Plays()) {
+        sounds.emplace(play.Clip().substr(0, play.Clip().find('-')));
+    }
+    for (int member = 1; member < td::kSFXCount; ++member) {
+        const std::string name(td::SFXName(static_cast<Eu_SFX>(member)));
+        EXPECT_TRUE(sounds.contains(name)) << name;
+    }
+    EXPECT_EQ(game.Audio().Plays().size(), static_cast<std::size_t>(td::kSFXCount - 1));
     EXPECT_THAT(game.GetLog().Faults(), testing::IsEmpty());
 }
 

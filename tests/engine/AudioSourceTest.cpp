@@ -33,10 +33,10 @@ TEST(AudioSource, EveryOneShotReachesTheEnginesDeviceWithWhenItStarted) {
 
     const auto& plays = static_cast<HeadlessAudioDevice&>(engine.GetAudio()).Plays();
     ASSERT_EQ(plays.size(), 3u);
-    EXPECT_EQ(plays[0].clip, "ArrowHit");
+    EXPECT_EQ(plays[0].Clip(), "ArrowHit");
     EXPECT_FLOAT_EQ(plays[0].volume, 1.2f);
     EXPECT_FLOAT_EQ(plays[1].volume, 0.6f) << "a second play of a clip overlaps the first";
-    EXPECT_EQ(plays[2].clip, "EnemyDead");
+    EXPECT_EQ(plays[2].Clip(), "EnemyDead");
     for (const HeadlessAudioDevice::Play& play : plays) {
         EXPECT_EQ(play.frame, 2);
         EXPECT_DOUBLE_EQ(play.time, 0.75);
@@ -57,7 +57,7 @@ TEST(HeadlessAudioDevice, KeepsTheNewestPlaysAndCountsThemAll) {
     for (std::size_t i = 0; i < HeadlessAudioDevice::kKeptPlays; ++i) device.PlayOneShot(later, 1);
     EXPECT_EQ(device.PlayCount(), static_cast<long long>(HeadlessAudioDevice::kKeptPlays) + 1);
     EXPECT_EQ(device.Plays().size(), HeadlessAudioDevice::kKeptPlays);
-    EXPECT_EQ(device.Plays().front().clip, "ArrowHit") << "the oldest play made way";
+    EXPECT_EQ(device.Plays().front().Clip(), "ArrowHit") << "the oldest play made way";
 }
 
 } // namespace
