@@ -34,7 +34,9 @@ Tower& tower() {
 int PlaysOf(support::GameFixture& game, const std::string& clip) {
     const auto& plays = game.Audio().Plays();
     return static_cast<int>(
-        std::ranges::count(plays, clip, &engine::HeadlessAudioDevice::Play::clip));
+        std::ranges::count_if(plays, [&clip](const engine::HeadlessAudioDevice::Play& play) {
+            return play.Clip() == clip;
+        }));
 }
 
 void SpendEveryGem() {
