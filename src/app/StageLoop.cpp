@@ -17,8 +17,8 @@
 namespace td {
 
 const std::map<std::string, StageLoop::Player>& StageLoop::PlayerNames() {
-    static const std::map<std::string, Player> names = {{"none", Player::Person},
-                                                        {"aim", Player::AimBot}};
+    static const std::map<std::string, Player> names = {
+        {"none", Player::Person}, {"aim", Player::AimBot}, {"skills", Player::SkillBot}};
     return names;
 }
 
@@ -36,11 +36,13 @@ StageLoop::StageLoop(Game& owner, ReportStage onStage, Options options)
     , report(std::move(onStage))
     , lessons(options.lessons)
     , reportStart(std::move(options.onStart)) {
-    if (options.player == Player::AimBot) bot.emplace(game.GetEngine());
+    if (options.player == Player::AimBot) aimBot.emplace(game.GetEngine());
+    if (options.player == Player::SkillBot) skillBot.emplace(game.GetEngine());
 }
 
 void StageLoop::StepFrame() {
-    if (bot) bot->BeforeFrame();
+    if (aimBot) aimBot->BeforeFrame();
+    if (skillBot) skillBot->BeforeFrame();
     game.StepFrame();
     LogInOnceConsented();
     const GameLoader& loader = *GameLoader::Instance();
