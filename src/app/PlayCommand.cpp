@@ -2,11 +2,13 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/ScriptedKeys.h"
 #include "app/SimCommand.h"
 #include "app/SkillCaster.h"
 #include "app/StageLoop.h"
 #include "app/WholeNumberIn.h"
 #include "engine/Application.h"
+#include "engine/Input.h"
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlError.h"
@@ -56,6 +58,16 @@ PlayCommand::PlayCommand(CLI::App& parent)
         ->check([](const std::string& name) {
             return ParseSkillName(name) ? std::string() : "no skill is named " + name;
         })
+        ->needs(shot);
+    command
+        ->add_option_function<std::vector<std::string>>(
+            "--press",
+            [this](const std::vector<std::string>& texts) {
+                for (const std::string& text : texts) keys.Add(*ScriptedKeys::Parse(text));
+            },
+            "Press a key just before a frame of --screenshot, as KEY@FRAME: P@600 pauses (P or "
+            "Space pause and resume), F@120 switches double speed; may be given again")
+        ->check(CLI::Validator(ScriptedKeys::Check, "KEY@FRAME"))
         ->needs(shot);
     command->add_option("--font", font,
                         "Font file for the texts (default: WenQuanYi Micro Hei, by fontconfig)");
@@ -164,12 +176,15 @@ void PlayCommand::Shoot(Game& game, engine::SdlRenderDevice& screen, const Conte
     // A skill is played by a finger: the caster holds it, and aims with it as the bot would.
     const StageLoop::Player player = caster ? StageLoop::Player::Person : bot;
     StageLoop stages(game, nullptr, {.player = player, .lessons = StageLoop::Lessons::SkipPast});
+    engine::Input& input = game.GetEngine().GetInput();
     for (long long frame = 1; frame < frames; ++frame) {
         if (caster && caster->BeforeFrame()) {
             context.out << fmt::format("play: cast {} at frame {}\n", SkillName(*skill), frame);
         }
+        keys.PressDue(frame, input);
         stages.StepFrame();
     }
+    keys.PressDue(frames, input);
     screen.CaptureNextFrame();
     stages.StepFrame();
     screen.LastCapture()->SavePng(*screenshot);

@@ -3,6 +3,7 @@
 #include "app/Command.h"
 #include "app/GameOptions.h"
 #include "app/SavePreparation.h"
+#include "app/ScriptedKeys.h"
 #include "app/StageLoop.h"
 #include "core/Eu_SkillName.h"
 
@@ -60,6 +61,7 @@ private:
     StageLoop::Player bot = StageLoop::Player::Person;
     std::optional<std::filesystem::path> font;
     std::optional<Eu_SkillName> skill;
+    ScriptedKeys keys;
 };
 
 } // namespace td

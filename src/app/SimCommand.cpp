@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/WholeNumberIn.h"
+#include "ui/BattlePace.h"
 
 namespace td {
 
@@ -36,6 +37,13 @@ SimCommand::SimCommand(CLI::App& parent)
             "the run there, skip moves the save on past it as play does")
         ->check(CLI::IsMember(StageLoop::LessonNames()))
         ->needs(stageCount);
+    command
+        ->add_option("--speed", speed,
+                     "1, or 2 for double speed in every stage that offers it, switched on with "
+                     "its key as a player would: two steps of 1/60 s a frame, so the stages "
+                     "play out as at 1")
+        ->check(CLI::IsMember({1, BattlePace::kDoubleSpeed}))
+        ->needs(stageCount);
     command->add_flag("--json", json, "One JSON object per stage, and one for the summary")
         ->needs(stageCount);
     command
@@ -63,7 +71,9 @@ int SimCommand::Run(const Context& context) const {
                                {.count = *stages,
                                 .json = json,
                                 .plans = plans,
-                                .loop = {.player = bot, .lessons = lessons}},
+                                .loop = {.player = bot,
+                                         .lessons = lessons,
+                                         .doubleSpeed = speed == BattlePace::kDoubleSpeed}},
                                prepare, context.out);
     return played ? 0 : CommandLine::kNotPlayed;
 }

@@ -36,6 +36,7 @@ private:
     std::optional<int> stages;
     StageLoop::Player bot = StageLoop::Player::Person;
     StageLoop::Lessons lessons = StageLoop::Lessons::StopAt;
+    int speed = 1;
     bool json = false;
     bool plans = false;
     SavePreparation save;

@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "game/GameLoader.h"
 #include "persistence/SaveData.h"
+#include "ui/BattlePace.h"
 
 #include <fmt/format.h>
 
@@ -35,15 +36,23 @@ StageLoop::StageLoop(Game& owner, ReportStage onStage, Options options)
     : game(owner)
     , report(std::move(onStage))
     , lessons(options.lessons)
-    , reportStart(std::move(options.onStart)) {
+    , reportStart(std::move(options.onStart))
+    , doubleSpeed(options.doubleSpeed) {
     if (options.player == Player::AimBot) aimBot.emplace(game.GetEngine());
     if (options.player == Player::SkillBot) skillBot.emplace(game.GetEngine());
 }
 
 void StageLoop::StepFrame() {
+    game.StepFrame(*this);
+}
+
+void StageLoop::BeforeStep() {
     if (aimBot) aimBot->BeforeFrame();
     if (skillBot) skillBot->BeforeFrame();
-    game.StepFrame();
+    if (doubleSpeed && stageRunning) AskForDoubleSpeed();
+}
+
+void StageLoop::AfterStep() {
     LogInOnceConsented();
     const GameLoader& loader = *GameLoader::Instance();
     if (!loader.HasLoggedIn() || !stopReason.empty()) return;
@@ -62,6 +71,13 @@ void StageLoop::StepFrame() {
 void StageLoop::LogInOnceConsented() const {
     GameLoader& loader = *GameLoader::Instance();
     if (loader.HasPassedPrivacyPolicy() && !loader.HasLoggedIn()) loader.OnLoginSucess();
+}
+
+void StageLoop::AskForDoubleSpeed() const {
+    const BattlePace& pace = *BattlePace::Instance();
+    if (pace.IsPaceOffered() && !pace.IsDoubleSpeed()) {
+        game.GetEngine().GetInput().PressKey(engine::Key::F);
+    }
 }
 
 void StageLoop::StartNextStage() {

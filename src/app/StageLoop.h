@@ -3,6 +3,7 @@
 #include "app/AimBot.h"
 #include "app/SkillBot.h"
 #include "core/Eu_StageResult.h"
+#include "engine/StepObserver.h"
 
 #include <functional>
 #include <map>
@@ -17,8 +18,9 @@ class Game;
 // it stands in for the main menu's play button, the result windows and the channel login, none
 // of which exist yet. Every other step of the stage cycle is the game's own. A consenting player
 // is logged in at once; the next stage starts when the last one's result window would have
-// opened.
-class StageLoop final {
+// opened. It acts between the steps of game time, not the frames shown, so a stage played at
+// double speed meets the same finger and ends on the same step as at normal speed.
+class StageLoop final : private engine::StepObserver {
 public:
     // How long after the end of a stage its result would show.
     static constexpr double kWinResultDelay = 0.5;
@@ -55,13 +57,16 @@ public:
         Player player = Player::Person;
         Lessons lessons = Lessons::StopAt;
         ReportStart onStart;
+        // Play every stage that offers it at double speed, switched on with the speed key as a
+        // player would press it, again and again until it takes.
+        bool doubleSpeed = false;
     };
 
     // `report` hears of every finished stage; it may be empty.
     StageLoop(Game& game, ReportStage report);
     StageLoop(Game& game, ReportStage report, Options options);
 
-    // One frame of the game, then whatever the stand-ins do after it.
+    // One frame of the game; around each of its steps whatever the stand-ins do.
     void StepFrame();
     // Why no further stage will start; empty while stages go on.
     const std::string& StopReason() const { return stopReason; }
@@ -75,7 +80,10 @@ private:
         int deadBefore = 0;
     };
 
+    void BeforeStep() override;
+    void AfterStep() override;
     void LogInOnceConsented() const;
+    void AskForDoubleSpeed() const;
     void StartNextStage();
     // False, with the reason kept, when the run ends at the lesson instead.
     bool MovePastLessons();
@@ -89,6 +97,7 @@ private:
     std::optional<td::SkillBot> skillBot;
     Lessons lessons;
     ReportStart reportStart;
+    bool doubleSpeed = false;
     bool stageRunning = false;
     RunningStage running;
     double nextStageAt = 0;

@@ -11,6 +11,15 @@ bool Button::IsInteractable() const {
 
 void Button::Fields(FieldVisitor& fields) {
     fields("interactable", interactable);
+    fields("keys", keys);
+    answered.reset();
+    for (const std::string& name : keys) {
+        if (const std::optional<Key> key = ParseKey(name)) {
+            answered.set(static_cast<std::size_t>(*key));
+        } else {
+            fields.Reject("keys", "key names: Space, P, F");
+        }
+    }
 }
 
 void Button::OnPointerClick(const PointerEvent& /*event*/) {

@@ -1,10 +1,13 @@
 #include "engine/Engine.h"
 
+#include "engine/EventSystem.h"
 #include "engine/Frame.h"
 #include "engine/HeadlessAudioDevice.h"
 #include "engine/HeadlessRenderDevice.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/TrailRenderer.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -18,9 +21,26 @@ Engine::Engine(Setup setup)
     , resources(std::move(setup.dataFolder), std::move(setup.assets))
     , store(setup.store ? std::move(setup.store) : std::make_unique<MemoryPreferenceStore>()) {}
 
-void Engine::StepFrame(double delta) {
-    StepLogic(delta);
+void Engine::StepFrame(double delta, StepObserver* observer) {
+    if (playerPaused || application.IsPaused()) {
+        StepPaused();
+    } else {
+        for (int step = 0; step < speed; ++step) {
+            if (observer) observer->BeforeStep();
+            StepLogic(delta);
+            if (observer) observer->AfterStep();
+        }
+    }
     ShowFrame();
+}
+
+void Engine::StepPaused() {
+    input.BeginFrame();
+    scene.Service<EventSystem>().StepPaused();
+}
+
+void Engine::SetSpeed(int stepsPerFrame) {
+    speed = std::clamp(stepsPerFrame, 1, kMaxSpeed);
 }
 
 void Engine::StepLogic(double delta) {

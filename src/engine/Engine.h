@@ -14,6 +14,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Singleton.h"
+#include "engine/StepObserver.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -60,10 +61,16 @@ public:
     PreferenceStore& Store() { return *store; }
     Scene& GetScene() { return scene; }
 
-    // One frame, `delta` seconds of game time after the last: the frame's input, then every
-    // pass of the scene, then the trails take where their objects ended the frame, and what
-    // the frame shows goes to the render device (an empty frame to a device that wants none).
-    void StepFrame(double delta);
+    // The most steps of game time one shown frame may hold.
+    static constexpr int kMaxSpeed = 4;
+
+    // One shown frame: as many steps of `delta` seconds of game time as the speed says, each the
+    // frame's input, then every pass of the scene, then the trails take where their objects ended
+    // it; then what the frame shows goes to the render device (an empty frame to a device that
+    // wants none). A faster game takes more steps of the same length, never a longer one, so it
+    // plays exactly as a slower one. A paused game takes no step: only the interface hears the
+    // pointer and the keys, and no time passes. `observer`, when given, hears every step.
+    void StepFrame(double delta, StepObserver* observer = nullptr);
     // The two halves of a frame, for whoever weighs them apart (the benchmarks): everything up
     // to the trails' recording, and then the picture handed to the device.
     void StepLogic(double delta);
@@ -72,8 +79,20 @@ public:
     // The application went to the background or came back. Front ends stop stepping frames
     // while paused, so no game time passes.
     void SetPaused(bool paused);
+    // The player holds the game still, or lets it go on: no game time passes, as in the
+    // background, but frames are still shown and the interface still hears the pointer, so the
+    // player can let it go on. The device coming back does not end it.
+    void SetPlayerPaused(bool paused) { playerPaused = paused; }
+    bool IsPlayerPaused() const { return playerPaused; }
+    // Steps of game time a shown frame holds: 1 normally, 2 at double speed. Clamped to
+    // 1..kMaxSpeed.
+    void SetSpeed(int stepsPerFrame);
+    int Speed() const { return speed; }
 
 private:
+    // A frame of a paused game: the input and the interface's share of it, no time.
+    void StepPaused();
+
     Log log;
     Clock clock;
     Random random;
@@ -86,6 +105,8 @@ private:
     Scene scene;
     // Kept from frame to frame, so that taking the picture again reuses its room.
     Frame frame;
+    bool playerPaused = false;
+    int speed = 1;
 };
 
 } // namespace engine

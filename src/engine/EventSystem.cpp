@@ -1,6 +1,8 @@
 #include "engine/EventSystem.h"
 
 #include "engine/Behaviour.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/DragHandler.h"
 #include "engine/Error.h"
@@ -13,6 +15,7 @@
 #include "engine/Time.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace engine {
@@ -57,6 +60,11 @@ void Send(GameObject* object, void (Handler::*hook)(const PointerEvent&),
     }
 }
 
+Vector3 MiddleOf(const Graphic& graphic) {
+    const std::array<Vector3, 4> corners = graphic.WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
 Handle<GameObject> KeptOf(GameObject* object) {
     return object ? Handle<GameObject>(*object) : Handle<GameObject>();
 }
@@ -99,6 +107,14 @@ void EventSystem::Step() {
     const long long frame = Time::FrameCount();
     if (frame == steppedFrame) return;
     steppedFrame = frame;
+    Run();
+}
+
+void EventSystem::StepPaused() {
+    Run();
+}
+
+void EventSystem::Run() {
     // A refresh may add or take away canvases; the walk goes over the list as it was.
     const auto refreshed = scratch.Borrow();
     refreshed->assign(canvases.begin(), canvases.end());
@@ -143,6 +159,35 @@ void EventSystem::Deliver(const Input& input) {
     } else if (press && !input.PointerPressedThisFrame()) {
         Move(at);
     }
+    if (input.AnyKeyPressedThisFrame()) TapKeys(input);
+}
+
+void EventSystem::TapKeys(const Input& input) {
+    for (int index = 0; index < kKeyCount; ++index) {
+        const Key key = static_cast<Key>(index);
+        if (!input.KeyPressedThisFrame(key)) continue;
+        if (GameObject* button = KeyTarget(key)) {
+            const Vector3 at = input.PointerPosition();
+            Send(button, &PointerHandler::OnPointerClick, {at, at});
+        }
+    }
+}
+
+GameObject* EventSystem::KeyTarget(Key key) const {
+    for (const Canvas* canvas : CanvasesInHitOrder()) {
+        const Camera* camera = canvas->UICamera();
+        if (!camera) continue;
+        const std::vector<Graphic*> drawn = canvas->Graphics();
+        for (auto graphic = drawn.rbegin(); graphic != drawn.rend(); ++graphic) {
+            if (!(*graphic)->IsRaycastTarget()) continue;
+            GameObject* handler = NearestWith<PointerHandler>(&(*graphic)->GetGameObject());
+            const Button* button = handler ? handler->GetComponent<Button>() : nullptr;
+            if (!button || !button->Answers(key)) continue;
+            const Vector3 middle = camera->WorldToScreenPoint(MiddleOf(**graphic));
+            if (NearestWith<PointerHandler>(TopTarget(middle)) == handler) return handler;
+        }
+    }
+    return nullptr;
 }
 
 void EventSystem::Down(Vector3 at) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Handle.h"
+#include "engine/Key.h"
 #include "engine/ScratchBuffers.h"
 #include "engine/Vector3.h"
 
@@ -26,6 +27,10 @@ class Input;
 // (a scroll view); when that is another object the press ends there, its handlers hear the pointer
 // come up, and no click follows. A handler that throws is reported in the log and the others still
 // hear the event.
+//
+// A key pressed in a frame taps the top-most button that answers it, as the pointer would going
+// down and up at the middle of the button's image; a button covered there by something else (a
+// veil, a blocker) is passed over, so a key reaches only what a finger could reach.
 class EventSystem final {
 public:
     static constexpr float kDragThreshold = 10;
@@ -50,6 +55,9 @@ public:
     // The frame's interface work, done once however many canvases ask: every canvas's tree is
     // laid out, then the pointer's press, drag and release are delivered.
     void Step();
+    // The same for a frame in which the game stands still: nothing else of the frame runs and no
+    // time passes, but the interface still hears the pointer and the keys (a resume button).
+    void StepPaused();
 
 private:
     // Kept from the press to the release, frames apart: either object may be destroyed, or
@@ -65,7 +73,11 @@ private:
     // Top-most first.
     std::vector<Canvas*> CanvasesInHitOrder() const;
     GameObject* TopTarget(Vector3 screen) const;
+    void Run();
     void Deliver(const Input& input);
+    void TapKeys(const Input& input);
+    // The top-most button that answers the key and that a tap at its middle would reach.
+    GameObject* KeyTarget(Key key) const;
     void Down(Vector3 at);
     void Move(Vector3 at);
     void Up(Vector3 at);

@@ -16,10 +16,12 @@ void Input::BeginFrame() {
     pressedThisFrame = pressedSinceLastFrame;
     releasedThisFrame = releasedSinceLastFrame;
     backThisFrame = backPressedSinceLastFrame;
+    keysThisFrame = keysSinceLastFrame;
     held = reportedHeld || pressedSinceLastFrame;
     pressedSinceLastFrame = false;
     releasedSinceLastFrame = false;
     backPressedSinceLastFrame = false;
+    keysSinceLastFrame.reset();
 }
 
 } // namespace engine

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/Key.h"
 #include "engine/Singleton.h"
 #include "engine/Vector3.h"
 
+#include <bitset>
+
 namespace engine {
 
-// The pointer (mouse or first touch) and the back key, as the game reads them in a frame. The
+// The pointer (mouse or first touch), the back key and the few other keys, as the game reads them
+// in a frame. The
 // front end reports what the device did; each frame's presses and releases are worked out
 // when the frame begins, so every reader of one frame sees the same thing.
 class Input final : public Singleton<Input> {
@@ -15,6 +19,7 @@ public:
     // From the front end, at any time between frames.
     void SetPointer(Vector3 screenPosition, bool held);
     void PressBack() { backPressedSinceLastFrame = true; }
+    void PressKey(Key key) { keysSinceLastFrame.set(static_cast<std::size_t>(key)); }
 
     // Called once at the start of every frame.
     void BeginFrame();
@@ -25,6 +30,10 @@ public:
     bool PointerPressedThisFrame() const { return pressedThisFrame; }
     bool PointerReleasedThisFrame() const { return releasedThisFrame; }
     bool BackPressedThisFrame() const { return backThisFrame; }
+    bool KeyPressedThisFrame(Key key) const {
+        return keysThisFrame.test(static_cast<std::size_t>(key));
+    }
+    bool AnyKeyPressedThisFrame() const { return keysThisFrame.any(); }
 
 private:
     Vector3 pointer;
@@ -32,11 +41,13 @@ private:
     bool pressedSinceLastFrame = false;
     bool releasedSinceLastFrame = false;
     bool backPressedSinceLastFrame = false;
+    std::bitset<kKeyCount> keysSinceLastFrame;
 
     bool held = false;
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;
     bool backThisFrame = false;
+    std::bitset<kKeyCount> keysThisFrame;
 };
 
 } // namespace engine

@@ -32,7 +32,9 @@
 #include "game/GameFacts.h"
 #include "game/GameLoader.h"
 #include "services/PrivacyPolicy.h"
+#include "ui/BattlePace.h"
 #include "ui/CameraManager.h"
+#include "ui/TopBar.h"
 #include "ui/UIFinger.h"
 #include "ui/UIGrayScale.h"
 #include "ui/UILayer.h"
@@ -94,6 +96,8 @@ void Game::RegisterComponents() {
     registry.Register<UIGrayScale>("UIGrayScale");
     registry.Register<UI_Loading>("UI_Loading");
     registry.Register<UI_Resolution>("UI_Resolution");
+    registry.Register<TopBar>("TopBar");
+    registry.Register<BattlePace>("BattlePace");
     registry.Register<PrivacyPolicy>("PrivacyPolicy");
     registry.Register<UI_Main>("UI_Main");
     registry.Register<UIItem_MainUIGem>("UIItem_MainUIGem");

@@ -19,6 +19,8 @@ public:
     explicit Game(engine::Engine::Setup setup, Platform::Setup platformSetup = {});
     engine::Engine& GetEngine() { return engine; }
     void StepFrame(double delta = kFrameTime) { engine.StepFrame(delta); }
+    // One shown frame of fixed steps, each heard by `observer`.
+    void StepFrame(engine::StepObserver& observer) { engine.StepFrame(kFrameTime, &observer); }
 
 private:
     static void RegisterComponents();

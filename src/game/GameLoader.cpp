@@ -29,6 +29,8 @@
 #include "persistence/TestVer.h"
 #include "platform/Platform.h"
 #include "services/PrivacyPolicy.h"
+#include "ui/BattlePace.h"
+#include "ui/TopBar.h"
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"
@@ -109,6 +111,7 @@ void GameLoader::OnLoginSucess() {
     engine::GameObject* layer = GetGameObject().GetScene().Find("Layer");
     if (layer)
         battleStage->Layer = engine::Handle<engine::Transform>(layer->GetTransform(), *layer);
+    TopBar::Instance()->Init();
     if (UI_Resolution* resolution = UI_Resolution::Instance()) resolution->StartAdapt();
 }
 
@@ -130,6 +133,7 @@ void GameLoader::StageStart() {
         config.OnStageStart();
     }
     Wall::Instance()->OnStageStart();
+    BattlePace::Instance()->OnStageStart(isTeach);
     if (analysisManager) analysisManager->OnStageStart(isTeach);
     EnemyManager::Instance()->OnStageStart();
     // There is no menu to close yet, so the stage opens at once.
@@ -194,6 +198,7 @@ void GameLoader::EndStage(Eu_StageResult result) {
     if (const engine::Transform* stage = battleStage->Layer.Get())
         Bullet_Base::ReturnAllUnder(stage->GetGameObject());
     battleStage->IsStageRunning = false;
+    BattlePace::Instance()->OnStageEnd();
     lastStageResult = result;
     UILayer::Instance()->SetUIFingerActive(false);
     if (analysisManager) {

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,6 +61,29 @@ TEST(PlayCommand, AfterConsentTheScreenshotShowsTheField) {
     EXPECT_GT(middle[1], middle[0] + 40) << "green above red";
     EXPECT_GT(middle[1], middle[2] + 40) << "green above blue";
     SDL_FreeSurface(pixels);
+}
+
+std::string FileText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A stage paused with its key stands still: a picture taken 150 frames later is the same picture,
+// and one without the pause is not.
+TEST(PlayCommand, APausedStageLooksTheSameFramesLater) {
+    TempFolder folder;
+    const std::string stage = "play --accept-privacy --seed 1 --level 5 --bot aim --screenshot ";
+    std::vector<std::string> shots;
+    for (const char* frames : {"250 --press P@240", "400 --press P@240", "400"}) {
+        const std::string file =
+            (folder.Path() / ("shot" + std::to_string(shots.size()) + ".png")).string();
+        const ProgramRun run = ProgramRun::Of(stage + file + " --frames " + frames);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        shots.push_back(FileText(file));
+    }
+    // Compared whole, not printed: a picture's bytes say nothing to a reader.
+    EXPECT_TRUE(shots[1] == shots[0]) << "the paused stage moved";
+    EXPECT_FALSE(shots[2] == shots[0]) << "the stage stood still without a pause";
 }
 
 // SDL falls back to a screen in memory where there is no display; the player would see nothing,
@@ -134,6 +159,10 @@ TEST(PlayCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
         "play --screenshot s.png --frames 9 --bot people",
         "play --screenshot s.png --frames 9 --skill Meteor",
         "play --skill Fire",
+        "play --press P@10",
+        "play --screenshot s.png --frames 9 --press Q@3",
+        "play --screenshot s.png --frames 9 --press P@0",
+        "play --screenshot s.png --frames 9 --press P",
     };
     for (const char* arguments : cases) {
         const ProgramRun run = ProgramRun::Of(arguments);

@@ -109,6 +109,17 @@ TEST(SimCommand, KnownSeedsPlayTheStagesTheyAlwaysPlayed) {
         EXPECT_EQ(WithoutTimings(RunOk(c.arguments).out), c.out) << c.arguments;
 }
 
+// Double speed only plays the same steps two to a frame: every stage's line is the same.
+TEST(SimCommand, DoubleSpeedPlaysTheStagesAsNormalSpeedDoes) {
+    const std::string arguments = "sim --stages 2 --level 80 --bot aim --seed 1 --accept-privacy";
+    const std::vector<std::string> normal = Lines(RunOk(arguments).out);
+    const std::vector<std::string> fast = Lines(RunOk(arguments + " --speed 2").out);
+    ASSERT_EQ(normal.size(), 3u);
+    ASSERT_EQ(fast.size(), 3u);
+    EXPECT_EQ(fast[0], normal[0]);
+    EXPECT_EQ(fast[1], normal[1]);
+}
+
 // A run that could not play the stages asked for says why and exits 3, so a script never takes
 // it for a run that played them: lessons cannot be played yet, and nobody answers the privacy
 // window.
@@ -168,6 +179,8 @@ TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
         "sim --stages 1 --level 0",
         "sim --stages 1 --lessons sometimes",
         "sim --frames 10 --lessons skip",
+        "sim --stages 1 --speed 3",
+        "sim --frames 10 --speed 2",
     };
     for (const char* arguments : cases) {
         const ProgramRun run = ProgramRun::Of(std::string(arguments) + " --accept-privacy");

@@ -78,6 +78,61 @@ TEST(Engine, PauseAndResumeReachActiveBehavioursOncePerChange) {
     EXPECT_FALSE(engine.GetApplication().IsPaused());
 }
 
+// Counts its updates, and whatever the steps around them were heard.
+class StepCounter final : public engine::Behaviour, public engine::StepObserver {
+public:
+    int updates = 0;
+    std::vector<std::string> heard;
+
+    void BeforeStep() override { heard.push_back("before"); }
+    void AfterStep() override { heard.push_back("after " + std::to_string(updates)); }
+
+private:
+    void Update() override { ++updates; }
+};
+
+TEST(Engine, APlayersPauseLetsNoTimePassAndTheDeviceComingBackDoesNotEndIt) {
+    support::TempFolder data;
+    engine::Engine engine(HeadlessSetup(data));
+    auto* counter = engine.GetScene().CreateObject("counter").AddComponent<StepCounter>();
+    auto& headless = dynamic_cast<engine::HeadlessRenderDevice&>(engine.GetRenderDevice());
+    engine.StepFrame(1.0 / 60);
+
+    engine.SetPlayerPaused(true);
+    for (int frame = 0; frame < 600; ++frame) engine.StepFrame(1.0 / 60);
+    engine.SetPaused(true);
+    engine.SetPaused(false);
+    engine.StepFrame(1.0 / 60);
+    EXPECT_EQ(engine.GetClock().FrameCount(), 1);
+    EXPECT_DOUBLE_EQ(engine.GetClock().TimeSinceStart(), 1.0 / 60);
+    EXPECT_EQ(counter->updates, 1);
+    EXPECT_EQ(headless.FramesPresented(), 602) << "a paused game is still shown";
+
+    engine.SetPlayerPaused(false);
+    engine.StepFrame(1.0 / 60);
+    EXPECT_EQ(engine.GetClock().FrameCount(), 2);
+    EXPECT_EQ(counter->updates, 2);
+}
+
+TEST(Engine, AFasterGameTakesMoreStepsOfTheSameLengthInOneShownFrame) {
+    support::TempFolder data;
+    engine::Engine engine(HeadlessSetup(data));
+    auto* counter = engine.GetScene().CreateObject("counter").AddComponent<StepCounter>();
+    auto& headless = dynamic_cast<engine::HeadlessRenderDevice&>(engine.GetRenderDevice());
+
+    engine.SetSpeed(2);
+    engine.StepFrame(1.0 / 60, counter);
+
+    EXPECT_EQ(engine.GetClock().FrameCount(), 2);
+    EXPECT_FLOAT_EQ(engine.GetClock().DeltaTime(), 1.0f / 60) << "never one longer step";
+    EXPECT_EQ(headless.FramesPresented(), 1);
+    EXPECT_EQ(counter->heard, (std::vector<std::string>{"before", "after 1", "before", "after 2"}));
+    engine.SetSpeed(0);
+    EXPECT_EQ(engine.Speed(), 1);
+    engine.SetSpeed(100);
+    EXPECT_EQ(engine.Speed(), engine::Engine::kMaxSpeed);
+}
+
 TEST(Engine, AFrameBringsItsInputTimeAndPassesTogether) {
     support::TempFolder data;
     engine::Engine engine(HeadlessSetup(data));

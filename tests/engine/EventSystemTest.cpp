@@ -163,6 +163,47 @@ TEST_F(ButtonTest, ItClicksWhenThePointerGoesDownAndComesUpOnIt) {
     }
 }
 
+TEST_F(ButtonTest, AKeyTapsTheTopMostButtonAnsweringItThatAFingerCouldReach) {
+    ui.Build(
+        Node("pause",
+             {Rect({-300, 0}, {80, 80}), kImage, {{"type", "Button"}, {"keys", {"P", "Space"}}}}));
+    ui.Build(FullScreen("veil", false));
+    ui.Build(
+        Node("resume", {Rect({300, 0}, {80, 80}), kImage, {{"type", "Button"}, {"keys", {"P"}}}}));
+    ui.Find("resume").SetActive(false);
+    const int& pause = CountClicks(ui, "pause", counters);
+    const int& resume = CountClicks(ui, "resume", counters);
+    const auto press = [this](engine::Key key) {
+        ui.GetInput().PressKey(key);
+        ui.GetInput().BeginFrame();
+        ui.Runner().StepFrame();
+    };
+
+    press(engine::Key::P);
+    press(engine::Key::Space);
+    press(engine::Key::F);
+    EXPECT_EQ(pause, 2) << "each of its keys, and no other";
+
+    ui.Find("veil").SetActive(true);
+    ui.Find("resume").SetActive(true);
+    press(engine::Key::P);
+    press(engine::Key::Space);
+    EXPECT_EQ(pause, 2) << "the veil covers it";
+    EXPECT_EQ(resume, 1) << "the key is its own, and Space is not";
+
+    ui.Find("resume").SetActive(false);
+    press(engine::Key::P);
+    EXPECT_EQ(resume, 1) << "a hidden button hears no key";
+}
+
+TEST(ButtonKeys, AKeyNameThatIsNoKeyIsABrokenTemplate) {
+    support::UIWorld ui;
+    EXPECT_THROW(
+        ui.Build(
+            Node("btn", {Rect({0, 0}, {80, 80}), kImage, {{"type", "Button"}, {"keys", {"Q"}}}})),
+        std::exception);
+}
+
 TEST_F(ButtonTest, ATapBetweenTwoFramesStillClicks) {
     const int& clicks = CountClicks(ui, "btn", counters);
     ui.GetInput().SetPointer(support::UIWorld::Screen({0, 0}), true);

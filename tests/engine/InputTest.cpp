@@ -78,4 +78,16 @@ TEST(Input, TheBackKeyIsReportedInOneFrameOnly) {
     EXPECT_FALSE(input.BackPressedThisFrame());
 }
 
+TEST(Input, AKeyIsReportedInTheNextFrameOnlyAndAloneOfTheKeys) {
+    Input input;
+    input.PressKey(engine::Key::P);
+    input.BeginFrame();
+    EXPECT_TRUE(input.KeyPressedThisFrame(engine::Key::P));
+    EXPECT_FALSE(input.KeyPressedThisFrame(engine::Key::Space));
+    EXPECT_TRUE(input.AnyKeyPressedThisFrame());
+
+    input.BeginFrame();
+    EXPECT_FALSE(input.AnyKeyPressedThisFrame());
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <functional>
 #include <vector>
 
@@ -81,6 +83,25 @@ TEST_F(SdlInputTest, EscapeIsTheBackKeyAndClosingTheWindowQuits) {
     EXPECT_FALSE(engine.GetApplication().IsQuitRequested());
     Deliver({Quit()});
     EXPECT_TRUE(engine.GetApplication().IsQuitRequested());
+}
+
+TEST_F(SdlInputTest, SpacePAndFAreTheGamesKeysAndOtherKeysAreNot) {
+    struct Case {
+        SDL_Keycode code;
+        std::optional<engine::Key> key;
+    };
+    const Case cases[] = {
+        {SDLK_SPACE, engine::Key::Space}, {SDLK_p, engine::Key::P},    {SDLK_f, engine::Key::F},
+        {SDLK_q, std::nullopt},           {SDLK_ESCAPE, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Deliver({Key(c.code)});
+        const engine::Input& keys = engine.GetInput();
+        EXPECT_EQ(keys.AnyKeyPressedThisFrame(), c.key.has_value()) << SDL_GetKeyName(c.code);
+        if (c.key) {
+            EXPECT_TRUE(keys.KeyPressedThisFrame(*c.key)) << SDL_GetKeyName(c.code);
+        }
+    }
 }
 
 TEST_F(SdlInputTest, LosingTheFocusOrBeingMinimisedPausesUntilTheWindowComesBack) {

@@ -2,14 +2,33 @@
 
 #include "engine/Engine.h"
 #include "engine/Frame.h"
+#include "engine/Key.h"
 #include "engine/sdl/SdlRenderDevice.h"
 #include "engine/sdl/SdlWindow.h"
 
 #include <SDL.h>
 
+#include <optional>
 #include <utility>
 
 namespace engine {
+
+namespace {
+
+std::optional<Key> GameKey(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_p:
+        return Key::P;
+    case SDLK_f:
+        return Key::F;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 void SdlInput::Poll(Engine& engine) {
     SDL_Event event;
@@ -42,6 +61,9 @@ void SdlInput::Handle(const SDL_Event& event, Engine& engine) {
         if (event.key.repeat) break;
         if (event.key.keysym.sym == SDLK_ESCAPE) engine.GetInput().PressBack();
         if (event.key.keysym.sym == SDLK_F11) window.ToggleFullscreen();
+        if (const std::optional<Key> key = GameKey(event.key.keysym.sym)) {
+            engine.GetInput().PressKey(*key);
+        }
         break;
     default:
         break;
