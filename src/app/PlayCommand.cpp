@@ -45,8 +45,8 @@ PlayCommand::PlayCommand(CLI::App& parent)
     command
         ->add_option_function<std::string>(
             "--bot", [this](const std::string& name) { bot = StageLoop::PlayerNames().at(name); },
-            "Who holds the finger for --screenshot: none, or aim (on the enemy nearest "
-            "the wall)")
+            "Who holds the finger for --screenshot: none, aim (on the enemy nearest "
+            "the wall) or skills (aim, and spend every full gem on the skill bars)")
         ->check(CLI::IsMember(StageLoop::PlayerNames()))
         ->needs(shot);
     command

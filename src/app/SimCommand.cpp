@@ -25,8 +25,8 @@ SimCommand::SimCommand(CLI::App& parent)
     command
         ->add_option_function<std::string>(
             "--bot", [this](const std::string& name) { bot = StageLoop::PlayerNames().at(name); },
-            "Who plays the stages: none (no input) or aim (a finger held on the enemy "
-            "nearest the wall)")
+            "Who plays the stages: none (no input), aim (a finger held on the enemy "
+            "nearest the wall) or skills (aim, and spend every full gem on the skill bars)")
         ->check(CLI::IsMember(StageLoop::PlayerNames()))
         ->needs(stageCount);
     command

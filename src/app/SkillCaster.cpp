@@ -25,6 +25,9 @@ bool SkillCaster::BeforeFrame() {
         return WaitForReach();
     case Phase::GoingToTheBar:
         return PressTheBar();
+    case Phase::Tapping:
+        Tap();
+        return true;
     case Phase::Dragging:
         Drag();
         break;
@@ -41,30 +44,21 @@ bool SkillCaster::BeforeFrame() {
     return false;
 }
 
-// An aimed skill's button must be pressed afresh: the finger leaves the enemies first.
+// A button must be pressed afresh: the finger leaves the enemies first.
 bool SkillCaster::WaitForReach() {
     if (!IsTimeToCast()) {
         eyes.BeforeFrame();
         return false;
     }
-    if (IsAimed()) {
-        Lift();
-        phase = Phase::GoingToTheBar;
-        return false;
-    }
-    Tower::Instance()->UseSkill(skill);
-    if (skill == Eu_SkillName::FingerSlash) {
-        Lift();
-        phase = Phase::Swiping;
-    } else {
-        Aim();
-    }
-    return true;
+    Lift();
+    phase = Phase::GoingToTheBar;
+    return false;
 }
 
-bool SkillCaster::IsTimeToCast() const {
+bool SkillCaster::IsTimeToCast() {
     const BattleStage* stage = BattleStage::Instance();
     if (!stage || !stage->IsStageRunning || !Tower::Instance()) return false;
+    if (buttons.ShownButton(skill) && !buttons.ReadyButton(skill)) return false;
     const Enemy* nearest = EnemyManager::Instance()->GetEnemy_NearestFromGoal();
     return nearest && nearest->StandsAt().x <= kCastReachX;
 }
@@ -74,14 +68,45 @@ bool SkillCaster::IsAimed() const {
     return info && info->eu_SkillFireType == Eu_SkillFireType::Appoint;
 }
 
-// As the skill bar does: the skill starts as its button goes down, its indicator under the
-// finger.
+// An aimed skill starts as its button goes down, its indicator under the finger; an immediate
+// one when the finger comes up on its button again.
 bool SkillCaster::PressTheBar() {
-    Hold(BarPoint());
-    Tower::Instance()->UseSkill(skill);
-    phase = Phase::Dragging;
+    const std::optional<engine::Vector3> button = buttons.ShownButton(skill);
+    if (!button) {
+        StartWithoutButton();
+        return true;
+    }
+    pressedAt = *button;
+    Hold(pressedAt);
     phaseFrame = 0;
-    return true;
+    phase = IsAimed() ? Phase::Dragging : Phase::Tapping;
+    return IsAimed();
+}
+
+void SkillCaster::StartWithoutButton() {
+    pressedAt = NoButtonPoint();
+    Hold(pressedAt);
+    Tower::Instance()->UseSkill(skill);
+    phaseFrame = 0;
+    if (IsAimed()) {
+        phase = Phase::Dragging;
+    } else {
+        AfterTheCast();
+    }
+}
+
+void SkillCaster::Tap() {
+    Lift();
+    AfterTheCast();
+}
+
+void SkillCaster::AfterTheCast() {
+    if (skill == Eu_SkillName::FingerSlash) {
+        Lift();
+        phase = Phase::Swiping;
+    } else {
+        Aim();
+    }
 }
 
 // Onto the crowd, following it while held there, and let go: the skill goes where its
@@ -89,7 +114,7 @@ bool SkillCaster::PressTheBar() {
 void SkillCaster::Drag() {
     ++phaseFrame;
     const float share = std::min(1.0f, static_cast<float>(phaseFrame) / kDragFrames);
-    Hold(engine::Vector3::Lerp(BarPoint(), Target(), share));
+    Hold(engine::Vector3::Lerp(pressedAt, Target(), share));
     if (phaseFrame < kDragFrames + kHoldFrames) return;
     Lift();
     phase = Phase::Steering;
@@ -148,7 +173,7 @@ engine::Vector3 SkillCaster::AimLinePointTo(engine::Vector3 crowd) {
     return pivot + (crowd - from).Normalized() * kAimLineReach;
 }
 
-engine::Vector3 SkillCaster::BarPoint() const {
+engine::Vector3 SkillCaster::NoButtonPoint() const {
     const engine::Application& screen = engine.GetApplication();
     return {kBarShareX * static_cast<float>(screen.ScreenWidth()),
             kBarShareY * static_cast<float>(screen.ScreenHeight()), 0};

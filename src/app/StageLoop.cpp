@@ -18,8 +18,8 @@
 namespace td {
 
 const std::map<std::string, StageLoop::Player>& StageLoop::PlayerNames() {
-    static const std::map<std::string, Player> names = {{"none", Player::Person},
-                                                        {"aim", Player::AimBot}};
+    static const std::map<std::string, Player> names = {
+        {"none", Player::Person}, {"aim", Player::AimBot}, {"skills", Player::SkillBot}};
     return names;
 }
 
@@ -38,7 +38,8 @@ StageLoop::StageLoop(Game& owner, ReportStage onStage, Options options)
     , lessons(options.lessons)
     , reportStart(std::move(options.onStart))
     , doubleSpeed(options.doubleSpeed) {
-    if (options.player == Player::AimBot) bot.emplace(game.GetEngine());
+    if (options.player == Player::AimBot) aimBot.emplace(game.GetEngine());
+    if (options.player == Player::SkillBot) skillBot.emplace(game.GetEngine());
 }
 
 void StageLoop::StepFrame() {
@@ -46,7 +47,8 @@ void StageLoop::StepFrame() {
 }
 
 void StageLoop::BeforeStep() {
-    if (bot) bot->BeforeFrame();
+    if (aimBot) aimBot->BeforeFrame();
+    if (skillBot) skillBot->BeforeFrame();
     if (doubleSpeed && stageRunning) AskForDoubleSpeed();
 }
 

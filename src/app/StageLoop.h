@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AimBot.h"
+#include "app/SkillBot.h"
 #include "core/Eu_StageResult.h"
 #include "engine/StepObserver.h"
 
@@ -41,9 +42,10 @@ public:
     // Hears that a stage has just started: its plan is built, nothing of it is spawned yet.
     using ReportStart = std::function<void()>;
 
-    // Who holds the finger: the person at the machine (or nobody), or the aiming bot.
-    enum class Player { Person, AimBot };
-    // The players by the names the command line gives them: "none" and "aim".
+    // Who holds the finger: the person at the machine (or nobody), the aiming bot, or the bot
+    // that also plays the skills.
+    enum class Player { Person, AimBot, SkillBot };
+    // The players by the names the command line gives them: "none", "aim" and "skills".
     static const std::map<std::string, Player>& PlayerNames();
     // What a lesson's level does, while lessons cannot be played: end the run there, or move the
     // save on to the next stage that can be played.
@@ -91,7 +93,8 @@ private:
 
     Game& game;
     ReportStage report;
-    std::optional<AimBot> bot;
+    std::optional<AimBot> aimBot;
+    std::optional<td::SkillBot> skillBot;
     Lessons lessons;
     ReportStart reportStart;
     bool doubleSpeed = false;

@@ -70,6 +70,8 @@ TEST_F(SkillCasterTest, CastsOnceWhenAnEnemyHasWalkedIntoReach) {
     EXPECT_TRUE(tower().IsGemVaild());
     enemy.MoveTo({SkillCaster::kCastReachX - 0.5f, 0, 0});
     battle.StepFrames(1);
+    EXPECT_FALSE(caster.BeforeFrame()) << "the finger leaves the enemies for the bar first";
+    battle.StepFrames(1);
     EXPECT_TRUE(caster.BeforeFrame());
     EXPECT_TRUE(tower().IsUsingSkill());
     EXPECT_FALSE(tower().IsGemVaild());
