@@ -2,12 +2,20 @@
 
 #include "battle/BattleStage.h"
 
+#include <algorithm>
+#include <array>
+
 namespace td {
 
 namespace {
 
-constexpr int kFirstSkill = static_cast<int>(Eu_SkillName::Fire);
-constexpr int kSkillsOnTheBars = static_cast<int>(Eu_SkillName::ArcaneWall) - kFirstSkill + 1;
+// The bars take turns, so a stage sees the aimed skills as well as the immediate ones.
+constexpr std::array kTurns = {
+    Eu_SkillName::Fire,       Eu_SkillName::RockSpear, Eu_SkillName::Laser,
+    Eu_SkillName::EnergyWave, Eu_SkillName::Lightning, Eu_SkillName::BladeStome,
+    Eu_SkillName::Tracer,     Eu_SkillName::SlowDown,  Eu_SkillName::FingerSlash,
+    Eu_SkillName::ArcaneWall,
+};
 
 } // namespace
 
@@ -24,7 +32,7 @@ void SkillBot::BeforeFrame() {
     const BattleStage* stage = BattleStage::Instance();
     if (stage && stage->IsStageRunning) {
         if (const std::optional<Eu_SkillName> skill = NextLitSkill()) {
-            lastCast = static_cast<int>(*skill);
+            lastTurn = static_cast<std::size_t>(std::ranges::find(kTurns, *skill) - kTurns.begin());
             cast.emplace(engine, *skill);
             cast->BeforeFrame();
             return;
@@ -34,9 +42,8 @@ void SkillBot::BeforeFrame() {
 }
 
 std::optional<Eu_SkillName> SkillBot::NextLitSkill() {
-    for (int step = 1; step <= kSkillsOnTheBars; ++step) {
-        const auto skill = static_cast<Eu_SkillName>(
-            kFirstSkill + (lastCast - kFirstSkill + step + kSkillsOnTheBars) % kSkillsOnTheBars);
+    for (std::size_t step = 1; step <= kTurns.size(); ++step) {
+        const Eu_SkillName skill = kTurns[(lastTurn + step) % kTurns.size()];
         if (buttons.ReadyButton(skill)) return skill;
     }
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include "app/SkillCaster.h"
 #include "core/Eu_SkillName.h"
 
+#include <cstddef>
 #include <optional>
 
 namespace engine {
@@ -25,14 +26,15 @@ public:
     void BeforeFrame();
 
 private:
-    // The first lit button from the one after the last cast on, round the bars.
+    // The first lit button after the last cast's, in the bot's order of turns.
     std::optional<Eu_SkillName> NextLitSkill();
 
     engine::Engine& engine;
     AimBot eyes;
     SkillButtons buttons;
     std::optional<SkillCaster> cast;
-    int lastCast = static_cast<int>(Eu_SkillName::Arrow);
+    // The turn of the last cast; the first cast looks from the first turn on.
+    std::size_t lastTurn = std::size_t(0) - 1;
 };
 
 } // namespace td

@@ -90,23 +90,19 @@ void SkillCaster::StartWithoutButton() {
     phaseFrame = 0;
     if (IsAimed()) {
         phase = Phase::Dragging;
-    } else {
-        AfterTheCast();
-    }
-}
-
-void SkillCaster::Tap() {
-    Lift();
-    AfterTheCast();
-}
-
-void SkillCaster::AfterTheCast() {
-    if (skill == Eu_SkillName::FingerSlash) {
+    } else if (skill == Eu_SkillName::FingerSlash) {
         Lift();
         phase = Phase::Swiping;
     } else {
         Aim();
     }
+}
+
+// The finger comes up on the button, which is the tap; only from the next frame on may it go
+// back to the enemies, or the button would see a drag away from it and no tap.
+void SkillCaster::Tap() {
+    Lift();
+    phase = skill == Eu_SkillName::FingerSlash ? Phase::Swiping : Phase::Aiming;
 }
 
 // Onto the crowd, following it while held there, and let go: the skill goes where its

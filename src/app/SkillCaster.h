@@ -56,7 +56,6 @@ private:
     bool PressTheBar();
     void StartWithoutButton();
     void Tap();
-    void AfterTheCast();
     void Drag();
     void Steer();
     void Swipe();

@@ -209,3 +209,18 @@ TEST(SkillCasterOnAStage, AnAimedSkillIsLetGoOnTheEnemiesAndTheTowerComesBack) {
 }
 
 } // namespace
+
+namespace {
+
+// Each immediate skill the stage has unlocked is tapped on its button and spends its gem; the
+// finger goes back to the enemies only once the button has seen the tap.
+TEST(SkillCasterOnAStage, AnImmediateSkillIsTappedOnItsButton) {
+    for (const Eu_SkillName skill : {Eu_SkillName::Laser, Eu_SkillName::Lightning}) {
+        SCOPED_TRACE(td::SkillName(skill));
+        CasterOnAStage stage(skill);
+        ASSERT_TRUE(stage.StepUntilCast());
+        EXPECT_FALSE(Tower::Instance()->IsGemVaild()) << "its gem spent";
+    }
+}
+
+} // namespace
