@@ -244,34 +244,34 @@ Enemy* EnemyManager::DamageEnemy_CircleRange_Single(engine::Vector3 center, floa
 
 void EnemyManager::DamageEnemy_CircleRange_All(engine::Vector3 center, float pRange,
                                                Eu_SkillName name, std::vector<int>* exclude) {
-    std::vector<Enemy*> targets;
+    const engine::ScratchBuffers<Enemy*>::Lease targets = strikeTargets.Borrow();
     ForeachEnemy_InCircleRange(center, pRange, [&](Enemy& enemy, float /*distanceSqr*/) {
         if (IsExcluded(enemy, exclude)) return;
-        targets.push_back(&enemy);
+        targets->push_back(&enemy);
         if (exclude) exclude->push_back(enemy.ObjID);
     });
-    DamageAll(targets, name);
+    DamageAll(*targets, name);
 }
 
 void EnemyManager::DamageEnemy_LineRange(engine::Vector3 linePoint1, engine::Vector3 linePoint2,
                                          float range, Eu_SkillName name) {
-    std::vector<Enemy*> targets;
+    const engine::ScratchBuffers<Enemy*>::Lease targets = strikeTargets.Borrow();
     for (Enemy* enemy : allEnemyList) {
         const float radius = enemy->HitDistance + range;
         const float distanceSqr =
             DistanceSquarePointToLine(linePoint1, linePoint2, PositionOf(enemy));
-        if (radius * radius >= distanceSqr) targets.push_back(enemy);
+        if (radius * radius >= distanceSqr) targets->push_back(enemy);
     }
-    DamageAll(targets, name);
+    DamageAll(*targets, name);
 }
 
 void EnemyManager::DamageEnemy_XAxisRange(float x, Eu_SkillName name) {
-    std::vector<Enemy*> targets;
+    const engine::ScratchBuffers<Enemy*>::Lease targets = strikeTargets.Borrow();
     for (Enemy* enemy : allEnemyList) {
         const float beyond = XOf(enemy) - x;
-        if (beyond > 0 && beyond <= enemy->HitDistance) targets.push_back(enemy);
+        if (beyond > 0 && beyond <= enemy->HitDistance) targets->push_back(enemy);
     }
-    DamageAll(targets, name);
+    DamageAll(*targets, name);
 }
 
 void EnemyManager::DamageAll(const std::vector<Enemy*>& targets, Eu_SkillName name) {

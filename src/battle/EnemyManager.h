@@ -2,6 +2,7 @@
 
 #include "core/CFG_Enemy.h"
 #include "core/Eu_SkillName.h"
+#include "engine/ScratchBuffers.h"
 #include "engine/Singleton.h"
 #include "engine/Vector3.h"
 
@@ -115,6 +116,9 @@ private:
                                            engine::Vector3 point);
 
     std::vector<Enemy*> allEnemyList;
+    // The enemies a strike reaches, gathered before any is hurt, since a death leaves the list
+    // above; kept from strike to strike, and a blast set off by a death strikes with its own.
+    engine::ScratchBuffers<Enemy*> strikeTargets;
     int deadCount = 0;
     std::optional<float> stageMoveSpeedRate;
 };
