@@ -2,6 +2,7 @@
 
 #include "analytics/AnalysisManager.h"
 #include "balance/ConfigManager.h"
+#include "core/MarkReport.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/DataError.h"
@@ -51,12 +52,6 @@ int NormalReward() {
 
 void FlyCoins(const engine::GameObject& from, int coins) {
     if (TopBar* bar = TopBar::Instance()) bar->ShowGetCoin(from.GetTransform().Position(), coins);
-}
-
-void SendMark(std::string_view data) {
-    if (AnalysisManager* analytics = AnalysisManager::Instance()) {
-        analytics->SendMsg_MarkByData(data);
-    }
 }
 
 // Written into the text's own room, so a sum that follows the needle allocates nothing.
@@ -225,7 +220,7 @@ void UI_StageWin::OnADResult(Eu_PlayADState result) {
 
 void UI_StageWin::ShowResult(bool isADResult) {
     if (rewardObtained) {
-        SendMark("重复领取奖励");
+        MarkReport::Send("重复领取奖励");
         return;
     }
     rewardObtained = true;

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "game/GameLoader.h"
+#include "gamesupport/AnalyticsRecords.h"
 #include "gamesupport/HudFixture.h"
 #include "persistence/SaveData.h"
 #include "windows/UIItem_Turnplate.h"
@@ -14,7 +15,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -127,6 +130,10 @@ TEST(UI_StageWin, TheNormalRewardIsPaidOnceAndThenTheCloseIsOffered) {
 
     window.OnADResult(td::Eu_PlayADState::Sucess);
     EXPECT_EQ(Money(), before + reward) << "a second payment in one visit";
+    const std::vector<std::string> records = support::RecordsMade(*td::SaveData::Instance());
+    EXPECT_TRUE(std::ranges::any_of(records, [](const std::string& record) {
+        return record.find("重复领取奖励") != std::string::npos;
+    })) << "the second payment is reported";
 }
 
 // A free offer pays the multiplier the needle was stopped on, at once and without an ad, and
@@ -212,10 +219,9 @@ TEST(UI_StageWin, TheWheelsLabelsNameTheirSectorsMultipliers) {
     UI_StageWin& window = WinStage(stage, &ads);
     const int maxBonus = td::ConfigManager::Instance()->GetADRewardMaxBonus();
     const auto label = [](int rate) { return fmt::format("×{0}", std::max(rate, 2)); };
-    for (const td::UIItem_Turnplate* wheel : window.randomTurnplatePool) {
+    for (td::UIItem_Turnplate* wheel : window.randomTurnplatePool) {
         const bool pu = wheel->GetLayout() == td::UIItem_Turnplate::Layout::Pu;
-        wheel->GetGameObject().SetActive(true);
-        const_cast<td::UIItem_Turnplate*>(wheel)->Show();
+        wheel->Show();
         const auto& labels = wheel->Labels();
         EXPECT_EQ(labels[0]->text, label(maxBonus));
         EXPECT_EQ(labels[1]->text, label(pu ? maxBonus - 2 : maxBonus));
