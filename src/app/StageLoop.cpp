@@ -35,6 +35,7 @@ StageLoop::StageLoop(Game& owner, ReportStage onStage)
 StageLoop::StageLoop(Game& owner, ReportStage onStage, Options options)
     : game(owner)
     , report(std::move(onStage))
+    , resultClicker(owner.GetEngine())
     , lessons(options.lessons)
     , reportStart(std::move(options.onStart))
     , doubleSpeed(options.doubleSpeed) {
@@ -49,6 +50,7 @@ void StageLoop::StepFrame() {
 void StageLoop::BeforeStep() {
     if (aimBot) aimBot->BeforeFrame();
     if (skillBot) skillBot->BeforeFrame();
+    resultClicker.BeforeFrame();
     if (doubleSpeed && stageRunning) AskForDoubleSpeed();
 }
 
@@ -65,7 +67,7 @@ void StageLoop::AfterStep() {
         }
         return;
     }
-    if (Now() >= nextStageAt) StartNextStage();
+    if (finishedStages == 0 || loader.IsResultWindowLeft()) StartNextStage();
 }
 
 void StageLoop::LogInOnceConsented() const {
@@ -108,7 +110,6 @@ bool StageLoop::MovePastLessons() {
 void StageLoop::FinishStage(Eu_StageResult result) {
     stageRunning = false;
     ++finishedStages;
-    nextStageAt = Now() + (result == Eu_StageResult::Win ? kWinResultDelay : kLoseResultDelay);
     if (!report) return;
     report({.level = running.level,
             .result = result,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AimBot.h"
+#include "app/ResultClicker.h"
 #include "app/SkillBot.h"
 #include "core/Eu_StageResult.h"
 #include "engine/StepObserver.h"
@@ -14,17 +15,14 @@ namespace td {
 
 class Game;
 
-// Plays stage after stage, as a player would who presses play again as soon as a result shows:
-// it stands in for the main menu's play button, the result windows and the channel login, none
-// of which exist yet. Every other step of the stage cycle is the game's own. A consenting player
-// is logged in at once; the next stage starts when the last one's result window would have
-// opened. It acts between the steps of game time, not the frames shown, so a stage played at
-// double speed meets the same finger and ends on the same step as at normal speed.
+// Plays stage after stage, as a player would who leaves each result window by its buttons and
+// presses play again at once: it stands in for the main menu's play button and the channel
+// login, neither of which exists yet. Every other step of the stage cycle is the game's own. A
+// consenting player is logged in at once; the next stage starts when the last one's result
+// window is left. It acts between the steps of game time, not the frames shown, so a stage played
+// at double speed meets the same finger and ends on the same step as at normal speed.
 class StageLoop final : private engine::StepObserver {
 public:
-    // How long after the end of a stage its result would show.
-    static constexpr double kWinResultDelay = 0.5;
-    static constexpr double kLoseResultDelay = 0.4;
     // A stage still running after an hour of game time has stopped making progress.
     static constexpr double kLongestStage = 3600;
 
@@ -95,12 +93,12 @@ private:
     ReportStage report;
     std::optional<AimBot> aimBot;
     std::optional<td::SkillBot> skillBot;
+    ResultClicker resultClicker;
     Lessons lessons;
     ReportStart reportStart;
     bool doubleSpeed = false;
     bool stageRunning = false;
     RunningStage running;
-    double nextStageAt = 0;
     int finishedStages = 0;
     std::string stopReason;
 };

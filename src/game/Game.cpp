@@ -44,7 +44,10 @@
 #include "windows/UIItem_ImmediateSkillBar.h"
 #include "windows/UIItem_MainUIGem.h"
 #include "windows/UIItem_SkillBarItem.h"
+#include "windows/UIItem_Turnplate.h"
 #include "windows/UI_Main.h"
+#include "windows/UI_StageLose.h"
+#include "windows/UI_StageWin.h"
 
 #include <algorithm>
 
@@ -100,6 +103,9 @@ void Game::RegisterComponents() {
     registry.Register<BattlePace>("BattlePace");
     registry.Register<PrivacyPolicy>("PrivacyPolicy");
     registry.Register<UI_Main>("UI_Main");
+    registry.Register<UI_StageWin>("UI_StageWin");
+    registry.Register<UI_StageLose>("UI_StageLose");
+    registry.Register<UIItem_Turnplate>("UIItem_Turnplate");
     registry.Register<UIItem_MainUIGem>("UIItem_MainUIGem");
     registry.Register<UIItem_ImmediateSkillBar>("UIItem_ImmediateSkillBar");
     registry.Register<UIItem_AppointSkillBar>("UIItem_AppointSkillBar");

@@ -35,7 +35,10 @@
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"
+#include "windows/StageResultExit.h"
 #include "windows/UI_Main.h"
+#include "windows/UI_StageLose.h"
+#include "windows/UI_StageWin.h"
 
 #include <fmt/format.h>
 
@@ -55,6 +58,7 @@ void GameLoader::Awake() {
     savedState = std::make_unique<SavedState>(engine.Store(), engine.GetRandom());
     battleTables = std::make_unique<BattleTables>(engine.GetResources());
     battleStage = std::make_unique<BattleStage>([this] { StageWin(); }, [this] { StageFail(); });
+    stageResultExit = std::make_unique<StageResultExit>([this] { OnResultWindowLeft(); });
     // Read before this run's first beat overwrites it.
     previousHeartBeat = SaveData::Instance()->GetString(Eu_FX::HeartBeat);
     StartCoroutine(HeartBeat());
@@ -124,6 +128,7 @@ void GameLoader::CloseLoadingWindow() {
 void GameLoader::StageStart() {
     if (battleStage->IsStageRunning) return;
     battleStage->IsStageRunning = true;
+    resultWindowLeft = false;
     IsThisLevelUseADUpgrade = false;
     ConfigManager& config = *ConfigManager::Instance();
     const bool isTeach = config.IsTeachLevel();
@@ -172,16 +177,18 @@ void GameLoader::ShowBattleScreen() {
         hud ? engine::Handle<SkillHud>(*hud, hud->GetGameObject()) : engine::Handle<SkillHud>{};
 }
 
-void GameLoader::CloseBattleScreenAfter(float seconds) {
-    stageEndSequence = engine::Sequence::Create().AppendInterval(seconds).AppendCallback([] {
-        UI_Main* hud = UI_Main::Instance();
-        if (hud && hud->UIState == UIState::Showing) hud->AnimationClose();
-    });
+void GameLoader::CloseBattleScreen() {
+    UI_Main* hud = UI_Main::Instance();
+    if (hud && hud->UIState == UIState::Showing) hud->AnimationClose();
 }
 
 void GameLoader::StageWin() {
     EndStage(Eu_StageResult::Win);
-    CloseBattleScreenAfter(kWinScreenClose);
+    stageEndSequence =
+        engine::Sequence::Create().AppendInterval(kWinScreenClose).AppendCallback([] {
+            CloseBattleScreen();
+            UI_StageWin::Show();
+        });
     SaveData::Instance()->OnStageWin(Wall::Instance()->GetWallHPPercent());
     Tower::Instance()->OnStageEnd();
     SkillRange::Instance()->OnStageEnd();
@@ -189,11 +196,20 @@ void GameLoader::StageWin() {
 
 void GameLoader::StageFail() {
     EndStage(Eu_StageResult::Lose);
-    CloseBattleScreenAfter(kLossScreenClose);
+    stageEndSequence = engine::Sequence::Create()
+                           .AppendInterval(kLossScreenClose)
+                           .AppendCallback([] { CloseBattleScreen(); })
+                           .AppendInterval(kLossWindowShow - kLossScreenClose)
+                           .AppendCallback([] { UI_StageLose::Show(); });
     SpawnManager::Instance()->StopAllCoroutines();
     EnemyManager::Instance()->AllEnemy_Remove();
     Tower::Instance()->OnStageEnd();
     SkillRange::Instance()->OnStageEnd();
+}
+
+void GameLoader::OnResultWindowLeft() {
+    // The main menu shows here once it exists; until then the next stage waits for play.
+    resultWindowLeft = true;
 }
 
 void GameLoader::EndStage(Eu_StageResult result) {

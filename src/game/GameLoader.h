@@ -21,6 +21,7 @@ class BattleStage;
 class BattleTables;
 class GUIDManager;
 class SavedState;
+class StageResultExit;
 
 // The game scene's boot object. It brings the managers up in their fixed order, holds all but
 // the privacy consent back until the player has agreed, and then drives the stage cycle: menu,
@@ -41,6 +42,8 @@ public:
     // The battle screen stays this long after the stage's end, so the last blow is seen.
     static constexpr float kWinScreenClose = 0.5f;
     static constexpr float kLossScreenClose = 0.2f;
+    // A lost stage's window comes a moment after the battle screen has begun to close.
+    static constexpr float kLossWindowShow = 0.4f;
 
     bool IsThisLevelUseADUpgrade = false;
 
@@ -48,6 +51,11 @@ public:
     void StageStart();
     void StageWin();
     void StageFail();
+    // The player has left a result window. Becomes ShowUIMenu() once the main menu exists: until
+    // then the cycle goes on as before, with the next press of play.
+    void OnResultWindowLeft();
+    // A result window was left, and no stage has started since.
+    bool IsResultWindowLeft() const { return resultWindowLeft; }
     // How the last stage ended; nothing before the first one has.
     std::optional<Eu_StageResult> LastStageResult() const { return lastStageResult; }
 
@@ -70,7 +78,7 @@ private:
     static AnalysisManager::Setup AnalysisSetup();
     void OnUIMenuClosed();
     void ShowBattleScreen();
-    void CloseBattleScreenAfter(float seconds);
+    static void CloseBattleScreen();
     void EndStage(Eu_StageResult result);
     void CloseLoadingWindow();
     engine::Routine HeartBeat();
@@ -79,6 +87,7 @@ private:
     std::unique_ptr<BattleTables> battleTables;
     std::unique_ptr<BattleStage> battleStage;
     std::unique_ptr<GUIDManager> guidManager;
+    std::unique_ptr<StageResultExit> stageResultExit;
     // Made at the privacy consent; none before it, so nothing is recorded before.
     std::unique_ptr<AnalysisManager> analysisManager;
     std::string previousHeartBeat;
@@ -87,6 +96,7 @@ private:
     std::optional<Eu_StageResult> lastStageResult;
     bool isOnPrivacyPolicyPassExecuted = false;
     bool isOnLoginSucessExecuted = false;
+    bool resultWindowLeft = false;
 };
 
 } // namespace td

@@ -99,8 +99,8 @@ TEST(SimCommand, KnownSeedsPlayTheStagesTheyAlwaysPlayed) {
     const Case cases[] = {
         {"sim --stages 2 --level 80 --bot aim --seed 1 --accept-privacy",
          "level=80 result=win seconds=44.38 wall=0.250 spawned=38 killed=38 frames=2663\n"
-         "level=81 result=lose seconds=34.92 wall=0.000 spawned=18 killed=12 frames=2095\n"
-         "sim: stages=2 game_seconds=79.83\n"},
+         "level=81 result=lose seconds=39.80 wall=0.000 spawned=19 killed=15 frames=2388\n"
+         "sim: stages=2 game_seconds=86.15\n"},
         {"sim --stages 1 --level 12 --bot aim --seed 4 --accept-privacy",
          "level=12 result=win seconds=20.43 wall=1.000 spawned=18 killed=18 frames=1226\n"
          "sim: stages=1 game_seconds=20.45\n"},

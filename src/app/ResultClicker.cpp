@@ -1,0 +1,75 @@
+#include "app/ResultClicker.h"
+
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/RectTransform.h"
+#include "engine/Time.h"
+#include "ui/UILayer.h"
+#include "windows/UI_StageLose.h"
+#include "windows/UI_StageWin.h"
+
+namespace td {
+
+namespace {
+
+bool IsShowing(const UIWindow* window) {
+    return window && window->UIState == UIState::Showing;
+}
+
+const engine::GameObject* Shown(const engine::Button* button) {
+    if (!button || !button->GetGameObject().ActiveInHierarchy()) return nullptr;
+    return &button->GetGameObject();
+}
+
+// The reward is taken before the window is closed, as the window offers them.
+const engine::GameObject* ButtonToPress() {
+    if (const UI_StageWin* win = UI_StageWin::Instance(); IsShowing(win)) {
+        if (const engine::GameObject* normal = Shown(win->btn_normal)) return normal;
+        return Shown(win->btn_close);
+    }
+    if (const UI_StageLose* lose = UI_StageLose::Instance(); IsShowing(lose)) {
+        return Shown(lose->btn_blackMask);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ResultClicker::ResultClicker(engine::Engine& owner)
+    : engine(owner) {}
+
+void ResultClicker::BeforeFrame() {
+    if (pressedAt) {
+        engine.GetInput().SetPointer(*pressedAt, false);
+        pressedAt.reset();
+        return;
+    }
+    const engine::GameObject* button = NextButton();
+    if (!HasRead(button)) return;
+    const auto corners = engine::RectTransform::WorldCornersOf(*button);
+    pressedAt = UILayer::Instance()->UICamera->WorldToScreenPoint((corners[0] + corners[2]) / 2);
+    engine.GetInput().SetPointer(*pressedAt, true);
+}
+
+const engine::GameObject* ResultClicker::NextButton() {
+    const UILayer* layer = UILayer::Instance();
+    if (!layer || !layer->UICamera || layer->IsBlocking()) return nullptr;
+    return ButtonToPress();
+}
+
+bool ResultClicker::HasRead(const engine::GameObject* button) {
+    if (button != seen) {
+        seen = button;
+        seenSince = Now();
+    }
+    return button && Now() - seenSince + engine::Time::kTolerance >= kReadingTime;
+}
+
+double ResultClicker::Now() const {
+    return engine.GetClock().TimeSinceStart();
+}
+
+} // namespace td

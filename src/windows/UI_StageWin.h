@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ui/BaseUI.h"
+#include "windows/MoreMoneyAD.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Button;
+class GameObject;
+class HorizontalLayoutGroup;
+class Text;
+} // namespace engine
+
+namespace td {
+
+class UIItem_Turnplate;
+
+// The window of a won stage, which pays its reward: the normal one, or, when an ad is offered,
+// the reward times the multiplier a wheel's needle stops on. Coins fly into the top bar and a
+// close button goes back to the menu. A visit pays once, and never more than the highest
+// multiplier allows.
+class UI_StageWin final : public BaseUI<UI_StageWin> {
+public:
+    static constexpr std::string_view kWindowName = "UI_StageWin";
+    static constexpr int kADCoins = 15;
+    static constexpr int kNormalCoins = 3;
+
+    engine::Button* btn_blackMask = nullptr;
+    engine::GameObject* obj_chose = nullptr;
+    engine::Button* btn_ADS = nullptr;
+    engine::GameObject* obj_adinfo = nullptr;
+    engine::Text* txt_moneyADS = nullptr;
+    engine::GameObject* obj_freeAD = nullptr;
+    engine::Button* btn_normal = nullptr;
+    engine::Text* txt_moneyNormal = nullptr;
+    engine::GameObject* obj_result = nullptr;
+    engine::GameObject* obj_results = nullptr;
+    engine::GameObject* obj_resultAD = nullptr;
+    engine::Text* txt_resultAD = nullptr;
+    engine::GameObject* obj_resultNormal = nullptr;
+    engine::Text* txt_resultNormal = nullptr;
+    engine::Button* btn_close = nullptr;
+    engine::GameObject* tran_techFinger = nullptr;
+    engine::HorizontalLayoutGroup* horizontalLayoutGroup = nullptr;
+    UIItem_Turnplate* turnplate = nullptr;
+    std::array<UIItem_Turnplate*, 2> randomTurnplatePool{};
+    std::vector<int> turnplateRandomRange;
+    bool isSkipMoneyAD = false;
+    bool haveAD = false;
+    bool rewardObtained = false;
+
+    // The rewarded ads for a multiplied reward; without them no ad is ever offered.
+    void SetMoreMoneyAD(MoreMoneyAD* ads) { moreMoneyAD = ads; }
+    void OnADResult(Eu_PlayADState result);
+
+protected:
+    bool IsPlayShowAniOnEnable() const override { return false; }
+    void UIGetComponent() override;
+    void OnInit() override;
+    void OnOpen() override;
+    void OnClose() override;
+    void OnButtonClick(const std::string& btnKey) override;
+
+private:
+    void Update() override;
+    void HideTurnplates();
+    void ShowOffer();
+    void ShowNormalOnly();
+    UIItem_Turnplate& DrawTurnplate();
+    void OnADSClick();
+    void ShowResult(bool isADResult);
+    void PayADReward(int normalReward);
+    void PayNormalReward(int normalReward);
+
+    MoreMoneyAD* moreMoneyAD = nullptr;
+    engine::Animator* animator = nullptr;
+    // A reward above the highest multiplier is reported once a run, however often it happens.
+    bool overpaymentReported = false;
+};
+
+} // namespace td

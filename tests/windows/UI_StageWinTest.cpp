@@ -1,0 +1,232 @@
+#include "windows/UI_StageWin.h"
+
+#include "balance/ConfigManager.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "game/GameLoader.h"
+#include "gamesupport/AnalyticsRecords.h"
+#include "gamesupport/HudFixture.h"
+#include "persistence/SaveData.h"
+#include "windows/UIItem_Turnplate.h"
+#include "windows/UI_Main.h"
+#include "windows/UI_StageLose.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using support::HudFixture;
+using td::Eu_FX;
+using td::UI_StageWin;
+
+constexpr int kNormalLevel = 30;
+
+// The ad layer as a test wants it: it offers, and holds the result back until the test gives it.
+class OfferingAD final : public td::MoreMoneyAD {
+public:
+    bool IsOffered() override { return true; }
+    void Play(int rate, OnResult onResult) override {
+        playedAt = rate;
+        pending = std::move(onResult);
+    }
+    void OnSkip() override { ++skips; }
+
+    int playedAt = 0;
+    OnResult pending;
+    int skips = 0;
+};
+
+int Money() {
+    return td::SaveData::Instance()->GetInt(Eu_FX::Money);
+}
+
+int NormalReward() {
+    return td::ConfigManager::Instance()->GetNormalRewardWithRandom();
+}
+
+bool Shown(const engine::Component* part) {
+    return part->GetGameObject().ActiveInHierarchy();
+}
+
+// A won stage of the normal level, its window up; with `ads` when the test gives it one.
+UI_StageWin& WinStage(HudFixture& stage, td::MoreMoneyAD* ads = nullptr) {
+    if (ads) {
+        // The window is made the first time it is shown; made now, it opens with the ads.
+        UI_StageWin::Show();
+        UI_StageWin::Instance()->SetMoreMoneyAD(ads);
+        UI_StageWin::Instance()->Close();
+    }
+    td::GameLoader::Instance()->StageWin();
+    stage.Battle().StepSeconds(td::GameLoader::kWinScreenClose + 0.05);
+    // The battle screen's close holds input back until it is gone.
+    stage.Battle().StepSeconds(1);
+    return *UI_StageWin::Instance();
+}
+
+// After a win the battle screen closes and the win window opens at the same moment, half a
+// second on; after a loss the screen closes at a fifth of a second and the lose window opens
+// at two fifths.
+TEST(UI_StageWin, TheResultWindowsOpenHalfASecondAfterAWinAndTwoFifthsAfterALoss) {
+    struct Case {
+        bool win;
+        double screenCloses;
+        double windowOpens;
+    };
+    for (const Case c : {Case{true, 0.5, 0.5}, Case{false, 0.2, 0.4}}) {
+        HudFixture stage(kNormalLevel);
+        const auto windowState = [&c] {
+            const td::UIWindow* window = c.win ? static_cast<td::UIWindow*>(UI_StageWin::Instance())
+                                               : td::UI_StageLose::Instance();
+            return window ? window->UIState : td::UIState::Hide;
+        };
+        if (c.win) {
+            td::GameLoader::Instance()->StageWin();
+        } else {
+            td::GameLoader::Instance()->StageFail();
+        }
+        double now = 0;
+        const auto stepTo = [&stage, &now](double time) {
+            stage.Battle().StepSeconds(time - now);
+            now = time;
+        };
+        stepTo(c.screenCloses - 0.05);
+        EXPECT_EQ(stage.Hud().UIState, td::UIState::Showing) << c.win;
+        EXPECT_EQ(windowState(), td::UIState::Hide) << c.win;
+        stepTo(c.screenCloses + 0.05);
+        EXPECT_EQ(stage.Hud().UIState, td::UIState::Hiding) << c.win;
+        if (c.windowOpens - 0.05 > now) {
+            stepTo(c.windowOpens - 0.05);
+            EXPECT_EQ(windowState(), td::UIState::Hide) << c.win;
+        }
+        stepTo(c.windowOpens + 0.05);
+        EXPECT_EQ(windowState(), td::UIState::Showing) << c.win;
+    }
+}
+
+// Without an ad offer only the normal reward is offered; it is paid once, and an ad's success
+// arriving afterwards pays nothing more.
+TEST(UI_StageWin, TheNormalRewardIsPaidOnceAndThenTheCloseIsOffered) {
+    HudFixture stage(kNormalLevel);
+    const int before = Money();
+    UI_StageWin& window = WinStage(stage);
+    const int reward = NormalReward();
+    ASSERT_GT(reward, 0);
+    EXPECT_FALSE(Shown(window.btn_ADS));
+    EXPECT_EQ(window.txt_moneyNormal->text, fmt::format("+{0}", reward));
+    EXPECT_FALSE(window.obj_result->ActiveInHierarchy());
+
+    stage.Game().Click(window.btn_normal->GetGameObject());
+    EXPECT_EQ(Money(), before + reward);
+    EXPECT_FALSE(Shown(window.btn_normal));
+    EXPECT_TRUE(Shown(window.btn_close));
+    EXPECT_TRUE(window.obj_resultNormal->ActiveInHierarchy());
+    EXPECT_EQ(window.txt_resultNormal->text, fmt::format("+{0}", reward));
+
+    window.OnADResult(td::Eu_PlayADState::Sucess);
+    EXPECT_EQ(Money(), before + reward) << "a second payment in one visit";
+    const std::vector<std::string> records = support::RecordsMade(*td::SaveData::Instance());
+    EXPECT_TRUE(std::ranges::any_of(records, [](const std::string& record) {
+        return record.find("重复领取奖励") != std::string::npos;
+    })) << "the second payment is reported";
+}
+
+// A free offer pays the multiplier the needle was stopped on, at once and without an ad, and
+// uses the free turn up; it never pays above the highest multiplier.
+TEST(UI_StageWin, AFreeOfferPaysTheStoppedMultiplierAtOnceWithoutAnAd) {
+    HudFixture stage(kNormalLevel, {.saved = {{Eu_FX::FreeAD_MoreMoney, "1"}}});
+    OfferingAD ads;
+    const int before = Money();
+    UI_StageWin& window = WinStage(stage, &ads);
+    // The win itself moves it on; the multiplied reward moves it further.
+    const int expectMaxLevel = td::SaveData::Instance()->GetInt(Eu_FX::ExpectMaxLevel);
+    ASSERT_NE(window.turnplate, nullptr);
+    EXPECT_TRUE(window.turnplate->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(window.obj_freeAD->ActiveInHierarchy());
+    EXPECT_FALSE(Shown(window.btn_normal)) << "a free offer has no normal button";
+
+    stage.Game().Click(window.btn_ADS->GetGameObject());
+    const int rate = window.turnplate->GetRate();
+    const int maxBonus = td::ConfigManager::Instance()->GetADRewardMaxBonus();
+    EXPECT_GE(rate, td::UIItem_Turnplate::kLowestRate);
+    EXPECT_LE(rate, std::max(maxBonus, td::UIItem_Turnplate::kLowestRate));
+    EXPECT_EQ(Money(), before + rate * NormalReward());
+    EXPECT_EQ(ads.playedAt, 0) << "no ad was played";
+    td::SaveData& save = *td::SaveData::Instance();
+    EXPECT_EQ(save.GetInt(Eu_FX::FreeAD_MoreMoney), 0);
+    EXPECT_EQ(save.GetString(Eu_FX::BaoDi_MoreMoneyAD), "100");
+    EXPECT_EQ(save.GetInt(Eu_FX::ExpectMaxLevel),
+              expectMaxLevel + td::ConfigManager::WatchADUpgradeTimes);
+    EXPECT_FALSE(window.turnplate->GetGameObject().ActiveInHierarchy());
+}
+
+// A paid offer pays only when its ad succeeds; a failed ad leaves both choices open. Taking the
+// normal reward instead is reported as a skipped ad when the window closes.
+TEST(UI_StageWin, APaidOfferPaysOnTheAdsSuccessAndTheNormalRewardSkipsIt) {
+    for (const bool takeAD : {true, false}) {
+        // A new player's first multiplied reward is free; this one has had it.
+        HudFixture stage(kNormalLevel, {.saved = {{Eu_FX::FreeAD_MoreMoney, "0"}}});
+        OfferingAD ads;
+        const int before = Money();
+        UI_StageWin& window = WinStage(stage, &ads);
+        EXPECT_TRUE(Shown(window.btn_ADS));
+        EXPECT_TRUE(Shown(window.btn_normal));
+        EXPECT_FALSE(window.obj_freeAD->ActiveInHierarchy());
+        if (takeAD) {
+            stage.Game().Click(window.btn_ADS->GetGameObject());
+            ASSERT_TRUE(ads.pending);
+            EXPECT_EQ(ads.playedAt, window.turnplate->GetRate());
+            ads.pending(td::Eu_PlayADState::Failed);
+            EXPECT_EQ(Money(), before);
+            EXPECT_TRUE(Shown(window.btn_normal)) << "a failed ad leaves the choice open";
+            ads.pending(td::Eu_PlayADState::Sucess);
+            EXPECT_EQ(Money(), before + window.turnplate->GetRate() * NormalReward());
+        } else {
+            stage.Game().Click(window.btn_normal->GetGameObject());
+            EXPECT_EQ(Money(), before + NormalReward());
+        }
+        stage.Game().Click(window.btn_close->GetGameObject());
+        EXPECT_EQ(ads.skips, takeAD ? 0 : 1) << takeAD;
+        EXPECT_TRUE(td::GameLoader::Instance()->IsResultWindowLeft());
+    }
+}
+
+// The two wheels take turns in a random order: in every two offers each wheel comes once.
+TEST(UI_StageWin, TwoOffersInARowUseBothWheelsBeforeEitherRepeats) {
+    HudFixture stage(kNormalLevel);
+    OfferingAD ads;
+    UI_StageWin& window = WinStage(stage, &ads);
+    std::vector<const td::UIItem_Turnplate*> drawn = {window.turnplate};
+    for (int visit = 1; visit < 6; ++visit) {
+        window.Close();
+        UI_StageWin::Show();
+        drawn.push_back(window.turnplate);
+    }
+    for (std::size_t pair = 0; pair < drawn.size(); pair += 2) {
+        EXPECT_NE(drawn[pair], drawn[pair + 1]) << "offers " << pair << " and " << pair + 1;
+    }
+}
+
+// The multiplier labels name the sectors' rates, highest first, none below twice.
+TEST(UI_StageWin, TheWheelsLabelsNameTheirSectorsMultipliers) {
+    HudFixture stage(kNormalLevel);
+    OfferingAD ads;
+    UI_StageWin& window = WinStage(stage, &ads);
+    const int maxBonus = td::ConfigManager::Instance()->GetADRewardMaxBonus();
+    const auto label = [](int rate) { return fmt::format("×{0}", std::max(rate, 2)); };
+    for (td::UIItem_Turnplate* wheel : window.randomTurnplatePool) {
+        const bool pu = wheel->GetLayout() == td::UIItem_Turnplate::Layout::Pu;
+        wheel->Show();
+        const auto& labels = wheel->Labels();
+        EXPECT_EQ(labels[0]->text, label(maxBonus));
+        EXPECT_EQ(labels[1]->text, label(pu ? maxBonus - 2 : maxBonus));
+        EXPECT_EQ(labels[2]->text, label(pu ? maxBonus - 4 : maxBonus - 3));
+    }
+}
+
+} // namespace
