@@ -36,6 +36,7 @@
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"
 #include "windows/UI_Main.h"
+#include "windows/UI_Menu.h"
 
 #include <fmt/format.h>
 
@@ -54,7 +55,10 @@ void GameLoader::Awake() {
     engine::Engine& engine = *engine::Engine::Instance();
     savedState = std::make_unique<SavedState>(engine.Store(), engine.GetRandom());
     battleTables = std::make_unique<BattleTables>(engine.GetResources());
-    battleStage = std::make_unique<BattleStage>([this] { StageWin(); }, [this] { StageFail(); });
+    battleStage =
+        std::make_unique<BattleStage>(BattleStage::Cycle{.start = [this] { StageStart(); },
+                                                         .win = [this] { StageWin(); },
+                                                         .loss = [this] { StageFail(); }});
     // Read before this run's first beat overwrites it.
     previousHeartBeat = SaveData::Instance()->GetString(Eu_FX::HeartBeat);
     StartCoroutine(HeartBeat());
@@ -113,7 +117,23 @@ void GameLoader::OnLoginSucess() {
     if (layer)
         battleStage->Layer = engine::Handle<engine::Transform>(layer->GetTransform(), *layer);
     TopBar::Instance()->Init();
-    if (UI_Resolution* resolution = UI_Resolution::Instance()) resolution->StartAdapt();
+    UI_Resolution* resolution = UI_Resolution::Instance();
+    if (!resolution) {
+        ShowUIMenu();
+        return;
+    }
+    resolution->RegisterCloseCallback([this] { ShowUIMenu(); }, this);
+    resolution->StartAdapt();
+}
+
+void GameLoader::ShowUIMenu() {
+    if (analysisManager) analysisManager->OnOpenUIMenu();
+    UI_Menu::Show();
+}
+
+// The rate dialog comes with the channel's rating service; until then it is never due.
+bool GameLoader::IsShowRateUI() {
+    return false;
 }
 
 void GameLoader::CloseLoadingWindow() {
@@ -137,8 +157,14 @@ void GameLoader::StageStart() {
     BattlePace::Instance()->OnStageStart(isTeach);
     if (analysisManager) analysisManager->OnStageStart(isTeach);
     EnemyManager::Instance()->OnStageStart();
-    // There is no menu to close yet, so the stage opens at once.
-    OnUIMenuClosed();
+    UI_Menu* menu = UI_Menu::Instance();
+    if (!menu || menu->UIState != UIState::Showing) {
+        // Nothing to close (a stage started by hand): it opens at once.
+        OnUIMenuClosed();
+        return;
+    }
+    menu->RegisterCloseCallback([this] { OnUIMenuClosed(); }, this);
+    menu->AnimationClose();
 }
 
 void GameLoader::OnUIMenuClosed() {
@@ -157,8 +183,8 @@ void GameLoader::OnUIMenuClosed() {
         });
 }
 
-// The screen of the stage before may still be closing when the next stage comes at once (the
-// command line plays stage after stage without a menu between): it opens again once closed.
+// The screen of the stage before may still be closing when the next stage comes at once (a
+// stage started by hand right after the last): it opens again once closed.
 void GameLoader::ShowBattleScreen() {
     if (UI_Main* closing = UI_Main::Instance(); closing && closing->UIState != UIState::Hide) {
         // Close callbacks run before the window is hidden, so it opens a moment later.
@@ -173,10 +199,16 @@ void GameLoader::ShowBattleScreen() {
 }
 
 void GameLoader::CloseBattleScreenAfter(float seconds) {
-    stageEndSequence = engine::Sequence::Create().AppendInterval(seconds).AppendCallback([] {
+    stageEndSequence = engine::Sequence::Create().AppendInterval(seconds).AppendCallback([this] {
         UI_Main* hud = UI_Main::Instance();
         if (hud && hud->UIState == UIState::Showing) hud->AnimationClose();
+        ShowStageResult();
     });
+}
+
+// Until the result windows come, the menu stands in for them as the battle screen closes.
+void GameLoader::ShowStageResult() {
+    ShowUIMenu();
 }
 
 void GameLoader::StageWin() {

@@ -45,6 +45,9 @@ public:
     bool IsThisLevelUseADUpgrade = false;
 
     void OnLoginSucess();
+    // Shows the main menu between stages (the rate dialog comes later).
+    void ShowUIMenu();
+    static bool IsShowRateUI();
     void StageStart();
     void StageWin();
     void StageFail();
@@ -71,6 +74,7 @@ private:
     void OnUIMenuClosed();
     void ShowBattleScreen();
     void CloseBattleScreenAfter(float seconds);
+    void ShowStageResult();
     void EndStage(Eu_StageResult result);
     void CloseLoadingWindow();
     engine::Routine HeartBeat();
