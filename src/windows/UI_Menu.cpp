@@ -1,6 +1,8 @@
 #include "windows/UI_Menu.h"
 
+#include "analytics/AnalysisManager.h"
 #include "balance/ConfigManager.h"
+#include "battle/AniEvent.h"
 #include "battle/BattleStage.h"
 #include "battle/SkillManager.h"
 #include "core/EventManager.h"
@@ -109,6 +111,17 @@ void UI_Menu::OnInit() {
         mpGem[i] = Required(ChildComponent<UIItem_Gem>(path), path);
     }
     btn_sideBar->SetActive(false);
+    // The opening animation's event tells analytics once per run that the menu came up.
+    Required(GetGameObject().GetComponent<AniEvent>(), "its animation event relay")
+        ->AniEventCallback = [this] { OnOpenAniEvent(); };
+}
+
+void UI_Menu::OnOpenAniEvent() {
+    if (!isOpenGame) return;
+    isOpenGame = false;
+    if (AnalysisManager* analytics = AnalysisManager::Instance()) {
+        analytics->OnOpenGame(kShowSucess);
+    }
 }
 
 void UI_Menu::OnOpen() {

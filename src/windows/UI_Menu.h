@@ -47,6 +47,8 @@ public:
     static constexpr const char* kPlayWhileRunning =
         "点击开始游戏时，GameLoader.IsStageRunning为true";
 
+    static constexpr const char* kShowSucess = "UI_Menu.ShowSucess";
+
     enum class Eu_MenuFingerState {
         None = 0,
         TeachEquip = 1,
@@ -82,6 +84,7 @@ protected:
     void OnButtonClick(const std::string& btnKey) override;
 
 private:
+    void OnOpenAniEvent();
     void Subscribe(bool on);
     void UpdateOffers();
     void UpdateLayout();
@@ -129,6 +132,7 @@ private:
     // The stage caption as the template writes it, "{0}" the stage.
     std::string stageFormat;
     int level = 0;
+    bool isOpenGame = true;
     bool isRedPointEnable_NewEnemy = false;
     bool isRedPointEnable_AutoShoot = false;
     bool isRedPointEnable_FastGem = false;

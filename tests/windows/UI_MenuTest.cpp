@@ -163,6 +163,9 @@ TEST(UI_Menu, TheStageCycleRunsThroughTheMenu) {
     menu.WaitForInput();
     menu.Game().Click(menu.Menu().PlayButton());
     EXPECT_TRUE(IsStageRunning()) << "and the next stage starts from it";
+    EXPECT_THAT(support::RecordsMade(menu.Game().Save()),
+                testing::Contains(testing::HasSubstr(UI_Menu::kShowSucess)).Times(1))
+        << "the first opening is reported, and only the first";
 }
 
 } // namespace
