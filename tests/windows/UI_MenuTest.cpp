@@ -5,16 +5,22 @@
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "game/GameLoader.h"
 #include "gamesupport/AnalyticsRecords.h"
 #include "gamesupport/MenuFixture.h"
 #include "persistence/SaveData.h"
 #include "ui/TopBar.h"
+#include "windows/SkillGridStore.h"
 #include "windows/UIItem_UpgradeBtn.h"
 #include "windows/UI_Main.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -126,6 +132,63 @@ TEST(UI_Menu, OffersShowFromTheirLevelsOn) {
         EXPECT_EQ(menu.Menu().IsAutoShootRedPoint(), c.autoShoot) << c.level;
         EXPECT_EQ(menu.Part("body/btns/btn_fastGem").ActiveSelf(), c.fastGem) << c.level;
         EXPECT_EQ(menu.Menu().IsFastGemRedPoint(), c.fastGem) << c.level;
+    }
+}
+
+// Unlocked skills fill the grid in skill order from the first slot, the next slot shows the lock
+// of the skill to come with its stage, and the rest stay hidden. A slot opened once loses its
+// red dot for good; a locked one ignores the tap.
+TEST(UI_Menu, TheGridShowsTheUnlockedSkillsInOrderThenTheNextLock) {
+    MenuFixture menu(30);
+    // In skill order, whatever the order they were unlocked in.
+    std::vector<td::Eu_SkillName> unlocked = td::ConfigManager::Instance()->GetUnlockedMagicArray();
+    std::ranges::sort(unlocked);
+    ASSERT_GE(unlocked.size(), 2u);
+    const auto slot = [&menu](std::size_t index) -> td::SkillGridStore& {
+        return *menu.Part(fmt::format("body/rect_info/bg (1)/SkillGridStoreGroup/"
+                                      "UIItem_SkillGridStore ({0})",
+                                      index + 1))
+                    .GetComponent<td::SkillGridStore>();
+    };
+    for (std::size_t i = 0; i < unlocked.size(); ++i) {
+        EXPECT_FALSE(slot(i).IsLock()) << "slot " << i + 1;
+        EXPECT_EQ(slot(i).eu_SkillName, unlocked[i]) << "slot " << i + 1;
+        EXPECT_TRUE(slot(i).IsNew()) << "slot " << i + 1;
+    }
+    td::SkillGridStore& lock = slot(unlocked.size());
+    EXPECT_TRUE(lock.IsLock());
+    EXPECT_EQ(
+        lock.GetGameObject().Find("obj_lock/txt_unlockStage")->GetComponent<engine::Text>()->text,
+        fmt::format("第{0}关", td::ConfigManager::Instance()->GetNextUnlockSkillLevel()));
+    EXPECT_FALSE(slot(unlocked.size() + 1).GetGameObject().ActiveSelf());
+
+    menu.Game().Click(slot(0).GetGameObject());
+    menu.Game().Click(lock.GetGameObject());
+    EXPECT_FALSE(slot(0).IsNew());
+    EXPECT_EQ(menu.Game().Save().GetIntList(Eu_FX::RedPoint_SkillShowed),
+              std::vector<int>{static_cast<int>(unlocked[0])});
+    menu.Menu().UpdateSkill();
+    EXPECT_FALSE(slot(0).IsNew()) << "opened for good";
+    EXPECT_TRUE(slot(1).IsNew());
+}
+
+// Before the first skill the tower's gem is a lock; from then on it is a gem. The other slots
+// stay hidden.
+TEST(UI_Menu, TheGemSlotsShowTheTowersGemOrItsLock) {
+    struct Case {
+        int level;
+        bool owned;
+    };
+    for (const Case c : {Case{2, false}, Case{30, true}}) {
+        MenuFixture menu(c.level);
+        const std::string first = "body/rect_info/obj_MpGem/UIItem_gem (1)/";
+        EXPECT_EQ(menu.Part(first + "obj_gem").ActiveSelf(), c.owned) << c.level;
+        EXPECT_EQ(menu.Part(first + "obj_lock").ActiveSelf(), !c.owned) << c.level;
+        for (int slot = 2; slot <= UI_Menu::kGemSlots; ++slot) {
+            EXPECT_FALSE(menu.Part(fmt::format("body/rect_info/obj_MpGem/UIItem_gem ({0})", slot))
+                             .ActiveSelf())
+                << c.level << ", slot " << slot;
+        }
     }
 }
 
