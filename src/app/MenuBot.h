@@ -23,8 +23,6 @@ public:
     // Taps `button` where it is drawn: down this frame, up the next. False, doing nothing, while
     // the last tap is still under way or the button is not shown.
     bool Click(const engine::GameObject& button);
-    // Whether the finger is down on a button.
-    bool IsTapping() const { return tapping; }
 
 private:
     void OnMenu();

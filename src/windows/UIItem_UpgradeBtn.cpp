@@ -154,8 +154,4 @@ bool UIItem_UpgradeBtn::IsGray() const {
     return uiGrayScale->IsGray();
 }
 
-bool UIItem_UpgradeBtn::IsOfferingAd() const {
-    return obj_ads->ActiveSelf();
-}
-
 } // namespace td

@@ -29,7 +29,6 @@ public:
     void Click();
 
     bool IsGray() const;
-    bool IsOfferingAd() const;
     int Price() const;
 
     void Fields(engine::FieldVisitor& fields) override;

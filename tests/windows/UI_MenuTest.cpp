@@ -58,6 +58,27 @@ TEST(UI_Menu, AnUpgradeIsBoughtWithExactlyItsPriceAndRefusedOneCoinShort) {
     }
 }
 
+// Short of coins, a button the menu lets offer an ad shows the ad in place of the price and is
+// not gray; without the ad it shows the price, gray. No visit offers the ad yet.
+TEST(UI_Menu, AnUpgradeShortOfCoinsOffersTheAdOnlyWhereTheMenuAllowsIt) {
+    MenuFixture menu(2);
+    td::UIItem_UpgradeBtn& button = menu.Menu().UpgradeBtn(true);
+    engine::GameObject& ads = menu.Part("body/rect_info/obj_upgrade/UIItem_UpgradeBtnAtk/obj_ads");
+    const auto& cost = *menu.Part("body/rect_info/obj_upgrade/UIItem_UpgradeBtnAtk/txt_cost")
+                            .GetComponent<engine::Text>();
+    EXPECT_FALSE(ads.ActiveSelf()) << "not offered on this visit";
+
+    button.Flush(true);
+    EXPECT_TRUE(ads.ActiveSelf());
+    EXPECT_EQ(cost.text, "");
+    EXPECT_FALSE(button.IsGray());
+
+    button.Flush(false);
+    EXPECT_FALSE(ads.ActiveSelf());
+    EXPECT_EQ(cost.text, std::to_string(button.Price()));
+    EXPECT_TRUE(button.IsGray());
+}
+
 // A beginner is shown the play button at once; later players are left alone a little longer, up
 // to five seconds after the menu's first second.
 TEST(UI_Menu, TheGuideFingerWaitsLongerTheFurtherThePlayerHasCome) {
