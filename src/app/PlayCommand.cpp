@@ -152,7 +152,8 @@ void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input,
     engine::Engine& engine = game.GetEngine();
     const engine::Application& application = engine.GetApplication();
     engine::FramePacer pacer(Game::kFrameTime);
-    StageLoop stages(game, nullptr, {.lessons = StageLoop::Lessons::SkipPast});
+    StageLoop stages(game, nullptr,
+                     {.lessons = StageLoop::Lessons::SkipPast, .tapsWindows = false});
     bool toldWhyStopped = false;
     while (!application.IsQuitRequested()) {
         if (application.IsPaused()) {

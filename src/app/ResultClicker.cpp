@@ -1,11 +1,11 @@
 #include "app/ResultClicker.h"
 
+#include "app/ButtonOnScreen.h"
+
 #include "engine/Button.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "ui/UILayer.h"
 #include "windows/UI_StageLose.h"
@@ -49,8 +49,7 @@ void ResultClicker::BeforeFrame() {
     }
     const engine::GameObject* button = NextButton();
     if (!HasRead(button)) return;
-    const auto corners = engine::RectTransform::WorldCornersOf(*button);
-    pressedAt = UILayer::Instance()->UICamera->WorldToScreenPoint((corners[0] + corners[2]) / 2);
+    pressedAt = ButtonOnScreen(*button);
     engine.GetInput().SetPointer(*pressedAt, true);
 }
 

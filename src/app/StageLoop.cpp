@@ -1,6 +1,5 @@
 #include "app/StageLoop.h"
 
-#include "analytics/AnalysisManager.h"
 #include "balance/ConfigManager.h"
 #include "battle/BattleStage.h"
 #include "battle/EnemyManager.h"
@@ -35,22 +34,35 @@ StageLoop::StageLoop(Game& owner, ReportStage onStage)
 StageLoop::StageLoop(Game& owner, ReportStage onStage, Options options)
     : game(owner)
     , report(std::move(onStage))
-    , resultClicker(owner.GetEngine())
     , lessons(options.lessons)
     , reportStart(std::move(options.onStart))
     , doubleSpeed(options.doubleSpeed) {
     if (options.player == Player::AimBot) aimBot.emplace(game.GetEngine());
     if (options.player == Player::SkillBot) skillBot.emplace(game.GetEngine());
+    if (options.tapsWindows) {
+        menuBot.emplace(game.GetEngine(), options.player != Player::Person);
+        resultClicker.emplace(game.GetEngine());
+    }
 }
 
 void StageLoop::StepFrame() {
     game.StepFrame(*this);
 }
 
+// The menu's finger has the screen between stages, the stage's bot during them; a lesson is dealt
+// with before the menu's play button is pressed for it.
 void StageLoop::BeforeStep() {
+    const bool playing = td::BattleStage::Instance()->IsStageRunning;
+    if (!playing) {
+        if (resultClicker) resultClicker->BeforeFrame();
+        if (stopReason.empty() && GameLoader::Instance()->HasLoggedIn() && MovePastLessons() &&
+            menuBot) {
+            menuBot->BeforeFrame();
+        }
+        return;
+    }
     if (aimBot) aimBot->BeforeFrame();
     if (skillBot) skillBot->BeforeFrame();
-    resultClicker.BeforeFrame();
     if (doubleSpeed && stageRunning) AskForDoubleSpeed();
 }
 
@@ -58,16 +70,17 @@ void StageLoop::AfterStep() {
     LogInOnceConsented();
     const GameLoader& loader = *GameLoader::Instance();
     if (!loader.HasLoggedIn() || !stopReason.empty()) return;
-    if (stageRunning) {
-        if (!td::BattleStage::Instance()->IsStageRunning) {
-            FinishStage(loader.LastStageResult().value_or(Eu_StageResult::Lose));
-        } else if (Now() - running.startedAt > kLongestStage) {
-            stopReason =
-                fmt::format("stage {0} did not end within {1} s", running.level, kLongestStage);
-        }
+    const bool playing = td::BattleStage::Instance()->IsStageRunning;
+    if (!stageRunning) {
+        if (playing) OnStageStarted();
         return;
     }
-    if (finishedStages == 0 || loader.IsResultWindowLeft()) StartNextStage();
+    if (!playing) {
+        FinishStage(loader.LastStageResult().value_or(Eu_StageResult::Lose));
+    } else if (Now() - running.startedAt > kLongestStage) {
+        stopReason =
+            fmt::format("stage {0} did not end within {1} s", running.level, kLongestStage);
+    }
 }
 
 void StageLoop::LogInOnceConsented() const {
@@ -82,14 +95,11 @@ void StageLoop::AskForDoubleSpeed() const {
     }
 }
 
-void StageLoop::StartNextStage() {
-    if (!MovePastLessons()) return;
+// Heard after the step in which the play button started the stage.
+void StageLoop::OnStageStarted() {
     const int level = SaveData::Instance()->GetInt(Eu_FX::Level);
     running = {level, Now(), Frame(), EnemyManager::Instance()->DeadCount()};
     stageRunning = true;
-    // The menu would show here, and its play button be pressed at once.
-    if (AnalysisManager* analytics = AnalysisManager::Instance()) analytics->OnOpenUIMenu();
-    GameLoader::Instance()->StageStart();
     if (reportStart) reportStart();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/AimBot.h"
 #include "app/ResultClicker.h"
+#include "app/MenuBot.h"
 #include "app/SkillBot.h"
 #include "core/Eu_StageResult.h"
 #include "engine/StepObserver.h"
@@ -15,12 +16,13 @@ namespace td {
 
 class Game;
 
-// Plays stage after stage, as a player would who leaves each result window by its buttons and
-// presses play again at once: it stands in for the main menu's play button and the channel
-// login, neither of which exists yet. Every other step of the stage cycle is the game's own. A
-// consenting player is logged in at once; the next stage starts when the last one's result
-// window is left. It acts between the steps of game time, not the frames shown, so a stage played
-// at double speed meets the same finger and ends on the same step as at normal speed.
+// Plays stage after stage through the game's own windows, as a player would who presses play as
+// soon as the menu lets them and leaves each result window by its buttons: it stands in only for
+// the channel login, which does not exist yet. A consenting player is logged in at once; between
+// stages the menu bot taps the menu's buttons (a bot that plays also buys the upgrades the coins
+// cover), and a stage counts from the moment the play button started it. It acts between the
+// steps of game time, not the frames shown, so a stage played at double speed meets the same
+// finger and ends on the same step as at normal speed.
 class StageLoop final : private engine::StepObserver {
 public:
     // A stage still running after an hour of game time has stopped making progress.
@@ -58,6 +60,9 @@ public:
         // Play every stage that offers it at double speed, switched on with the speed key as a
         // player would press it, again and again until it takes.
         bool doubleSpeed = false;
+        // Whether the loop's finger taps the windows' buttons; a person at the window taps them
+        // alone.
+        bool tapsWindows = true;
     };
 
     // `report` hears of every finished stage; it may be empty.
@@ -82,7 +87,7 @@ private:
     void AfterStep() override;
     void LogInOnceConsented() const;
     void AskForDoubleSpeed() const;
-    void StartNextStage();
+    void OnStageStarted();
     // False, with the reason kept, when the run ends at the lesson instead.
     bool MovePastLessons();
     void FinishStage(Eu_StageResult result);
@@ -93,7 +98,8 @@ private:
     ReportStage report;
     std::optional<AimBot> aimBot;
     std::optional<td::SkillBot> skillBot;
-    ResultClicker resultClicker;
+    std::optional<ResultClicker> resultClicker;
+    std::optional<MenuBot> menuBot;
     Lessons lessons;
     ReportStart reportStart;
     bool doubleSpeed = false;

@@ -4,9 +4,8 @@
 
 namespace td {
 
-BattleStage::BattleStage(std::function<void()> onWin, std::function<void()> onLoss)
-    : won(std::move(onWin))
-    , lost(std::move(onLoss)) {}
+BattleStage::BattleStage(Cycle stageCycle)
+    : cycle(std::move(stageCycle)) {}
 
 SkillHud* BattleStage::ShownHud() {
     const BattleStage* stage = Instance();

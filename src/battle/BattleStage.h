@@ -10,11 +10,18 @@ namespace td {
 
 // What the battle knows of the stage cycle that runs it: the scene object its enemies and
 // projectiles stand under, whether a stage is being played, the battle screen it tells of the
-// skills, and where it reports that the stage was won or lost. The cycle above the battle makes it,
-// fills it in and listens to it, so that nothing in the battle reaches up into the cycle.
+// skills, where the menu asks for the next stage, and where it reports that the stage was won or
+// lost. The cycle above the battle makes it, fills it in and listens to it, so that nothing in the
+// battle reaches up into the cycle.
 class BattleStage final : public engine::Singleton<BattleStage> {
 public:
-    BattleStage(std::function<void()> onWin, std::function<void()> onLoss);
+    struct Cycle {
+        std::function<void()> start;
+        std::function<void()> win;
+        std::function<void()> loss;
+    };
+
+    explicit BattleStage(Cycle cycle);
 
     // Enemies and projectiles are placed under the scene object "Layer"; known after login. The
     // scene holds it, not the stage.
@@ -26,14 +33,15 @@ public:
     // The battle screen of the current stage, if one is shown.
     static SkillHud* ShownHud();
 
+    // The player pressed play: the cycle starts the next stage (not while one runs).
+    void Start() const { cycle.start(); }
     // The last enemy of the plan is gone: the cycle ends the stage as won.
-    void Win() const { won(); }
+    void Win() const { cycle.win(); }
     // The wall fell: the cycle ends the stage as lost.
-    void Fail() const { lost(); }
+    void Fail() const { cycle.loss(); }
 
 private:
-    std::function<void()> won;
-    std::function<void()> lost;
+    Cycle cycle;
 };
 
 } // namespace td

@@ -131,11 +131,16 @@ constexpr std::size_t kGone = std::numeric_limits<std::size_t>::max();
 // under a battle screen. A list that grows only when a frame shows more than any frame before it
 // would still grow in the middle of play, the first time the field is that busy.
 constexpr std::size_t kFirstRoom = 512;
+// Room for a short trail's points (an arrow's streak) in every world item from its making:
+// where a trail lands in the drawing order shifts as the field moves, and an item that had never
+// held one would otherwise grow in the middle of play.
+constexpr std::size_t kTrailRoom = 8;
 
-// The item after the first `used` of `pool`, to be filled in and then kept or not.
-DrawItem& Spare(std::vector<DrawItem>& pool, std::size_t used) {
+// The item after the first `used` of `pool`, to be filled in and then kept or not; a new item
+// comes with room for `points` points.
+DrawItem& Spare(std::vector<DrawItem>& pool, std::size_t used, std::size_t points = 0) {
     if (pool.capacity() < kFirstRoom) pool.reserve(kFirstRoom);
-    if (used == pool.size()) pool.emplace_back();
+    if (used == pool.size()) pool.emplace_back().points.reserve(points);
     return pool[used];
 }
 
@@ -190,7 +195,7 @@ void DrawList::Collect(const GameObject& object, const SortingLayers& layers) {
     for (const auto& component : object.Components()) {
         const Renderer* renderer = component->AsRenderer();
         if (!renderer || !renderer->enabled) continue;
-        if (RendererItem(*renderer, Spare(collected, ranks.size()))) {
+        if (RendererItem(*renderer, Spare(collected, ranks.size(), kTrailRoom))) {
             ranks.push_back(RankOf(renderer->SortingLayerIndex(layers), renderer->sortingOrder));
             renderers.push_back(renderer);
         }
@@ -208,7 +213,7 @@ void DrawList::PutInDrawingOrder() {
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t place = drawingOrder[i].place;
         renderers[place]->lastDrawn = {take, i};
-        Spare(items, i) = collected[place];
+        Spare(items, i, kTrailRoom) = collected[place];
     }
 }
 

@@ -40,12 +40,17 @@
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"
+#include "windows/SkillGridStore.h"
 #include "windows/UIItem_AppointSkillBar.h"
+#include "windows/UIItem_Gem.h"
 #include "windows/UIItem_ImmediateSkillBar.h"
 #include "windows/UIItem_MainUIGem.h"
 #include "windows/UIItem_SkillBarItem.h"
+#include "windows/UIItem_SkillGrid.h"
 #include "windows/UIItem_Turnplate.h"
+#include "windows/UIItem_UpgradeBtn.h"
 #include "windows/UI_Main.h"
+#include "windows/UI_Menu.h"
 #include "windows/UI_StageLose.h"
 #include "windows/UI_StageWin.h"
 
@@ -110,6 +115,11 @@ void Game::RegisterComponents() {
     registry.Register<UIItem_ImmediateSkillBar>("UIItem_ImmediateSkillBar");
     registry.Register<UIItem_AppointSkillBar>("UIItem_AppointSkillBar");
     registry.Register<UIItem_SkillBarItem>("UIItem_SkillBarItem");
+    registry.Register<UI_Menu>("UI_Menu");
+    registry.Register<SkillGridStore>("SkillGridStore");
+    registry.Register<UIItem_SkillGrid>("UIItem_SkillGrid");
+    registry.Register<UIItem_Gem>("UIItem_Gem");
+    registry.Register<UIItem_UpgradeBtn>("UIItem_UpgradeBtn");
 }
 
 void Game::BuildScene() {

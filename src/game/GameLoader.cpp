@@ -39,6 +39,7 @@
 #include "windows/UI_Main.h"
 #include "windows/UI_StageLose.h"
 #include "windows/UI_StageWin.h"
+#include "windows/UI_Menu.h"
 
 #include <fmt/format.h>
 
@@ -57,8 +58,11 @@ void GameLoader::Awake() {
     engine::Engine& engine = *engine::Engine::Instance();
     savedState = std::make_unique<SavedState>(engine.Store(), engine.GetRandom());
     battleTables = std::make_unique<BattleTables>(engine.GetResources());
-    battleStage = std::make_unique<BattleStage>([this] { StageWin(); }, [this] { StageFail(); });
-    stageResultExit = std::make_unique<StageResultExit>([this] { OnResultWindowLeft(); });
+    battleStage =
+        std::make_unique<BattleStage>(BattleStage::Cycle{.start = [this] { StageStart(); },
+                                                         .win = [this] { StageWin(); },
+                                                         .loss = [this] { StageFail(); }});
+    stageResultExit = std::make_unique<StageResultExit>([this] { ShowUIMenu(); });
     // Read before this run's first beat overwrites it.
     previousHeartBeat = SaveData::Instance()->GetString(Eu_FX::HeartBeat);
     StartCoroutine(HeartBeat());
@@ -117,7 +121,23 @@ void GameLoader::OnLoginSucess() {
     if (layer)
         battleStage->Layer = engine::Handle<engine::Transform>(layer->GetTransform(), *layer);
     TopBar::Instance()->Init();
-    if (UI_Resolution* resolution = UI_Resolution::Instance()) resolution->StartAdapt();
+    UI_Resolution* resolution = UI_Resolution::Instance();
+    if (!resolution) {
+        ShowUIMenu();
+        return;
+    }
+    resolution->RegisterCloseCallback([this] { ShowUIMenu(); }, this);
+    resolution->StartAdapt();
+}
+
+void GameLoader::ShowUIMenu() {
+    if (analysisManager) analysisManager->OnOpenUIMenu();
+    UI_Menu::Show();
+}
+
+// The rate dialog comes with the channel's rating service; until then it is never due.
+bool GameLoader::IsShowRateUI() {
+    return false;
 }
 
 void GameLoader::CloseLoadingWindow() {
@@ -128,7 +148,6 @@ void GameLoader::CloseLoadingWindow() {
 void GameLoader::StageStart() {
     if (battleStage->IsStageRunning) return;
     battleStage->IsStageRunning = true;
-    resultWindowLeft = false;
     IsThisLevelUseADUpgrade = false;
     ConfigManager& config = *ConfigManager::Instance();
     const bool isTeach = config.IsTeachLevel();
@@ -142,8 +161,14 @@ void GameLoader::StageStart() {
     BattlePace::Instance()->OnStageStart(isTeach);
     if (analysisManager) analysisManager->OnStageStart(isTeach);
     EnemyManager::Instance()->OnStageStart();
-    // There is no menu to close yet, so the stage opens at once.
-    OnUIMenuClosed();
+    UI_Menu* menu = UI_Menu::Instance();
+    if (!menu || menu->UIState != UIState::Showing) {
+        // Nothing to close (a stage started by hand): it opens at once.
+        OnUIMenuClosed();
+        return;
+    }
+    menu->RegisterCloseCallback([this] { OnUIMenuClosed(); }, this);
+    menu->AnimationClose();
 }
 
 void GameLoader::OnUIMenuClosed() {
@@ -162,8 +187,8 @@ void GameLoader::OnUIMenuClosed() {
         });
 }
 
-// The screen of the stage before may still be closing when the next stage comes at once (the
-// command line plays stage after stage without a menu between): it opens again once closed.
+// The screen of the stage before may still be closing when the next stage comes at once (a
+// stage started by hand right after the last): it opens again once closed.
 void GameLoader::ShowBattleScreen() {
     if (UI_Main* closing = UI_Main::Instance(); closing && closing->UIState != UIState::Hide) {
         // Close callbacks run before the window is hidden, so it opens a moment later.
@@ -205,11 +230,6 @@ void GameLoader::StageFail() {
     EnemyManager::Instance()->AllEnemy_Remove();
     Tower::Instance()->OnStageEnd();
     SkillRange::Instance()->OnStageEnd();
-}
-
-void GameLoader::OnResultWindowLeft() {
-    // The main menu shows here once it exists; until then the next stage waits for play.
-    resultWindowLeft = true;
 }
 
 void GameLoader::EndStage(Eu_StageResult result) {

@@ -48,14 +48,12 @@ public:
     bool IsThisLevelUseADUpgrade = false;
 
     void OnLoginSucess();
+    // Shows the main menu between stages (the rate dialog comes later).
+    void ShowUIMenu();
+    static bool IsShowRateUI();
     void StageStart();
     void StageWin();
     void StageFail();
-    // The player has left a result window. Becomes ShowUIMenu() once the main menu exists: until
-    // then the cycle goes on as before, with the next press of play.
-    void OnResultWindowLeft();
-    // A result window was left, and no stage has started since.
-    bool IsResultWindowLeft() const { return resultWindowLeft; }
     // How the last stage ended; nothing before the first one has.
     std::optional<Eu_StageResult> LastStageResult() const { return lastStageResult; }
 
@@ -96,7 +94,6 @@ private:
     std::optional<Eu_StageResult> lastStageResult;
     bool isOnPrivacyPolicyPassExecuted = false;
     bool isOnLoginSucessExecuted = false;
-    bool resultWindowLeft = false;
 };
 
 } // namespace td

@@ -183,9 +183,11 @@ TEST(AnalyticsCommand, AFreshSaveRecordsNothingBeforeConsentAndNumbersEverything
         EXPECT_TRUE(records[i].timeInForm) << records[i].event;
         events.push_back(records[i].event);
     }
-    // A restart within five minutes of the first run is noted before the opening.
-    EXPECT_THAT(events, testing::ElementsAre("onFirstOpenGame", "ShortRestart", "OnOpenGame",
-                                             "OnOpenGame", "onStageStart", "onStageResult"));
+    // A restart within five minutes of the first run is noted before the opening; the openings
+    // are the consent, the login and the menu's first.
+    EXPECT_THAT(events,
+                testing::ElementsAre("onFirstOpenGame", "ShortRestart", "OnOpenGame", "OnOpenGame",
+                                     "OnOpenGame", "onStageStart", "onStageResult"));
 }
 
 } // namespace

@@ -98,15 +98,48 @@ TEST(SimCommand, KnownSeedsPlayTheStagesTheyAlwaysPlayed) {
     };
     const Case cases[] = {
         {"sim --stages 2 --level 80 --bot aim --seed 1 --accept-privacy",
-         "level=80 result=win seconds=44.38 wall=0.250 spawned=38 killed=38 frames=2663\n"
-         "level=81 result=lose seconds=39.80 wall=0.000 spawned=19 killed=15 frames=2388\n"
-         "sim: stages=2 game_seconds=86.15\n"},
+         "level=80 result=lose seconds=28.43 wall=0.000 spawned=53 killed=28 frames=1706\n"
+         "level=80 result=win seconds=45.13 wall=0.250 spawned=29 killed=29 frames=2708\n"
+         "sim: stages=2 game_seconds=77.12\n"},
         {"sim --stages 1 --level 12 --bot aim --seed 4 --accept-privacy",
-         "level=12 result=win seconds=20.43 wall=1.000 spawned=18 killed=18 frames=1226\n"
-         "sim: stages=1 game_seconds=20.45\n"},
+         "level=12 result=win seconds=21.67 wall=1.000 spawned=18 killed=18 frames=1300\n"
+         "sim: stages=1 game_seconds=23.05\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WithoutTimings(RunOk(c.arguments).out), c.out) << c.arguments;
+}
+
+// The bot plays through the menu as a thrifty player: between stages it buys the cheaper
+// upgrade its coins cover, through the upgrade button, and then presses play. 1200 coins buy the
+// attack level at 500; with the first win's reward they buy the next one at 1000 too; the run
+// stops at the lesson of level 4.
+TEST(SimCommand, ABotBuysWhatItsCoinsCoverThroughTheMenuBetweenStages) {
+    const TempFolder folder;
+    const std::string save = " --save-dir " + folder.Path().string();
+    RunOk("save set Money 1200" + save);
+    const ProgramRun run =
+        ProgramRun::Of("sim --stages 3 --level 2 --bot aim --seed 1 --accept-privacy" + save);
+    EXPECT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("level=2 result=win"));
+    EXPECT_THAT(run.out, HasSubstr("level=3 result=win"));
+    EXPECT_EQ(RunOk("save get Money" + save).out, "246\n");
+    EXPECT_EQ(RunOk("save get AtkLv" + save).out, "3\n");
+    EXPECT_EQ(RunOk("save get SkillLv" + save).out, "1\n");
+    EXPECT_EQ(RunOk("save get Level" + save).out, "4\n");
+}
+
+// Nobody at the finger buys nothing, but still presses play: the lost stages are played and
+// counted, and the coins stay where they were.
+TEST(SimCommand, NoBotStillPlaysThroughTheMenuAndBuysNothing) {
+    const TempFolder folder;
+    const std::string save = " --save-dir " + folder.Path().string();
+    RunOk("save set Money 1200" + save);
+    const ProgramRun run =
+        RunOk("sim --stages 2 --level 2 --bot none --seed 1 --accept-privacy" + save);
+    EXPECT_EQ(Lines(run.out).size(), 3u) << run.out;
+    EXPECT_EQ(RunOk("save get Money" + save).out, "1200\n");
+    EXPECT_EQ(RunOk("save get AtkLv" + save).out, "1\n");
+    EXPECT_EQ(RunOk("save get Level" + save).out, "2\n");
 }
 
 // Double speed only plays the same steps two to a frame: every stage's line is the same.

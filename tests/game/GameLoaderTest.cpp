@@ -16,6 +16,7 @@
 #include "gamesupport/GameFixture.h"
 #include "persistence/SaveData.h"
 #include "persistence/TestVer.h"
+#include "ui/CameraManager.h"
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"
@@ -28,6 +29,9 @@ namespace {
 using support::GameFixture;
 using td::Eu_FX;
 using td::GameLoader;
+
+// The screen-fitting window adapts and closes this long after the login, opening the menu.
+constexpr double kMenuAfterLogin = 1.1;
 
 TEST(GameLoader, WithoutStoredConsentNothingPassesTheGate) {
     GameFixture game;
@@ -75,9 +79,12 @@ TEST(GameLoader, ConsentShowsTheScreenFittingWindowAndLoginStartsIt) {
 
     GameLoader::Instance()->OnLoginSucess();
     EXPECT_EQ(td::UI_Loading::Instance()->UIState, td::UIState::Hide);
-    game.StepSeconds(1.1);
+    game.StepSeconds(kMenuAfterLogin);
     EXPECT_EQ(resolution->UIState, td::UIState::Hide);
-    EXPECT_NEAR(engine::Camera::Main()->orthographicSize, 5.0025f, 0.001f);
+    // Fitted, and then zoomed in a little by the menu that opens as the window closes.
+    game.StepSeconds(td::CameraManager::kZoomSeconds);
+    EXPECT_NEAR(engine::Camera::Main()->orthographicSize * td::CameraManager::kZoomFactor, 5.0025f,
+                0.001f);
 }
 
 TEST(GameLoader, BootAsksForSixtyFramesASecond) {
@@ -274,6 +281,8 @@ TEST(GameLoader, AStageIsRecordedAtItsStartAndItsEndWithTheSkillsUsed) {
     game.StepFrames(1);
     GameLoader& loader = *GameLoader::Instance();
     loader.OnLoginSucess();
+    // The stage starts from the menu the login opens, as every stage does.
+    game.StepSeconds(kMenuAfterLogin);
     loader.StageStart();
     const std::string kinds = game.Save().GetString(Eu_FX::StageSpawnEnemyID);
     game.StepSeconds(2.5);

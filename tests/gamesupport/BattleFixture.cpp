@@ -9,6 +9,8 @@
 #include "battle/Wall.h"
 #include "engine/GameObject.h"
 #include "game/GameLoader.h"
+#include "ui/CameraManager.h"
+#include "windows/UI_Menu.h"
 
 #include <string>
 #include <utility>
@@ -35,6 +37,13 @@ BattleFixture::BattleFixture(Options options)
     td::Wall::Instance()->OnStageStart();
     // Long enough for the resolution window to adapt the screen and leave the field free.
     game.StepSeconds(kSettleTime);
+    // The menu the login opened is closed, and the camera given the time to zoom
+    // back out, so the field is the stage's own.
+    if (td::UI_Menu* menu = td::UI_Menu::Instance();
+        menu && menu->UIState == td::UIState::Showing) {
+        menu->AnimationClose();
+    }
+    game.StepSeconds(td::CameraManager::kZoomSeconds + kSettleTime);
 }
 
 td::EnemyManager& BattleFixture::Registry() {

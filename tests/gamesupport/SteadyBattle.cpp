@@ -15,6 +15,7 @@
 #include "game/GameLoader.h"
 #include "persistence/SaveData.h"
 #include "services/PrivacyPolicy.h"
+#include "ui/UIWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,8 +30,9 @@ namespace {
 constexpr int kLevel = 40;
 constexpr std::size_t kLanes = td::SpawnManager::kLaneCount;
 constexpr float kRightEdge = td::ConfigManager::EnemySpawnX;
-// Long enough for the resolution window to adapt the screen and leave the field free.
-constexpr int kSettleFrames = 60;
+// Long enough for the resolution window to adapt the screen and close, opening the menu the
+// stage starts from.
+constexpr int kSettleFrames = 120;
 // More than the field ever has out at once beyond what stands on it.
 constexpr int kSpareEnemies = 4;
 constexpr int kSpareEffects = 24;
@@ -108,7 +110,8 @@ void SteadyBattle::StartStage() {
     constexpr float kForever = std::numeric_limits<float>::max();
     td::ConfigManager::Instance()->SpawnInfoList = {
         td::SpawnInfo(kForever, {static_cast<int>(KindOf(0))}, LaneOf(0), 1, "")};
-    StepGame(game, FramesOf(td::GameLoader::kStageOpening) + 1);
+    // The menu the login opened closes first.
+    StepGame(game, FramesOf(td::UIWindow::kCloseBlockTime + td::GameLoader::kStageOpening) + 1);
     // The crossbow holds its fire: every arrow in the air is one of this battle's.
     td::Tower::Instance()->AutoShootEnable = false;
 }

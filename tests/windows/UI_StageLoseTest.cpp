@@ -3,10 +3,17 @@
 #include "engine/Button.h"
 #include "game/GameLoader.h"
 #include "gamesupport/HudFixture.h"
+#include "windows/UI_Menu.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Leaving a result window is going back to the menu.
+bool IsMenuShown() {
+    const td::UI_Menu* menu = td::UI_Menu::Instance();
+    return menu && menu->UIState == td::UIState::Showing;
+}
 
 using support::HudFixture;
 
@@ -32,9 +39,9 @@ TEST(UI_StageLose, ItLeavesForTheMenuByItselfOrSoonAfterATap) {
             stage.Game().Click(window.btn_blackMask->GetGameObject());
         }
         stage.Battle().StepSeconds(c.leavesAfter - 0.05);
-        EXPECT_FALSE(loader.IsResultWindowLeft()) << c.tap;
+        EXPECT_FALSE(IsMenuShown()) << c.tap;
         stage.Battle().StepSeconds(0.1);
-        EXPECT_TRUE(loader.IsResultWindowLeft()) << c.tap;
+        EXPECT_TRUE(IsMenuShown()) << c.tap;
         EXPECT_NE(window.UIState, td::UIState::Showing);
     }
 }

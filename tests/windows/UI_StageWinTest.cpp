@@ -10,6 +10,7 @@
 #include "persistence/SaveData.h"
 #include "windows/UIItem_Turnplate.h"
 #include "windows/UI_Main.h"
+#include "windows/UI_Menu.h"
 #include "windows/UI_StageLose.h"
 
 #include <fmt/format.h>
@@ -20,6 +21,12 @@
 #include <vector>
 
 namespace {
+
+// Leaving a result window is going back to the menu.
+bool IsMenuShown() {
+    const td::UI_Menu* menu = td::UI_Menu::Instance();
+    return menu && menu->UIState == td::UIState::Showing;
+}
 
 using support::HudFixture;
 using td::Eu_FX;
@@ -192,7 +199,7 @@ TEST(UI_StageWin, APaidOfferPaysOnTheAdsSuccessAndTheNormalRewardSkipsIt) {
         }
         stage.Game().Click(window.btn_close->GetGameObject());
         EXPECT_EQ(ads.skips, takeAD ? 0 : 1) << takeAD;
-        EXPECT_TRUE(td::GameLoader::Instance()->IsResultWindowLeft());
+        EXPECT_TRUE(IsMenuShown());
     }
 }
 
