@@ -34,6 +34,7 @@
 #include "services/PrivacyPolicy.h"
 #include "ui/BattlePace.h"
 #include "ui/CameraManager.h"
+#include "ui/TeachFinger.h"
 #include "ui/TopBar.h"
 #include "ui/UIFinger.h"
 #include "ui/UIGrayScale.h"
@@ -102,6 +103,7 @@ void Game::RegisterComponents() {
     registry.Register<UILayer>("UILayer");
     registry.Register<UIFinger>("UIFinger");
     registry.Register<UIGrayScale>("UIGrayScale");
+    registry.Register<TeachFinger>("TeachFinger");
     registry.Register<UI_Loading>("UI_Loading");
     registry.Register<UI_Resolution>("UI_Resolution");
     registry.Register<TopBar>("TopBar");
