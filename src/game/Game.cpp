@@ -34,7 +34,10 @@
 #include "services/PrivacyPolicy.h"
 #include "ui/BattlePace.h"
 #include "ui/CameraManager.h"
+#include "ui/FingerForVideo.h"
+#include "ui/TeachFinger.h"
 #include "ui/TopBar.h"
+#include "ui/UIArrow.h"
 #include "ui/UIFinger.h"
 #include "ui/UIGrayScale.h"
 #include "ui/UILayer.h"
@@ -102,6 +105,9 @@ void Game::RegisterComponents() {
     registry.Register<UILayer>("UILayer");
     registry.Register<UIFinger>("UIFinger");
     registry.Register<UIGrayScale>("UIGrayScale");
+    registry.Register<TeachFinger>("TeachFinger");
+    registry.Register<FingerForVideo>("FingerForVideo");
+    registry.Register<UIArrow>("UIArrow");
     registry.Register<UI_Loading>("UI_Loading");
     registry.Register<UI_Resolution>("UI_Resolution");
     registry.Register<TopBar>("TopBar");

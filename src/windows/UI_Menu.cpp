@@ -14,8 +14,10 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/Transform.h"
 #include "persistence/SaveData.h"
 #include "ui/CameraManager.h"
+#include "ui/TeachFinger.h"
 #include "windows/SkillGridStore.h"
 #include "windows/UIItem_Gem.h"
 #include "windows/UIItem_UpgradeBtn.h"
@@ -86,6 +88,8 @@ void UI_Menu::UIGetComponent() {
     txt_fastGem =
         Required(ChildComponent<engine::Text>("body/btns/btn_fastGem/txt_fastGem"), "txt_fastGem");
     tran_techFinger = Required(Child("body/tran_techFinger"), "tran_techFinger");
+    teachFinger =
+        Required(tran_techFinger->GetComponent<TeachFinger>(), "tran_techFinger/TeachFinger");
     animator = Required(GetGameObject().GetComponent<engine::Animator>(), "its animator");
     for (const char* button : {"body/rect_info/btn_play", "body/btns/btn_lan", "body/btns/btn_book",
                                "body/btns/btn_moreArrow", "body/btns/btn_fastGem"}) {
@@ -367,6 +371,9 @@ void UI_Menu::FingerStart() {
                                 0.0f, kLongestFingerInterval);
     eu_MenuFingerState = Eu_MenuFingerState::None;
     HideFinger();
+    // The dialogs that hide the hand show it again as they close; a new visit never inherits
+    // a hidden hand from one that went away another way.
+    SetFingerModelVisable(true);
     // Not kept: a close does not stop it, and it chooses afresh on the next visit's open.
     engine::Sequence::Create().AppendInterval(kFingerStartDelay).AppendCallback([this] {
         if (UIState == UIState::Showing) ChoseTeach();
@@ -395,27 +402,24 @@ void UI_Menu::ChoseTeach() {
     }
 }
 
-// The tutorial pointer's own tapping comes later; for now the hand stands on its target.
 void UI_Menu::PointFingerAfterInterval(engine::GameObject& target) {
     fingerSequence =
         engine::Sequence::Create().AppendInterval(fingerInterval).AppendCallback([this, &target] {
-            tran_techFinger->GetTransform().SetPosition(target.GetTransform().Position());
-            tran_techFinger->SetActive(true);
-            fingerTarget = &target;
+            teachFinger->Show(fingerInterval, target.GetTransform());
         });
 }
 
 void UI_Menu::HideFinger() {
-    tran_techFinger->SetActive(false);
-    fingerTarget = nullptr;
+    teachFinger->Hide();
 }
 
 void UI_Menu::SetFingerModelVisable(bool visible) {
-    if (fingerTarget) tran_techFinger->SetActive(visible);
+    teachFinger->SetModelVisable(visible);
 }
 
 const engine::GameObject* UI_Menu::FingerTarget() const {
-    return tran_techFinger->ActiveSelf() ? fingerTarget : nullptr;
+    const engine::Transform* target = teachFinger->Target();
+    return tran_techFinger->ActiveSelf() && target ? &target->GetGameObject() : nullptr;
 }
 
 UIItem_UpgradeBtn& UI_Menu::UpgradeBtn(bool isAtk) const {

@@ -19,6 +19,7 @@ class Text;
 namespace td {
 
 class SkillGridStore;
+class TeachFinger;
 class UIItem_Gem;
 class UIItem_UpgradeBtn;
 
@@ -124,6 +125,7 @@ private:
     engine::GameObject* obj_fastGemRedPoint = nullptr;
     engine::Text* txt_fastGem = nullptr;
     engine::GameObject* tran_techFinger = nullptr;
+    TeachFinger* teachFinger = nullptr;
     engine::Animator* animator = nullptr;
     std::array<SkillGridStore*, kSkillSlots> skillGridStoreArray{};
     UIItem_UpgradeBtn* uiItem_UpgradeBtnAtk = nullptr;
@@ -142,7 +144,6 @@ private:
     Eu_MenuFingerState eu_MenuFingerState = Eu_MenuFingerState::None;
     float fingerInterval = 0;
     engine::Sequence fingerSequence;
-    const engine::GameObject* fingerTarget = nullptr;
 };
 
 } // namespace td

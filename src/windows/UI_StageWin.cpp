@@ -12,6 +12,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "persistence/SaveData.h"
+#include "ui/TeachFinger.h"
 #include "ui/TopBar.h"
 #include "windows/StageResultExit.h"
 #include "windows/UIItem_Turnplate.h"
@@ -88,6 +89,8 @@ void UI_StageWin::UIGetComponent() {
         !txt_resultAD || !obj_resultNormal || !txt_resultNormal || !btn_close || !tran_techFinger) {
         throw engine::DataError("the window UI_StageWin misses one of its parts");
     }
+    teachFinger = tran_techFinger->GetComponent<TeachFinger>();
+    if (!teachFinger) throw engine::DataError("the window UI_StageWin misses its TeachFinger");
 }
 
 void UI_StageWin::OnInit() {
@@ -110,13 +113,18 @@ void UI_StageWin::OnInit() {
     }
     HideTurnplates();
     turnplateRandomRange = {0, 1};
-    tran_techFinger->SetActive(false);
+    teachFinger->Hide();
 }
 
 void UI_StageWin::OnOpen() {
     obj_freeAD->SetActive(false);
     rewardObtained = false;
     isSkipMoneyAD = false;
+    // The level is already the next stage's.
+    const int level = SaveData::Instance()->GetInt(Eu_FX::Level);
+    fingerInterval = std::clamp(static_cast<float>(level - kFingerFirstLevel) * kFingerStepPerLevel,
+                                0.0f, kLongestFingerInterval);
+    HideFinger();
     HideTurnplates();
     haveAD = moreMoneyAD && moreMoneyAD->IsOffered();
     if (haveAD) {
@@ -161,6 +169,7 @@ void UI_StageWin::ShowNormalOnly() {
     SetLocalPosition(btn_normal->GetGameObject(), {});
     animator->SetInteger("ADState", kADStateNormal);
     btn_ADS->GetGameObject().SetActive(false);
+    PointFingerLater(btn_normal->GetGameObject());
 }
 
 // The two wheels take turns in a random order: neither comes twice before the other has come.
@@ -192,7 +201,7 @@ void UI_StageWin::OnButtonClick(const std::string& btnKey) {
         ShowResult(false);
     } else if (btnKey == "btn_close" && UIState == td::UIState::Showing) {
         AnimationClose();
-        tran_techFinger->SetActive(false);
+        HideFinger();
         if (StageResultExit* exit = StageResultExit::Instance()) exit->Leave();
     }
 }
@@ -231,10 +240,24 @@ void UI_StageWin::ShowResult(bool isADResult) {
     } else {
         PayNormalReward(normalReward);
     }
-    tran_techFinger->SetActive(false);
+    HideFinger();
     obj_result->SetActive(true);
     btn_ADS->GetGameObject().SetActive(false);
     btn_normal->GetGameObject().SetActive(false);
+    PointFingerLater(btn_close->GetGameObject());
+}
+
+void UI_StageWin::HideFinger() {
+    teachFinger->Hide();
+    fingerSeq.Kill();
+}
+
+void UI_StageWin::PointFingerLater(engine::GameObject& target) {
+    fingerSeq = engine::Sequence::Create()
+                    .AppendInterval(fingerInterval + kFingerStartDelay)
+                    .AppendCallback([this, &target] {
+                        teachFinger->Show(fingerInterval, target.GetTransform());
+                    });
 }
 
 void UI_StageWin::PayADReward(int normalReward) {

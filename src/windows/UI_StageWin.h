@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Sequence.h"
 #include "ui/BaseUI.h"
 #include "windows/MoreMoneyAD.h"
 
@@ -16,6 +17,7 @@ class Text;
 
 namespace td {
 
+class TeachFinger;
 class UIItem_Turnplate;
 
 // The window of a won stage, which pays its reward: the normal one, or, when an ad is offered,
@@ -27,6 +29,12 @@ public:
     static constexpr std::string_view kWindowName = "UI_StageWin";
     static constexpr int kADCoins = 15;
     static constexpr int kNormalCoins = 3;
+    // The guide finger waits 0.3 s longer for every level past the second, up to 5 s, and a
+    // second more for the window to settle; it rests as long between its taps.
+    static constexpr int kFingerFirstLevel = 2;
+    static constexpr float kFingerStepPerLevel = 0.3f;
+    static constexpr float kLongestFingerInterval = 5;
+    static constexpr float kFingerStartDelay = 1;
 
     engine::Button* btn_blackMask = nullptr;
     engine::GameObject* obj_chose = nullptr;
@@ -44,10 +52,13 @@ public:
     engine::Text* txt_resultNormal = nullptr;
     engine::Button* btn_close = nullptr;
     engine::GameObject* tran_techFinger = nullptr;
+    TeachFinger* teachFinger = nullptr;
     engine::HorizontalLayoutGroup* horizontalLayoutGroup = nullptr;
     UIItem_Turnplate* turnplate = nullptr;
     std::array<UIItem_Turnplate*, 2> randomTurnplatePool{};
     std::vector<int> turnplateRandomRange;
+    float fingerInterval = 0;
+    engine::Sequence fingerSeq;
     bool isSkipMoneyAD = false;
     bool haveAD = false;
     bool rewardObtained = false;
@@ -74,6 +85,8 @@ private:
     void ShowResult(bool isADResult);
     void PayADReward(int normalReward);
     void PayNormalReward(int normalReward);
+    void HideFinger();
+    void PointFingerLater(engine::GameObject& target);
 
     MoreMoneyAD* moreMoneyAD = nullptr;
     engine::Animator* animator = nullptr;

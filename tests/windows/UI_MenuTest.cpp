@@ -10,6 +10,7 @@
 #include "gamesupport/AnalyticsRecords.h"
 #include "gamesupport/MenuFixture.h"
 #include "persistence/SaveData.h"
+#include "ui/TeachFinger.h"
 #include "ui/TopBar.h"
 #include "windows/SkillGridStore.h"
 #include "windows/UIItem_UpgradeBtn.h"
@@ -101,7 +102,30 @@ TEST(UI_Menu, TheGuideFingerWaitsLongerTheFurtherThePlayerHasCome) {
         EXPECT_EQ(window.FingerTarget(), &window.PlayButton()) << "level " << c.level;
         EXPECT_EQ(window.FingerState(), UI_Menu::Eu_MenuFingerState::TeachStartGame);
         EXPECT_FLOAT_EQ(window.FingerInterval(), static_cast<float>(c.shownAfter - 1));
+        const engine::GameObject& finger = menu.Part("body/tran_techFinger");
+        EXPECT_EQ(finger.GetComponent<td::TeachFinger>()->Target(),
+                  &window.PlayButton().GetTransform());
+        EXPECT_EQ(finger.GetTransform().Position(), window.PlayButton().GetTransform().Position())
+            << "level " << c.level;
     }
+}
+
+// A dialog over the menu hides the hand alone: the finger keeps its place and its target, and
+// the hand comes back when the dialog lets it.
+TEST(UI_Menu, HidingTheFingersFigureKeepsTheFingerOnItsTarget) {
+    MenuFixture menu(2);
+    UI_Menu& window = menu.Menu();
+    menu.Game().StepSeconds(1 + 2 * kFrame);
+    ASSERT_EQ(window.FingerTarget(), &window.PlayButton());
+    engine::GameObject& hand = menu.Part("body/tran_techFinger/img");
+
+    window.SetFingerModelVisable(false);
+    menu.Game().StepSeconds(1);
+    EXPECT_FALSE(hand.ActiveSelf());
+    EXPECT_EQ(window.FingerTarget(), &window.PlayButton());
+
+    window.SetFingerModelVisable(true);
+    EXPECT_TRUE(hand.ActiveSelf());
 }
 
 // An upgrade the coins cover is pointed at instead of the play button, and once it is bought the

@@ -8,6 +8,7 @@
 #include "gamesupport/AnalyticsRecords.h"
 #include "gamesupport/HudFixture.h"
 #include "persistence/SaveData.h"
+#include "ui/TeachFinger.h"
 #include "windows/UIItem_Turnplate.h"
 #include "windows/UI_Main.h"
 #include "windows/UI_Menu.h"
@@ -113,6 +114,41 @@ TEST(UI_StageWin, TheResultWindowsOpenHalfASecondAfterAWinAndTwoFifthsAfterALoss
         }
         stepTo(c.windowOpens + 0.05);
         EXPECT_EQ(windowState(), td::UIState::Showing) << c.win;
+    }
+}
+
+// What the win window's guide finger points at; null while it is hidden.
+const engine::Transform* FingerOn(const UI_StageWin& window) {
+    return window.tran_techFinger->ActiveSelf() ? window.teachFinger->Target() : nullptr;
+}
+
+// Without an offer the guide finger comes to the normal button a second and the window's interval
+// after the window opens, which grows with the level up to five seconds; once the reward is paid
+// it leaves and comes to the close button after the same wait.
+TEST(UI_StageWin, TheGuideFingerPointsAtTheNormalRewardAndThenAtTheClose) {
+    struct Case {
+        int level;
+        float interval;
+    };
+    // The stored level is already the next stage's when the window opens.
+    for (const Case c : {Case{5, 1.2f}, Case{kNormalLevel, 5}}) {
+        HudFixture stage(c.level);
+        UI_StageWin& window = WinStage(stage);
+        // The window has been open about a second by now.
+        EXPECT_FLOAT_EQ(window.fingerInterval, c.interval) << "level " << c.level;
+        stage.Battle().StepSeconds(c.interval - 0.1);
+        EXPECT_EQ(FingerOn(window), nullptr) << "level " << c.level;
+        stage.Battle().StepSeconds(0.2);
+        EXPECT_EQ(FingerOn(window), &window.btn_normal->GetGameObject().GetTransform())
+            << "level " << c.level;
+
+        stage.Game().Click(window.btn_normal->GetGameObject());
+        EXPECT_EQ(FingerOn(window), nullptr) << "level " << c.level;
+        stage.Battle().StepSeconds(c.interval + 0.9);
+        EXPECT_EQ(FingerOn(window), nullptr) << "level " << c.level;
+        stage.Battle().StepSeconds(0.2);
+        EXPECT_EQ(FingerOn(window), &window.btn_close->GetGameObject().GetTransform())
+            << "level " << c.level;
     }
 }
 
