@@ -83,7 +83,21 @@ engine::GameObject* GameObjectPool::MakeCopy(std::string_view name) {
     }
     engine::GameObject& copy = prefab->second.Instantiate(GetGameObject().GetScene());
     copy.SetName(std::string(name));
+    MakeRoomForOneMore(name);
     return &copy;
+}
+
+// Every copy may come back in the same frame as all the others: the lists it waits in get room
+// for it as it is made, doubling as they go, so that giving objects back never allocates in the
+// middle of a stage.
+void GameObjectPool::MakeRoomForOneMore(std::string_view name) {
+    ++madeCount;
+    const std::size_t room = 2 * madeCount;
+    for (std::vector<engine::GameObject*>& buffer : bufferArray) {
+        if (buffer.capacity() < madeCount) buffer.reserve(room);
+    }
+    ObjectList& idle = IdleListOf(name);
+    if (idle.capacity() < madeCount) idle.reserve(room);
 }
 
 // A type the registry does not know cannot be written in a template, so its name would tell the

@@ -73,6 +73,7 @@ private:
     ObjectList& IdleListOf(std::string_view name);
     engine::GameObject& TakeIdle(ObjectList& idle);
     engine::GameObject* MakeCopy(std::string_view name);
+    void MakeRoomForOneMore(std::string_view name);
     void ReturnLacking(engine::GameObject& object, std::string_view component);
     std::vector<engine::GameObject*>& BufferBeforeCurrent();
     bool IsKept(const engine::GameObject& object) const;
@@ -83,6 +84,8 @@ private:
     int recycleBuffer = 6;
     int recycleBufferCount = 0;
     std::vector<std::vector<engine::GameObject*>> bufferArray;
+    // Copies made from templates so far, all names together.
+    std::size_t madeCount = 0;
 };
 
 template <class T> T* GameObjectPool::GetObject(std::string_view name) {

@@ -44,6 +44,8 @@ public:
     };
 
     std::size_t size() const { return count; }
+    // How many it holds before it must grow.
+    std::size_t capacity() const { return slots.size(); }
     bool empty() const { return count == 0; }
     void clear() {
         head = 0;

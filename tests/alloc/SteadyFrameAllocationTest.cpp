@@ -1,6 +1,7 @@
 #include "alloc/AllocationCounter.h"
-#include "persistence/SaveData.h"
+#include "battle/EnemyManager.h"
 #include "gamesupport/SteadyBattle.h"
+#include "persistence/SaveData.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -53,16 +54,39 @@ void SkipToAfterHeartBeat(SteadyBattle& battle) {
     ASSERT_NE(HeartBeat(), before) << "the save's heart-beat never came";
 }
 
-TEST(SteadyFrameAllocationTest, AFrameOfASteadyBattleAllocatesNothing) {
-    SteadyBattle battle(kSize, SteadyBattle::Arrows::Hit);
-    battle.StepFrames(kWarmUpFrames);
+// Counts what the frames after the warm-up allocate; `beforeFrame` runs before each of them.
+template <class BeforeFrame>
+void ExpectSteadyFramesAllocateNothing(SteadyBattle& battle, BeforeFrame beforeFrame) {
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        beforeFrame();
+        battle.StepFrame();
+    }
     SkipToAfterHeartBeat(battle);
     const AllocationCounter counter(AllocationCounter::Sites::Noted);
-    battle.StepFrames(kCountedFrames);
+    for (int frame = 0; frame < kCountedFrames; ++frame) {
+        beforeFrame();
+        battle.StepFrame();
+    }
     // Taken before the test's own failure message allocates.
     const std::uint64_t allocations = counter.Count();
     const std::string sites = WhereFramesAllocate(counter, allocations);
     EXPECT_EQ(allocations, 0u) << sites;
+}
+
+TEST(SteadyFrameAllocationTest, AFrameOfASteadyBattleAllocatesNothing) {
+    SteadyBattle battle(kSize, SteadyBattle::Arrows::Hit);
+    ExpectSteadyFramesAllocateNothing(battle, [] {});
+}
+
+// A skill's strikes over an area and along a line, as the rock spear and the laser land theirs,
+// every frame in the middle of the field.
+TEST(SteadyFrameAllocationTest, ASkillStrikingEveryFrameAllocatesNothing) {
+    SteadyBattle battle(kSize, SteadyBattle::Arrows::Hit);
+    ExpectSteadyFramesAllocateNothing(battle, [] {
+        td::EnemyManager& enemies = *td::EnemyManager::Instance();
+        enemies.DamageEnemy_CircleRange_All({2, 0, 0}, 1.5f, td::Eu_SkillName::RockSpear, nullptr);
+        enemies.DamageEnemy_LineRange({-4, 1, 0}, {6, 1, 0}, 0.3f, td::Eu_SkillName::Laser);
+    });
 }
 
 } // namespace
