@@ -1,8 +1,7 @@
 #include "app/SkillButtons.h"
 
-#include "engine/Camera.h"
+#include "app/ButtonOnScreen.h"
 #include "engine/GameObject.h"
-#include "ui/UILayer.h"
 #include "windows/UIItem_SkillBarItem.h"
 #include "windows/UI_Main.h"
 
@@ -16,9 +15,8 @@ std::optional<engine::Vector3> SkillButtons::ReadyButton(Eu_SkillName skill) {
 
 std::optional<engine::Vector3> SkillButtons::ShownButton(Eu_SkillName skill) {
     const UIItem_SkillBarItem* item = Item(skill);
-    const UILayer* layer = UILayer::Instance();
-    if (!item || !layer || !layer->UICamera) return std::nullopt;
-    return layer->UICamera->WorldToScreenPoint(UI_Main::Instance()->GetSkillUIPos(skill));
+    if (!item) return std::nullopt;
+    return ButtonOnScreen(item->GetGameObject());
 }
 
 // Only a button the player can see: on the battle screen while it shows, and enabled for the
