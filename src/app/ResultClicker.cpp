@@ -1,11 +1,8 @@
 #include "app/ResultClicker.h"
 
-#include "app/ButtonOnScreen.h"
-
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/Time.h"
 #include "ui/UILayer.h"
 #include "windows/UI_StageLose.h"
@@ -39,18 +36,13 @@ const engine::GameObject* ButtonToPress() {
 } // namespace
 
 ResultClicker::ResultClicker(engine::Engine& owner)
-    : engine(owner) {}
+    : engine(owner)
+    , tap(owner) {}
 
 void ResultClicker::BeforeFrame() {
-    if (pressedAt) {
-        engine.GetInput().SetPointer(*pressedAt, false);
-        pressedAt.reset();
-        return;
-    }
+    if (tap.LiftIfPressed()) return;
     const engine::GameObject* button = NextButton();
-    if (!HasRead(button)) return;
-    pressedAt = ButtonOnScreen(*button);
-    engine.GetInput().SetPointer(*pressedAt, true);
+    if (HasRead(button)) tap.Press(*button);
 }
 
 const engine::GameObject* ResultClicker::NextButton() {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/Vector3.h"
-
-#include <optional>
+#include "app/ButtonTap.h"
 
 namespace engine {
 class Engine;
@@ -32,7 +30,7 @@ private:
     double Now() const;
 
     engine::Engine& engine;
-    std::optional<engine::Vector3> pressedAt;
+    ButtonTap tap;
     const engine::GameObject* seen = nullptr;
     double seenSince = 0;
 };
