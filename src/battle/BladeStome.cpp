@@ -22,7 +22,7 @@ void BladeStome::Awake() {
 }
 
 void BladeStome::Init() {
-    Tower::Instance()->SetIsUsingSkill(true);
+    Tower::Instance()->OnBladeStomStart();
     damageIntervalCount = 0;
     damageTimesCount = 0;
     const SkillManager& skills = *SkillManager::Instance();
@@ -67,7 +67,7 @@ void BladeStome::AniOut() {
 void BladeStome::Out() {
     if (state == BladeStomeState::Out) return;
     InputManager::Instance()->OnDownUpdate.Remove({this, &BladeStome::Steer});
-    Tower::Instance()->SetIsUsingSkill(false);
+    Tower::Instance()->OnBladeStomEnd();
     GetGameObject().SetActive(false);
     state = BladeStomeState::Out;
 }

@@ -46,6 +46,15 @@ std::optional<Eu_SFX> ParseSFX(std::string_view name) {
     return kSFXNames.Parse(name);
 }
 
+// The casts follow the skills' own order in the sound list.
+std::optional<Eu_SFX> SkillCastSFX(Eu_SkillName skill) {
+    const int number = static_cast<int>(skill);
+    constexpr int kFirst = static_cast<int>(Eu_SkillName::Fire);
+    constexpr int kLast = static_cast<int>(Eu_SkillName::ArcaneWall);
+    if (number < kFirst || number > kLast) return std::nullopt;
+    return static_cast<Eu_SFX>(static_cast<int>(Eu_SFX::Skill_Fire) + number - kFirst);
+}
+
 std::optional<Eu_SFX> SkillHitSFX(Eu_SkillName skill) {
     using enum Eu_SkillName;
     switch (skill) {

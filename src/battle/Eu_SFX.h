@@ -47,6 +47,8 @@ inline constexpr int kSFXCount = 27;
 std::string_view SFXName(Eu_SFX sound);
 // Only a member's exact name.
 std::optional<Eu_SFX> ParseSFX(std::string_view name);
+// The sound of `skill` setting off; none for what is no skill of the gem.
+std::optional<Eu_SFX> SkillCastSFX(Eu_SkillName skill);
 // The sound of `skill`'s damage landing; none for what is no skill of the gem (the arrow, a
 // bomber's blast), which sound as a plain hit, nor for a skill that harms no one.
 std::optional<Eu_SFX> SkillHitSFX(Eu_SkillName skill);

@@ -2,30 +2,23 @@
 
 #include "battle/Enemy.h"
 #include "battle/EnemyManager.h"
+#include "battle/RequiredPart.h"
 #include "battle/Tower.h"
 #include "core/GameObjectPool.h"
-#include "engine/DataError.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 
 namespace td {
 
 namespace {
-
-engine::GameObject& RequirePart(const engine::GameObject& bolt, const char* name) {
-    engine::GameObject* part = bolt.Find(name);
-    if (!part) throw engine::DataError("a lightning bolt has no \"" + std::string(name) + "\"");
-    return *part;
-}
-
+constexpr std::string_view kOwner = "a lightning bolt";
 } // namespace
 
 void Lightning::Awake() {
     const engine::GameObject& self = GetGameObject();
-    body = RequirePart(self, "body").GetComponent<engine::SpriteRenderer>();
-    if (!body) throw engine::DataError("a lightning bolt's \"body\" draws no sprite");
-    hitEff = &RequirePart(self, "hitEff");
-    center = &RequirePart(self, "center");
+    body = &RequiredPart::Component<engine::SpriteRenderer>(self, kOwner, "body");
+    hitEff = &RequiredPart::Child(self, kOwner, "hitEff");
+    center = &RequiredPart::Child(self, kOwner, "center");
 }
 
 // The body is centred on its own point, so it sits halfway along to reach the target exactly.

@@ -172,8 +172,7 @@ void SkillRange::ReleaseRockSpear(engine::Vector3 /*point*/) {
     Tower::Instance()->ReduceGem();
     RockSpear->GetTransform().SetPosition(range->GetTransform().Position());
     RockSpear->Show();
-    SFXManager::Instance()->PlaySound(Eu_SFX::Skill_RockSpear, false);
-    TellHud(Eu_SkillName::RockSpear);
+    AnnounceRelease(Eu_SkillName::RockSpear);
 }
 
 void SkillRange::ReleaseEnergyWave(engine::Vector3 /*point*/) {
@@ -181,13 +180,12 @@ void SkillRange::ReleaseEnergyWave(engine::Vector3 /*point*/) {
     OnUseSkillEnd();
     Tower& tower = *Tower::Instance();
     tower.ReduceGem();
-    SFXManager::Instance()->PlaySound(Eu_SFX::Skill_EnergyWave, false);
     if (td::EnergyWave* wave = tower.SpawnBullet<td::EnergyWave>(Eu_ResName::bulletEnergyWave)) {
         engine::Transform& flight = wave->GetTransform();
         flight.SetPosition(tower.GetTransform().Position());
         flight.SetEulerZ(LineRangeTra->EulerZ());
     }
-    TellHud(Eu_SkillName::EnergyWave);
+    AnnounceRelease(Eu_SkillName::EnergyWave);
 }
 
 // The storm keeps the tower's skill flag: it is let go only when the storm is out.
@@ -201,8 +199,7 @@ void SkillRange::ReleaseBladeStome(engine::Vector3 /*point*/) {
     BladeStome->Init();
     BladeStome->GetTransform().SetPosition(range->GetTransform().Position());
     BladeStome->GetGameObject().SetActive(true);
-    SFXManager::Instance()->PlaySound(Eu_SFX::Skill_BladeStome, false);
-    TellHud(Eu_SkillName::BladeStome);
+    AnnounceRelease(Eu_SkillName::BladeStome);
 }
 
 // A support skill: no gem.
@@ -211,8 +208,7 @@ void SkillRange::ReleaseSlowDown(engine::Vector3 /*point*/) {
     OnUseSkillEnd();
     SlowDown->Init();
     SlowDown->GetTransform().SetPosition(range->GetTransform().Position());
-    SFXManager::Instance()->PlaySound(Eu_SFX::Skill_SlowDown, false);
-    TellHud(Eu_SkillName::SlowDown);
+    AnnounceRelease(Eu_SkillName::SlowDown);
 }
 
 // A support skill: no gem.
@@ -220,12 +216,13 @@ void SkillRange::ReleaseArcaneWall(engine::Vector3 /*point*/) {
     InputManager::Instance()->OnUp.Remove({this, &SkillRange::ReleaseArcaneWall});
     OnUseSkillEnd();
     ArcaneWall->Init(range->GetTransform().Position());
-    SFXManager::Instance()->PlaySound(Eu_SFX::Skill_ArcaneWall, false);
-    TellHud(Eu_SkillName::ArcaneWall);
+    AnnounceRelease(Eu_SkillName::ArcaneWall);
 }
 
-// The screen learns of every placed skill, and with it starts the support skills' cool-down.
-void SkillRange::TellHud(Eu_SkillName skill) {
+// A placed skill sounds as it sets off, and the screen learns of it, which starts the support
+// skills' cool-down.
+void SkillRange::AnnounceRelease(Eu_SkillName skill) {
+    SFXManager::Instance()->PlaySound(*SkillCastSFX(skill), false);
     if (SkillHud* hud = BattleStage::ShownHud()) hud->OnUseAPPSkill(skill);
 }
 

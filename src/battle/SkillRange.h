@@ -72,7 +72,7 @@ private:
     void ReleaseSlowDown(engine::Vector3 point);
     void ReleaseArcaneWall(engine::Vector3 point);
 
-    static void TellHud(Eu_SkillName skill);
+    static void AnnounceRelease(Eu_SkillName skill);
     static void SizeIndicator(engine::SpriteRenderer& indicator, float width, float height);
 
     Eu_SkillName current_skill = Eu_SkillName::Arrow;

@@ -191,40 +191,37 @@ void Tower::UseSkill(Eu_SkillName skill) {
         ReduceGem();
         SetIsUsingSkill(true);
         Fire_Start();
-        SFXManager::Instance()->PlaySound(Eu_SFX::Skill_Fire, false);
         break;
     case Laser:
         StartLaserWithWatchdog();
-        SFXManager::Instance()->PlaySound(Eu_SFX::Skill_Laser, false);
         break;
     case Lightning:
         ReduceGem();
         SetIsUsingSkill(true);
         Lightning_Start();
-        SFXManager::Instance()->PlaySound(Eu_SFX::Skill_Lightning, false);
         break;
     case Tracer:
         ReduceGem();
         Tracer_Start();
-        SFXManager::Instance()->PlaySound(Eu_SFX::Skill_Tracer, false);
         break;
     case FingerSlash:
         ReduceGem();
         SetIsUsingSkill(true);
         FingerSlash_Begin();
-        SFXManager::Instance()->PlaySound(Eu_SFX::Skill_FingerSlash, false);
         break;
     case RockSpear:
     case EnergyWave:
     case BladeStome:
     case SlowDown:
     case ArcaneWall:
+        // An aimed skill sounds when the range lets it go, not while it is aimed.
         SetIsUsingSkill(true);
         SkillRange::Instance()->ShowRange(skill);
-        break;
+        return;
     default:
-        break;
+        return;
     }
+    SFXManager::Instance()->PlaySound(*SkillCastSFX(skill), false);
 }
 
 void Tower::OnUseSkillEnd() {

@@ -37,9 +37,9 @@
 #include "ui/UI_Resolution.h"
 #include "windows/StageResultExit.h"
 #include "windows/UI_Main.h"
+#include "windows/UI_Menu.h"
 #include "windows/UI_StageLose.h"
 #include "windows/UI_StageWin.h"
-#include "windows/UI_Menu.h"
 
 #include <fmt/format.h>
 
@@ -133,11 +133,6 @@ void GameLoader::OnLoginSucess() {
 void GameLoader::ShowUIMenu() {
     if (analysisManager) analysisManager->OnOpenUIMenu();
     UI_Menu::Show();
-}
-
-// The rate dialog comes with the channel's rating service; until then it is never due.
-bool GameLoader::IsShowRateUI() {
-    return false;
 }
 
 void GameLoader::CloseLoadingWindow() {

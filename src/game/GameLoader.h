@@ -48,9 +48,8 @@ public:
     bool IsThisLevelUseADUpgrade = false;
 
     void OnLoginSucess();
-    // Shows the main menu between stages (the rate dialog comes later).
+    // Shows the main menu between stages.
     void ShowUIMenu();
-    static bool IsShowRateUI();
     void StageStart();
     void StageWin();
     void StageFail();
