@@ -29,8 +29,7 @@ void SkillBot::BeforeFrame() {
         return;
     }
     cast.reset();
-    const BattleStage* stage = BattleStage::Instance();
-    if (stage && stage->IsStageRunning) {
+    if (BattleStage::Running()) {
         if (const std::optional<Eu_SkillName> skill = NextLitSkill()) {
             lastTurn = static_cast<std::size_t>(std::ranges::find(kTurns, *skill) - kTurns.begin());
             cast.emplace(engine, *skill);

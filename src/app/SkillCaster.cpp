@@ -56,8 +56,7 @@ bool SkillCaster::WaitForReach() {
 }
 
 bool SkillCaster::IsTimeToCast() {
-    const BattleStage* stage = BattleStage::Instance();
-    if (!stage || !stage->IsStageRunning || !Tower::Instance()) return false;
+    if (!BattleStage::Running() || !Tower::Instance()) return false;
     if (buttons.ShownButton(skill) && !buttons.ReadyButton(skill)) return false;
     const Enemy* nearest = EnemyManager::Instance()->GetEnemy_NearestFromGoal();
     return nearest && nearest->StandsAt().x <= kCastReachX;

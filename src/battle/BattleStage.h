@@ -32,6 +32,11 @@ public:
 
     // The battle screen of the current stage, if one is shown.
     static SkillHud* ShownHud();
+    // Whether a stage is being played; none is before the cycle has made its stage.
+    static bool Running() {
+        const BattleStage* stage = Instance();
+        return stage && stage->IsStageRunning;
+    }
 
     // The player pressed play: the cycle starts the next stage (not while one runs).
     void Start() const { cycle.start(); }

@@ -48,11 +48,6 @@ constexpr const char* kFingerSlashEffect = "fingerSlash";
 // Enough to ask the registry for every enemy on screen.
 constexpr int kAllEnemies = 999;
 
-bool IsStageRunning() {
-    const BattleStage* stage = BattleStage::Instance();
-    return stage && stage->IsStageRunning;
-}
-
 // What a split enemy still holds for the tracer bolts: its own hit points and the two slimes,
 // each a third of the splitter's table hit points, that come out of it.
 int RemainingWorth(const Enemy& enemy) {
@@ -249,7 +244,7 @@ void Tower::OnStageEnd() {
 }
 
 void Tower::Update() {
-    if (!IsStageRunning()) return;
+    if (!BattleStage::Running()) return;
     ChargeGems();
     CountDownTimers();
     if (updateAction) updateAction();
@@ -280,7 +275,7 @@ void Tower::CountDownTimers() {
 }
 
 void Tower::LateUpdate() {
-    if (!IsStageRunning()) return;
+    if (!BattleStage::Running()) return;
     ClearHitEffMarks();
     if (isHandUpdate) {
         isHandUpdate = false;

@@ -24,11 +24,6 @@ namespace {
 
 constexpr const char* kOwnerName = "a skill button";
 
-bool IsStageRunning() {
-    const BattleStage* stage = BattleStage::Instance();
-    return stage && stage->IsStageRunning;
-}
-
 } // namespace
 
 void UIItem_SkillBarItem::Init(Eu_SkillName name, Eu_SkillFireType p_type) {
@@ -117,7 +112,7 @@ void UIItem_SkillBarItem::OnSupportSkillCoolDownChange(float coolDown) {
 }
 
 bool UIItem_SkillBarItem::MayUse(Eu_SkillFireType wanted) const {
-    if (fire_type != wanted || !IsStageRunning() || isUsingSkill) return false;
+    if (fire_type != wanted || !BattleStage::Running() || isUsingSkill) return false;
     if (isSupportSkill) {
         const UI_Main* hud = UI_Main::Instance();
         return hud && hud->SupportSkillCoolDown <= 0;

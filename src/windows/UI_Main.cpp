@@ -33,11 +33,6 @@ constexpr char kGemEventSeparator = ';';
 constexpr std::string_view kGemSpent = "0";
 constexpr std::string_view kGemReady = "1";
 
-bool IsStageRunning() {
-    const BattleStage* stage = BattleStage::Instance();
-    return stage && stage->IsStageRunning;
-}
-
 // Restarting an effect plays its animation again from the start.
 void Restart(engine::GameObject& effect) {
     effect.SetActive(false);
@@ -298,7 +293,7 @@ void UI_Main::CountDownSupportSkill() {
 
 // Only time the player could have acted counts: not while a skill is in use or being aimed.
 void UI_Main::CountIdleTime() {
-    if (!showFinger || !IsStageRunning() || Tower::Instance()->IsUsingSkill() ||
+    if (!showFinger || !BattleStage::Running() || Tower::Instance()->IsUsingSkill() ||
         SkillRange::Instance()->IsActive()) {
         return;
     }

@@ -45,11 +45,6 @@ constexpr int kCounterFontSize = 25;
 constexpr int kZoomIn = -1;
 constexpr int kZoomOut = 1;
 
-bool IsStageRunning() {
-    const BattleStage* stage = BattleStage::Instance();
-    return stage && stage->IsStageRunning;
-}
-
 template <class C> C* Required(C* part, std::string_view path) {
     if (!part) throw engine::DataError("the window UI_Menu misses " + std::string(path));
     return part;
@@ -345,7 +340,7 @@ void UI_Menu::OnButtonClick(const std::string& btnKey) {
 }
 
 void UI_Menu::OnPlay() {
-    if (IsStageRunning()) {
+    if (BattleStage::Running()) {
         MarkReport::Send(kPlayWhileRunning);
         return;
     }
