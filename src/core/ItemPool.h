@@ -52,8 +52,13 @@ template <class T> T& ItemPool<T>::GeteItem() {
     return MakeItem();
 }
 
+// What still drives a hidden item (a flight, a tween) lets go of it: its next use starts clean.
 template <class T> void ItemPool<T>::ResetAll() {
-    for (T* item : list) ObjectOf(*item).SetActive(false);
+    for (T* item : list) {
+        engine::GameObject& object = ObjectOf(*item);
+        object.Recycle();
+        object.SetActive(false);
+    }
 }
 
 template <class T> T& ItemPool<T>::MakeItem() {

@@ -131,4 +131,21 @@ TEST_F(TopBarTest, WonCoinsLeaveForTheCounterOneAfterAnotherAndVanishOnArrival) 
     }
 }
 
+// A second shower while the first is in the air takes the coins over: the first one's flights
+// neither move them nor hide them on the way of the second.
+TEST_F(TopBarTest, ASecondShowerTakesTheCoinsOverFromTheFirst) {
+    TopBar& bar = *TopBar::Instance();
+    bar.ShowGetCoin({0, -100, 0}, 3);
+    battle.StepFrames(36);
+    bar.ShowGetCoin({0, -100, 0}, 3);
+    const std::vector<engine::GameObject*> coins = FlyingCoins();
+    ASSERT_EQ(coins.size(), 3u);
+    // The first shower's coin 0 would land 78 frames after its start; the second's lands 78
+    // frames after its own.
+    battle.StepFrames(60);
+    for (const engine::GameObject* coin : coins) EXPECT_TRUE(coin->ActiveSelf()) << "on its way";
+    battle.StepFrames(30);
+    for (const engine::GameObject* coin : coins) EXPECT_FALSE(coin->ActiveSelf()) << "landed";
+}
+
 } // namespace
