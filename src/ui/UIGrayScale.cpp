@@ -10,6 +10,7 @@ namespace td {
 // A widget grayed while it was still hidden takes its gray on as it first shows.
 void UIGrayScale::Awake() {
     graphics = GetGameObject().GetComponentsInChildren<engine::Graphic>(true);
+    for (const engine::Graphic* graphic : graphics) ownMaterials.push_back(graphic->material);
     if (!GameObjectPool::Instance()->GetMaterial(kGrayMaterial)) {
         engine::Log::Error(std::string("UIGrayScale: no material ") + kGrayMaterial);
     }
@@ -23,8 +24,8 @@ void UIGrayScale::SetGray(bool pIsGray) {
 }
 
 void UIGrayScale::Apply() {
-    for (engine::Graphic* graphic : graphics) {
-        graphic->material = isGray ? kGrayMaterial : "";
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+        graphics[i]->material = isGray ? kGrayMaterial : ownMaterials[i];
     }
 }
 

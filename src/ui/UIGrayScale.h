@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,8 @@ private:
     bool isGray = false;
     // Below the widget's own object: they live as long as it does.
     std::vector<engine::Graphic*> graphics;
+    // What each of them is drawn with when not gray, in the same order.
+    std::vector<std::string> ownMaterials;
 };
 
 } // namespace td
