@@ -35,10 +35,13 @@ void BattlePace::OnStageEnd() {
 
 void BattlePace::SetPaused(bool pause) {
     if (pause && !IsPaceOffered()) return;
-    paused = pause;
     engine::Engine::Instance()->SetPlayerPaused(pause);
     obj_veil->SetActive(pause);
     onPaceChange.Invoke();
+}
+
+bool BattlePace::IsPaused() const {
+    return engine::Engine::Instance()->IsPlayerPaused();
 }
 
 void BattlePace::ToggleDoubleSpeed() {

@@ -28,7 +28,8 @@ public:
     void OnStageEnd();
 
     bool IsPaceOffered() const { return stageRunning && !teachStage; }
-    bool IsPaused() const { return paused; }
+    // The pause is the engine's: no step of game time is taken while it holds.
+    bool IsPaused() const;
     bool IsDoubleSpeed() const { return doubleSpeed; }
 
     // Both are ignored where the pace is not offered.
@@ -43,7 +44,6 @@ private:
     engine::GameObject* obj_veil = nullptr;
     bool stageRunning = false;
     bool teachStage = false;
-    bool paused = false;
     bool doubleSpeed = false;
 };
 
