@@ -78,8 +78,9 @@ bool SkillCaster::PressTheBar() {
     pressedAt = *button;
     Hold(pressedAt);
     phaseFrame = 0;
-    phase = IsAimed() ? Phase::Dragging : Phase::Tapping;
-    return IsAimed();
+    const bool aimed = IsAimed();
+    phase = aimed ? Phase::Dragging : Phase::Tapping;
+    return aimed;
 }
 
 void SkillCaster::StartWithoutButton() {

@@ -52,7 +52,7 @@ void StageLoop::StepFrame() {
 // The menu's finger has the screen between stages, the stage's bot during them; a lesson is dealt
 // with before the menu's play button is pressed for it.
 void StageLoop::BeforeStep() {
-    const bool playing = td::BattleStage::Instance()->IsStageRunning;
+    const bool playing = BattleStage::Running();
     if (!playing) {
         if (resultClicker) resultClicker->BeforeFrame();
         if (stopReason.empty() && GameLoader::Instance()->HasLoggedIn() && MovePastLessons() &&
@@ -70,7 +70,7 @@ void StageLoop::AfterStep() {
     LogInOnceConsented();
     const GameLoader& loader = *GameLoader::Instance();
     if (!loader.HasLoggedIn() || !stopReason.empty()) return;
-    const bool playing = td::BattleStage::Instance()->IsStageRunning;
+    const bool playing = BattleStage::Running();
     if (!stageRunning) {
         if (playing) OnStageStarted();
         return;
