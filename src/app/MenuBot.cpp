@@ -7,11 +7,6 @@
 
 namespace td {
 
-namespace {
-constexpr int kAtkUpgrade = 1;
-constexpr int kSkillUpgrade = 2;
-} // namespace
-
 MenuBot::MenuBot(engine::Engine& owner, bool buys)
     : tap(owner)
     , buysUpgrades(buys) {}
@@ -24,9 +19,10 @@ void MenuBot::BeforeFrame() {
 
 void MenuBot::OnMenu() {
     const UI_Menu& menu = *UI_Menu::Instance();
-    const int upgrade = buysUpgrades ? ConfigManager::Instance()->ChcekUpgrade() : 0;
-    if (upgrade == kAtkUpgrade || upgrade == kSkillUpgrade) {
-        tap.Press(menu.UpgradeBtn(upgrade == kAtkUpgrade).GetGameObject());
+    const int upgrade =
+        buysUpgrades ? ConfigManager::Instance()->ChcekUpgrade() : ConfigManager::kNoUpgrade;
+    if (upgrade != ConfigManager::kNoUpgrade) {
+        tap.Press(menu.UpgradeBtn(upgrade == ConfigManager::kAtkUpgrade).GetGameObject());
         return;
     }
     tap.Press(menu.PlayButton());

@@ -351,13 +351,13 @@ int ConfigManager::GetMagicUpgradeCost() const {
 
 int ConfigManager::ChcekUpgrade() const {
     const int level = StoredLevel();
-    if (level < UnlockAtkUpgradeLevel) return 0;
+    if (level < UnlockAtkUpgradeLevel) return kNoUpgrade;
     const UpgradePrices prices = GetUpgradePrices();
     const int money = Save().GetInt(Eu_FX::Money);
-    if (level < GetUnlockMagicUpgradeLevel()) return money >= prices.atk ? 1 : 0;
+    if (level < GetUnlockMagicUpgradeLevel()) return money >= prices.atk ? kAtkUpgrade : kNoUpgrade;
     // Only the cheaper upgrade counts.
-    if (money < prices.Cheaper()) return 0;
-    return prices.MagicIsCheaper() ? 2 : 1;
+    if (money < prices.Cheaper()) return kNoUpgrade;
+    return prices.MagicIsCheaper() ? kMagicUpgrade : kAtkUpgrade;
 }
 
 void ConfigManager::DrawReward() {

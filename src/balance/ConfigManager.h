@@ -139,7 +139,12 @@ public:
     // -- Prices and rewards --
     int GetAtkUpgradeCost() const override;
     int GetMagicUpgradeCost() const override;
-    // The upgrade the player can afford now: 0 none, 1 the crossbow, 2 magic.
+    // What ChcekUpgrade answers: the upgrade the player can afford now.
+    static constexpr int kNoUpgrade = 0;
+    static constexpr int kAtkUpgrade = 1;
+    static constexpr int kMagicUpgrade = 2;
+    // The upgrade the player can afford now: kNoUpgrade, kAtkUpgrade (the crossbow) or
+    // kMagicUpgrade.
     int ChcekUpgrade() const;
     void OnTeachStart();
     void OnStageStart();

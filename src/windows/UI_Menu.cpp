@@ -379,15 +379,15 @@ void UI_Menu::ChoseTeach() {
     HideFinger();
     fingerSequence.Kill();
     switch (ConfigManager::Instance()->ChcekUpgrade()) {
-    case 0:
+    case ConfigManager::kNoUpgrade:
         eu_MenuFingerState = Eu_MenuFingerState::TeachStartGame;
         PointFingerAfterInterval(*btn_play);
         break;
-    case 1:
+    case ConfigManager::kAtkUpgrade:
         eu_MenuFingerState = Eu_MenuFingerState::TeachUpgrade;
         PointFingerAfterInterval(uiItem_UpgradeBtnAtk->GetGameObject());
         break;
-    case 2:
+    case ConfigManager::kMagicUpgrade:
         eu_MenuFingerState = Eu_MenuFingerState::TeachUpgrade;
         PointFingerAfterInterval(uiItem_UpgradeBtnSkill->GetGameObject());
         break;
