@@ -56,6 +56,7 @@
 #include "windows/UI_Menu.h"
 #include "windows/UI_StageLose.h"
 #include "windows/UI_StageWin.h"
+#include "windows/UI_TipsSupportSkill.h"
 
 #include <algorithm>
 
@@ -116,6 +117,7 @@ void Game::RegisterComponents() {
     registry.Register<UI_Main>("UI_Main");
     registry.Register<UI_StageWin>("UI_StageWin");
     registry.Register<UI_StageLose>("UI_StageLose");
+    registry.Register<UI_TipsSupportSkill>("UI_TipsSupportSkill");
     registry.Register<UIItem_Turnplate>("UIItem_Turnplate");
     registry.Register<UIItem_MainUIGem>("UIItem_MainUIGem");
     registry.Register<UIItem_ImmediateSkillBar>("UIItem_ImmediateSkillBar");

@@ -6,17 +6,13 @@
 #include "battle/SkillManager.h"
 #include "battle/Tower.h"
 #include "core/EventManager.h"
-#include "core/GameObjectPool.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "persistence/Tool_RunTime.h"
 #include "ui/UIGrayScale.h"
+#include "windows/SkillIcon.h"
 #include "windows/UI_Main.h"
-
-#include <fmt/format.h>
 
 namespace td {
 
@@ -31,7 +27,7 @@ void UIItem_SkillBarItem::Init(Eu_SkillName name, Eu_SkillFireType p_type) {
     SkillName = name;
     fire_type = p_type;
     GetGameObject().SetActive(false);
-    ShowIcon();
+    SkillIcon::Show(*img_skillIcon, SkillName);
     EventManager<bool>::Instance()->Registe(Eu_Event::OnUsingSkillChange,
                                             {this, &UIItem_SkillBarItem::OnUsingSkillChange});
     EventManager<std::string>::Instance()->Registe(Eu_Event::OnGemStateChange,
@@ -51,18 +47,6 @@ void UIItem_SkillBarItem::FindParts() {
     obj_lv3Gem = &RequiredPart::Child(self, kOwnerName, "obj_lv3Gem");
     uiGrayScale = self.GetComponent<UIGrayScale>();
     if (!uiGrayScale) throw engine::DataError(self.Name() + ": a skill button needs a UIGrayScale");
-}
-
-void UIItem_SkillBarItem::ShowIcon() {
-    const std::string icon = fmt::format(fmt::runtime(kIconName), static_cast<int>(SkillName));
-    if (!GameObjectPool::Instance()->GetSprite(icon)) {
-        engine::Log::Error("a skill button has no sprite " + icon);
-    }
-    img_skillIcon->SetSprite(icon);
-    img_skillIcon->SetNativeSize();
-    if (engine::RectTransform* rect = engine::RectTransform::Of(img_skillIcon->GetGameObject())) {
-        rect->SetAnchoredPosition(0, 0);
-    }
 }
 
 void UIItem_SkillBarItem::Init() {

@@ -24,8 +24,6 @@ class UIGrayScale;
 // button never does both.
 class UIItem_SkillBarItem final : public engine::Behaviour, public engine::PointerHandler {
 public:
-    static constexpr const char* kIconName = "skill{0}";
-
     Eu_SkillName SkillName = Eu_SkillName::Arrow;
 
     // Once, by its bar.
@@ -41,7 +39,6 @@ public:
 
 private:
     void FindParts();
-    void ShowIcon();
     void UpdateGray();
     void OnUsingSkillChange(bool b);
     void OnGemStateChange(const std::string& data);

@@ -5,9 +5,7 @@
 #include "engine/DataError.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/RectTransform.h"
-
-#include <fmt/format.h>
+#include "windows/SkillIcon.h"
 
 namespace td {
 
@@ -28,11 +26,7 @@ void UIItem_SkillGrid::UIGetComponent() {
 
 void UIItem_SkillGrid::SetData(Eu_SkillName skill, int level) {
     GetGameObject().SetActive(true);
-    img_skill->SetSprite(fmt::format("skill{0}", static_cast<int>(skill)));
-    img_skill->SetNativeSize();
-    if (engine::RectTransform* rect = engine::RectTransform::Of(img_skill->GetGameObject())) {
-        rect->SetAnchoredPosition(0, 0);
-    }
+    SkillIcon::Show(*img_skill, skill);
     const SkillInfo* info = SkillManager::Instance()->GetSkillInfo(skill);
     const bool immediate = !info || info->eu_SkillFireType == Eu_SkillFireType::Immediate;
     tran_bgImm->SetActive(immediate);

@@ -12,6 +12,7 @@
 #include "persistence/SaveData.h"
 #include "ui/TopBar.h"
 #include "ui/UIGrayScale.h"
+#include "windows/SkillIcon.h"
 
 #include <fmt/format.h>
 
@@ -90,7 +91,7 @@ void UIItem_UpgradeBtn::FlushSkill() {
     obj_lvGem2->SetActive(next->skillLevel != 2);
     txt_tips2->text = ConfigManager::GetSkillGemLevelEffect(skill, next->skillLevel).value;
     // Drawn in the box the template gives it: the icons are made for the skill bars' size.
-    img_Skill_SkillIcon->SetSprite(fmt::format("skill{0}", next->skillID));
+    img_Skill_SkillIcon->SetSprite(SkillIcon::SpriteName(skill));
     const SkillInfo* info = SkillManager::Instance()->GetSkillInfo(skill);
     const bool immediate = !info || info->eu_SkillFireType == Eu_SkillFireType::Immediate;
     obj_Skill_BgImm->SetActive(immediate);
