@@ -196,7 +196,10 @@ int ConfigManager::GetOneShootDamage() const {
 }
 
 int ConfigManager::GemCoolDownTime() const {
-    if (IsTeachLevel()) return 1;
+    return IsTeachLevel() ? 1 : NormalGemCoolDownTime();
+}
+
+int ConfigManager::NormalGemCoolDownTime() const {
     SaveData& save = Save();
     const bool fastGem =
         save.GetInt(Eu_FX::FastGem_VaildLevel) > 0 ||
@@ -205,7 +208,7 @@ int ConfigManager::GemCoolDownTime() const {
 }
 
 float ConfigManager::GetSupportSkillCoolDownTime(bool isTeach) const {
-    return isTeach ? 1.0f : static_cast<float>(GemCoolDownTime()) * 1.5f;
+    return isTeach ? 1.0f : static_cast<float>(NormalGemCoolDownTime()) * 1.5f;
 }
 
 float ConfigManager::GetEnemyMoveSpeedRate() const {

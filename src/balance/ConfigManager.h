@@ -110,7 +110,10 @@ public:
     int GetOneShootDamage() const;
 
     // -- Gems and difficulty --
+    // A lesson's gems charge in a second.
     int GemCoolDownTime() const;
+    // The support skills' cool-down: a second in a lesson; otherwise that of a normal stage,
+    // even when asked in a lesson, which explains what the player will meet after it.
     float GetSupportSkillCoolDownTime(bool isTeach) const;
     float GetEnemyMoveSpeedRate() const;
     // How fast an enemy of kind `kind` walks at the current difficulty; 0 for a kind the table
@@ -156,6 +159,8 @@ private:
     static SaveData& Save();
     int StoredLevel() const;
     void DrawReward();
+    // A normal stage's, shorter with the faster gems.
+    int NormalGemCoolDownTime() const;
 
     const StageTables& Tables() const;
 

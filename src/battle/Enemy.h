@@ -41,6 +41,12 @@ public:
     // A bomber's blast reaches this far beyond the radius of each enemy it hurts.
     static constexpr float kBoomRange = 1.5f;
 
+    // Never copied. Said here, so that choosing between overloads that take an enemy or a
+    // point does not have to look into the parts it holds.
+    Enemy() = default;
+    Enemy(const Enemy&) = delete;
+    Enemy& operator=(const Enemy&) = delete;
+
     float MoveSpeed = 0;
     int HP = 0;
     int Max_HP = 0;

@@ -4,6 +4,7 @@
 #include "battle/BattleStage.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyManager.h"
+#include "battle/UIFinger.h"
 #include "core/Eu_EnemyType.h"
 #include "core/EventManager.h"
 #include "core/GameObjectPool.h"
@@ -11,7 +12,6 @@
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
-#include "ui/UIFinger.h"
 #include "ui/UILayer.h"
 
 #include <fmt/format.h>
@@ -46,8 +46,7 @@ void SpawnManager::Awake() {
 }
 
 void SpawnManager::Start() {
-    if (UIFinger* finger = UILayer::Instance()->GetUIFinger())
-        uiFinger = engine::Handle<UIFinger>(*finger);
+    if (UIFinger* finger = UIFinger::Get()) uiFinger = engine::Handle<UIFinger>(*finger);
     UILayer::Instance()->SetUIFingerActive(false);
 }
 

@@ -174,6 +174,7 @@ void GameLoader::OnUIMenuClosed() {
     stageStartSequence =
         engine::Sequence::Create().AppendInterval(kStageOpening).AppendCallback([isTeach] {
             if (isTeach) {
+                SpawnManager::Instance()->OnStageStart_Teach();
                 Tower::Instance()->OnStageStart_Teach();
             } else {
                 SpawnManager::Instance()->OnStageStart();

@@ -11,7 +11,6 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "persistence/Tool_RunTime.h"
-#include "ui/UIFinger.h"
 
 #include <algorithm>
 #include <memory>
@@ -111,19 +110,18 @@ engine::Vector3 UILayer::WorldToUI(engine::Vector3 world_pos) const {
     return {onInterface.x, onInterface.y, depth};
 }
 
-UIFinger* UILayer::GetUIFinger() {
+engine::GameObject* UILayer::GetUIFingerObject() {
     if (uiFinger) return uiFinger;
-    engine::GameObject* object = GameObjectPool::Instance()->GetObject("UIFinger");
-    uiFinger = object ? object->GetComponent<UIFinger>() : nullptr;
+    uiFinger = GameObjectPool::Instance()->GetObject("UIFinger");
     if (uiFinger) {
-        object->SetParent(&GetGameObject(), false);
-        object->SetAsLastSibling();
+        uiFinger->SetParent(&GetGameObject(), false);
+        uiFinger->SetAsLastSibling();
     }
     return uiFinger;
 }
 
 void UILayer::SetUIFingerActive(bool isActive) {
-    if (UIFinger* finger = GetUIFinger()) finger->Active(isActive);
+    if (engine::GameObject* finger = GetUIFingerObject()) finger->SetActive(isActive);
 }
 
 void UILayer::ResolutionAdaptor() {

@@ -18,8 +18,6 @@ class Transform;
 
 namespace td {
 
-class UIFinger;
-
 // The root of the whole interface: the canvas and its camera, the layer nodes windows and
 // floating widgets are put on, and a full-screen blocker with a loading icon. It hands out
 // numbered input blocks that end by themselves after their time, so that no caller can hold
@@ -69,8 +67,9 @@ public:
     // A battle position as a position on the interface plane, at the canvas's own depth.
     engine::Vector3 WorldToUI(engine::Vector3 world_pos) const;
 
-    // The pointer, made on first use above every layer node.
-    UIFinger* GetUIFinger();
+    // The battle's pointing hand, made on first use above every layer node; what it does is the
+    // battle's business.
+    engine::GameObject* GetUIFingerObject();
     void SetUIFingerActive(bool isActive);
 
     // Narrower screens than the design see more height, so the whole width stays in view.
@@ -85,7 +84,7 @@ private:
     std::vector<InputBlock> inputBlockList;
     // Taken from the pool once and put under the interface root, which keeps it from then on:
     // it is never given back.
-    UIFinger* uiFinger = nullptr;
+    engine::GameObject* uiFinger = nullptr;
 };
 
 } // namespace td

@@ -2,8 +2,6 @@
 
 #include "balance/ConfigManager.h"
 #include "battle/BattleStage.h"
-#include "battle/Enemy.h"
-#include "battle/EnemyManager.h"
 #include "battle/SkillManager.h"
 #include "battle/SkillRange.h"
 #include "battle/Tower.h"
@@ -20,6 +18,7 @@
 #include "windows/UIItem_AppointSkillBar.h"
 #include "windows/UIItem_ImmediateSkillBar.h"
 #include "windows/UIItem_MainUIGem.h"
+#include "windows/UI_TipsSupportSkill.h"
 
 #include <algorithm>
 #include <optional>
@@ -156,7 +155,7 @@ void UI_Main::EnableStageSkills(bool isTeach) {
 
 void UI_Main::StartIdleHint() {
     tipsTimeCount = 0;
-    UIFinger* finger = UILayer::Instance()->GetUIFinger();
+    UIFinger* finger = UIFinger::Get();
     uiFinger = finger ? engine::Handle<UIFinger>(*finger) : engine::Handle<UIFinger>{};
     if (finger) finger->Active(false);
 }
@@ -276,6 +275,22 @@ void UI_Main::ActiveSupportSkill() {
     FireSupportCoolDown(0);
 }
 
+void UI_Main::ShowSupportSkillTips(Eu_SkillName skill, std::function<void()> onClose,
+                                   const void* registrant) {
+    UI_TipsSupportSkill* tips = UI_TipsSupportSkill::Show();
+    if (!tips) {
+        if (onClose) onClose();
+        return;
+    }
+    tips->ShowTips(skill);
+    if (onClose) tips->RegisterCloseCallback(std::move(onClose), registrant);
+}
+
+void UI_Main::ForgetSupportSkillTips(const void* registrant) {
+    if (UI_TipsSupportSkill* tips = UI_TipsSupportSkill::Instance())
+        tips->UnRegisterCloseCallback(registrant);
+}
+
 void UI_Main::FireSupportCoolDown(float coolDown) {
     EventManager<float>::Instance()->Fire(Eu_Event::OnSupportSkillCoolDownChange, coolDown);
 }
@@ -300,13 +315,7 @@ void UI_Main::CountIdleTime() {
     tipsTimeCount += engine::Time::DeltaTime();
     if (tipsTimeCount + engine::Time::kTolerance < tipsTime) return;
     tipsTimeCount = 0;
-    if (UIFinger* finger = uiFinger.Get()) finger->ShowOnEnemyAuto(&UI_Main::NearestEnemy);
-}
-
-engine::Handle<engine::Transform> UI_Main::NearestEnemy() {
-    Enemy* enemy = EnemyManager::Instance()->GetEnemy_NearestFromGoal();
-    if (!enemy) return {};
-    return engine::Handle<engine::Transform>(enemy->GetTransform(), enemy->GetGameObject());
+    if (UIFinger* finger = uiFinger.Get()) finger->ShowOnEnemyAuto();
 }
 
 void UI_Main::HideTeachFinger() {

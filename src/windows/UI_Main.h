@@ -1,12 +1,12 @@
 #pragma once
 
 #include "battle/SkillHud.h"
+#include "battle/UIFinger.h"
 #include "core/Eu_SkillName.h"
 #include "core/ItemPool.h"
 #include "engine/Handle.h"
 #include "engine/Vector3.h"
 #include "ui/BaseUI.h"
-#include "ui/UIFinger.h"
 
 #include <memory>
 #include <string>
@@ -52,10 +52,7 @@ public:
     void SetStageProcess(float process);
     void FlushWallHPBar(float precent);
     void OnUseSupportSkill(Eu_SkillName skill);
-    void ActiveSupportSkill();
     void TipsNoEnoughMP();
-    // Where a skill's button stands in the interface's world; the origin for another skill.
-    engine::Vector3 GetSkillUIPos(Eu_SkillName skill) const;
     void Skill_Single_Enable(Eu_SkillName skill);
     void Skill_All_Disable();
     void UpdateLevelFlag();
@@ -65,6 +62,12 @@ public:
     void SetEnergyBarValue(float process) override;
     void HideTeachFinger() override;
     void OnUseAPPSkill(Eu_SkillName skill) override;
+    // The origin for a skill without a button.
+    engine::Vector3 GetSkillUIPos(Eu_SkillName skill) const override;
+    void ActiveSupportSkill() override;
+    void ShowSupportSkillTips(Eu_SkillName skill, std::function<void()> onClose,
+                              const void* registrant) override;
+    void ForgetSupportSkillTips(const void* registrant) override;
 
     float TipsTime() const { return tipsTime; }
     const std::vector<float>& SquadFlagMark() const { return squadFlagMark; }
@@ -86,7 +89,6 @@ private:
     void CountIdleTime();
     static void FireSupportCoolDown(float coolDown);
     UIItem_SkillBar* BarOf(Eu_SkillName skill) const;
-    static engine::Handle<engine::Transform> NearestEnemy();
 
     // The window's own parts, found below it: they live as long as the window.
     engine::GameObject* obj_stageBar = nullptr;

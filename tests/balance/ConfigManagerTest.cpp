@@ -1,11 +1,11 @@
 #include "balance/ConfigManager.h"
 
 #include "battle/SkillManager.h"
+#include "gamesupport/BalanceFixture.h"
+#include "gamesupport/SaveFixture.h"
 #include "persistence/SaveData.h"
 #include "persistence/TestVer.h"
 #include "persistence/Tool_RunTime.h"
-#include "gamesupport/BalanceFixture.h"
-#include "gamesupport/SaveFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -125,6 +125,8 @@ TEST(ConfigManager, GemsChargeFasterInLessonsAndWithTheFastGem) {
     fixture.Set({{Eu_FX::Level, 4}});
     EXPECT_EQ(config.GemCoolDownTime(), 1);
     EXPECT_FLOAT_EQ(config.GetSupportSkillCoolDownTime(true), 1);
+    EXPECT_FLOAT_EQ(config.GetSupportSkillCoolDownTime(false), 7.5f)
+        << "a lesson explains the cool-down of the stages after it";
     fixture.Set({{Eu_FX::Level, 5}});
     EXPECT_EQ(config.GemCoolDownTime(), 5);
     EXPECT_FLOAT_EQ(config.GetSupportSkillCoolDownTime(false), 7.5f);

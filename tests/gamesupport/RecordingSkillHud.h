@@ -38,6 +38,15 @@ public:
     void SetEnergyBarValue(float process) override { values.push_back(process); }
     void HideTeachFinger() override { ++fingerHidden; }
     void OnUseAPPSkill(td::Eu_SkillName skill) override { placed.push_back(skill); }
+    // Every button stands at the origin; the support skills are always ready and their
+    // explanation is closed as soon as it is shown.
+    engine::Vector3 GetSkillUIPos(td::Eu_SkillName /*skill*/) const override { return {}; }
+    void ActiveSupportSkill() override {}
+    void ShowSupportSkillTips(td::Eu_SkillName /*skill*/, std::function<void()> onClose,
+                              const void* /*registrant*/) override {
+        if (onClose) onClose();
+    }
+    void ForgetSupportSkillTips(const void* /*registrant*/) override {}
 };
 
 } // namespace support

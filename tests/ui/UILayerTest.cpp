@@ -6,9 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectBuilder.h"
 #include "gamesupport/BattleFixture.h"
-#include "support/ExpectNear.h"
 #include "gamesupport/GameFixture.h"
-#include "ui/UIFinger.h"
+#include "support/ExpectNear.h"
 
 #include <gtest/gtest.h>
 
@@ -129,16 +128,16 @@ TEST(UILayer, TheBlockerSwallowsPointerEventsWhileItIsUp) {
 TEST(UILayer, ThePointerIsOneForGoodAboveTheLayers) {
     GameFixture game;
     UILayer& layer = *UILayer::Instance();
-    td::UIFinger* finger = layer.GetUIFinger();
+    engine::GameObject* finger = layer.GetUIFingerObject();
     ASSERT_NE(finger, nullptr);
-    EXPECT_EQ(layer.GetUIFinger(), finger);
+    EXPECT_EQ(layer.GetUIFingerObject(), finger);
     const engine::GameObject& root = layer.GetGameObject();
-    EXPECT_EQ(finger->GetGameObject().Parent(), &root);
-    EXPECT_EQ(root.Child(root.ChildCount() - 1), &finger->GetGameObject()) << "above the layers";
+    EXPECT_EQ(finger->Parent(), &root);
+    EXPECT_EQ(root.Child(root.ChildCount() - 1), finger) << "above the layers";
     layer.SetUIFingerActive(true);
-    EXPECT_TRUE(finger->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(finger->ActiveSelf());
     layer.SetUIFingerActive(false);
-    EXPECT_FALSE(finger->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(finger->ActiveSelf());
 }
 
 } // namespace

@@ -4,13 +4,13 @@
 #include "battle/BattleStage.h"
 #include "battle/Enemy.h"
 #include "battle/Tower.h"
+#include "battle/UIFinger.h"
 #include "core/EventManager.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "game/GameLoader.h"
 #include "gamesupport/HudFixture.h"
-#include "ui/UIFinger.h"
 #include "ui/UILayer.h"
 #include "windows/UIItem_MainUIGem.h"
 #include "windows/UIItem_SkillBarItem.h"
@@ -187,14 +187,13 @@ TEST(UI_Main, AnIdlePlayerIsShownTheEnemyNearestTheWallUntilTheyShoot) {
     battle.KillAll();
     td::Enemy& near = battle.Spawn(td::Eu_EnemyType::slm, {1, 0, 0}, 2);
     battle.Spawn(td::Eu_EnemyType::slm, {5, 1, 0}, 1);
-    td::UIFinger& finger = *td::UILayer::Instance()->GetUIFinger();
+    td::UIFinger& finger = *td::UIFinger::Get();
     stage.Hud().HideTeachFinger();
     battle.StepSeconds(2.4);
     EXPECT_FALSE(finger.GetGameObject().ActiveSelf()) << "not before 2.5 s at level 2";
     battle.StepSeconds(0.2);
     ASSERT_TRUE(finger.GetGameObject().ActiveSelf());
-    ASSERT_TRUE(finger.TargetEnemy().Get());
-    EXPECT_EQ(finger.TargetEnemy().Get(), &near.GetTransform());
+    EXPECT_EQ(finger.TargetEnemy(), &near);
     battle.StepFrames(1);
     const engine::Vector3 onEnemy =
         td::UILayer::Instance()->WorldToUI(near.GetTransform().Position());
