@@ -23,7 +23,7 @@ public:
         bool json = false;
         // Print each stage's plan as it starts, as `plan` prints one.
         bool plans = false;
-        // Who plays, and what the lessons' levels do.
+        // Who plays, and how.
         StageLoop::Options loop;
         // How the summary names the command that ran.
         const char* name = "sim";

@@ -108,9 +108,7 @@ int PlayCommand::RunHeadless(const Context& context, const std::string& why) con
                                why, kHeadlessStages);
     const bool played = HeadlessRun::RunStages(
         SetupFor(context.executable, false), options.PlatformSetup(SaveChoice(false)),
-        {.count = kHeadlessStages,
-         .loop = {.player = StageLoop::Player::AimBot, .lessons = StageLoop::Lessons::SkipPast},
-         .name = "play"},
+        {.count = kHeadlessStages, .loop = {.player = StageLoop::Player::AimBot}, .name = "play"},
         [this] { PrepareSave(); }, context.out);
     return played ? 0 : CommandLine::kNotPlayed;
 }
@@ -152,8 +150,7 @@ void PlayCommand::PlayUntilQuit(Game& game, engine::SdlInput& input,
     engine::Engine& engine = game.GetEngine();
     const engine::Application& application = engine.GetApplication();
     engine::FramePacer pacer(Game::kFrameTime);
-    StageLoop stages(game, nullptr,
-                     {.lessons = StageLoop::Lessons::SkipPast, .tapsWindows = false});
+    StageLoop stages(game, nullptr, {.tapsWindows = false});
     bool toldWhyStopped = false;
     while (!application.IsQuitRequested()) {
         if (application.IsPaused()) {
@@ -176,7 +173,7 @@ void PlayCommand::Shoot(Game& game, engine::SdlRenderDevice& screen, const Conte
     if (skill) caster.emplace(game.GetEngine(), *skill);
     // A skill is played by a finger: the caster holds it, and aims with it as the bot would.
     const StageLoop::Player player = caster ? StageLoop::Player::Person : bot;
-    StageLoop stages(game, nullptr, {.player = player, .lessons = StageLoop::Lessons::SkipPast});
+    StageLoop stages(game, nullptr, {.player = player});
     engine::Input& input = game.GetEngine().GetInput();
     for (long long frame = 1; frame < frames; ++frame) {
         if (caster && caster->BeforeFrame()) {

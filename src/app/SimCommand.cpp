@@ -30,14 +30,6 @@ SimCommand::SimCommand(CLI::App& parent)
         ->check(CLI::IsMember(StageLoop::PlayerNames()))
         ->needs(stageCount);
     command
-        ->add_option_function<std::string>(
-            "--lessons",
-            [this](const std::string& name) { lessons = StageLoop::LessonNames().at(name); },
-            "What a lesson's stage does, while lessons cannot be played: stop (the default) ends "
-            "the run there, skip moves the save on past it as play does")
-        ->check(CLI::IsMember(StageLoop::LessonNames()))
-        ->needs(stageCount);
-    command
         ->add_option("--speed", speed,
                      "1, or 2 for double speed in every stage that offers it, switched on with "
                      "its key as a player would: two steps of 1/60 s a frame, so the stages "
@@ -66,15 +58,13 @@ int SimCommand::Run(const Context& context) const {
                          *frames, prepare, context.out);
         return 0;
     }
-    const bool played =
-        HeadlessRun::RunStages(options.HeadlessSetup(context.executable), options.PlatformSetup(),
-                               {.count = *stages,
-                                .json = json,
-                                .plans = plans,
-                                .loop = {.player = bot,
-                                         .lessons = lessons,
-                                         .doubleSpeed = speed == BattlePace::kDoubleSpeed}},
-                               prepare, context.out);
+    const bool played = HeadlessRun::RunStages(
+        options.HeadlessSetup(context.executable), options.PlatformSetup(),
+        {.count = *stages,
+         .json = json,
+         .plans = plans,
+         .loop = {.player = bot, .doubleSpeed = speed == BattlePace::kDoubleSpeed}},
+        prepare, context.out);
     return played ? 0 : CommandLine::kNotPlayed;
 }
 

@@ -35,7 +35,6 @@ private:
     std::optional<long long> frames;
     std::optional<int> stages;
     StageLoop::Player bot = StageLoop::Player::Person;
-    StageLoop::Lessons lessons = StageLoop::Lessons::StopAt;
     int speed = 1;
     bool json = false;
     bool plans = false;

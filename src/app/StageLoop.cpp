@@ -22,23 +22,17 @@ const std::map<std::string, StageLoop::Player>& StageLoop::PlayerNames() {
     return names;
 }
 
-const std::map<std::string, StageLoop::Lessons>& StageLoop::LessonNames() {
-    static const std::map<std::string, Lessons> names = {{"stop", Lessons::StopAt},
-                                                         {"skip", Lessons::SkipPast}};
-    return names;
-}
-
 StageLoop::StageLoop(Game& owner, ReportStage onStage)
     : StageLoop(owner, std::move(onStage), Options{}) {}
 
 StageLoop::StageLoop(Game& owner, ReportStage onStage, Options options)
     : game(owner)
     , report(std::move(onStage))
-    , lessons(options.lessons)
     , reportStart(std::move(options.onStart))
     , doubleSpeed(options.doubleSpeed) {
     if (options.player == Player::AimBot) aimBot.emplace(game.GetEngine());
     if (options.player == Player::SkillBot) skillBot.emplace(game.GetEngine());
+    if (options.player != Player::Person) fingerFollower.emplace(game.GetEngine());
     if (options.tapsWindows) {
         menuBot.emplace(game.GetEngine(), options.player != Player::Person);
         resultClicker.emplace(game.GetEngine());
@@ -49,16 +43,21 @@ void StageLoop::StepFrame() {
     game.StepFrame(*this);
 }
 
-// The menu's finger has the screen between stages, the stage's bot during them; a lesson is dealt
-// with before the menu's play button is pressed for it.
+// The menu's finger has the screen between stages, the stage's bot during them.
 void StageLoop::BeforeStep() {
-    const bool playing = BattleStage::Running();
-    if (!playing) {
-        if (resultClicker) resultClicker->BeforeFrame();
-        if (stopReason.empty() && GameLoader::Instance()->HasLoggedIn() && MovePastLessons() &&
-            menuBot) {
-            menuBot->BeforeFrame();
-        }
+    if (BattleStage::Running()) {
+        PlayStage();
+        return;
+    }
+    if (resultClicker) resultClicker->BeforeFrame();
+    if (stopReason.empty() && GameLoader::Instance()->HasLoggedIn() && menuBot) {
+        menuBot->BeforeFrame();
+    }
+}
+
+void StageLoop::PlayStage() {
+    if (ConfigManager::Instance()->IsTeachLevel()) {
+        if (fingerFollower) fingerFollower->BeforeFrame();
         return;
     }
     if (aimBot) aimBot->BeforeFrame();
@@ -101,20 +100,6 @@ void StageLoop::OnStageStarted() {
     running = {level, Now(), Frame(), EnemyManager::Instance()->DeadCount()};
     stageRunning = true;
     if (reportStart) reportStart();
-}
-
-bool StageLoop::MovePastLessons() {
-    SaveData& save = *SaveData::Instance();
-    while (ConfigManager::Instance()->IsTeachLevel()) {
-        const int level = save.GetInt(Eu_FX::Level);
-        if (lessons == Lessons::StopAt) {
-            stopReason = fmt::format(
-                "level {0} is a tutorial stage, and tutorials cannot be played yet", level);
-            return false;
-        }
-        save.PutLevel(level + 1);
-    }
-    return true;
 }
 
 void StageLoop::FinishStage(Eu_StageResult result) {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "app/AimBot.h"
-#include "app/ResultClicker.h"
+#include "app/FingerFollower.h"
 #include "app/MenuBot.h"
+#include "app/ResultClicker.h"
 #include "app/SkillBot.h"
 #include "core/Eu_StageResult.h"
 #include "engine/StepObserver.h"
@@ -20,7 +21,8 @@ class Game;
 // soon as the menu lets them and leaves each result window by its buttons: it stands in only for
 // the channel login, which does not exist yet. A consenting player is logged in at once; between
 // stages the menu bot taps the menu's buttons (a bot that plays also buys the upgrades the coins
-// cover), and a stage counts from the moment the play button started it. It acts between the
+// cover), and a stage counts from the moment the play button started it. In a lesson a bot that
+// plays does what the guide finger shows, as a player new to the game would. It acts between the
 // steps of game time, not the frames shown, so a stage played at double speed meets the same
 // finger and ends on the same step as at normal speed.
 class StageLoop final : private engine::StepObserver {
@@ -47,15 +49,9 @@ public:
     enum class Player { Person, AimBot, SkillBot };
     // The players by the names the command line gives them: "none", "aim" and "skills".
     static const std::map<std::string, Player>& PlayerNames();
-    // What a lesson's level does, while lessons cannot be played: end the run there, or move the
-    // save on to the next stage that can be played.
-    enum class Lessons { StopAt, SkipPast };
-    // The same by the names the command line gives them: "stop" and "skip".
-    static const std::map<std::string, Lessons>& LessonNames();
 
     struct Options {
         Player player = Player::Person;
-        Lessons lessons = Lessons::StopAt;
         ReportStart onStart;
         // Play every stage that offers it at double speed, switched on with the speed key as a
         // player would press it, again and again until it takes.
@@ -88,8 +84,7 @@ private:
     void LogInOnceConsented() const;
     void AskForDoubleSpeed() const;
     void OnStageStarted();
-    // False, with the reason kept, when the run ends at the lesson instead.
-    bool MovePastLessons();
+    void PlayStage();
     void FinishStage(Eu_StageResult result);
     double Now() const;
     long long Frame() const;
@@ -98,9 +93,9 @@ private:
     ReportStage report;
     std::optional<AimBot> aimBot;
     std::optional<td::SkillBot> skillBot;
+    std::optional<FingerFollower> fingerFollower;
     std::optional<ResultClicker> resultClicker;
     std::optional<MenuBot> menuBot;
-    Lessons lessons;
     ReportStart reportStart;
     bool doubleSpeed = false;
     bool stageRunning = false;

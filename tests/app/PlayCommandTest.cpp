@@ -101,12 +101,11 @@ TEST(PlayCommand, WithoutADisplayItSaysSoAndPlaysStagesHeadless) {
         // Stopped before the stages it promised: not played.
         {"", "play: stopped: the privacy policy is not agreed to[^\n]*\n", 3},
         {"play --accept-privacy --level 5 --seed 3", "(level=[5-7] result=[^\n]*\n){3}", 0},
-        // Lessons cannot be played yet: a new player starts at the first stage after lesson 1,
-        // and lesson 4 is passed by for stage 5.
+        // A new player starts with the crossbow's lesson; a lesson is won by the finger's bot.
         {"play --accept-privacy --seed 1",
-         "level=2 result=[^\n]*\n(level=[2-5] result=[^\n]*\n){2}", 0},
+         "level=1 result=win[^\n]*\n(level=[2-4] result=[^\n]*\n){2}", 0},
         {"play --accept-privacy --level 4",
-         "level=5 result=[^\n]*\n(level=[5-7] result=[^\n]*\n){2}", 0},
+         "level=4 result=win[^\n]*\n(level=[5-7] result=[^\n]*\n){2}", 0},
     };
     for (const Case& c : cases) {
         const ProgramRun run = ProgramRun::Of(c.arguments);

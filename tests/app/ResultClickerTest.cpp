@@ -29,7 +29,7 @@ Played PlayStages(int level, std::uint64_t seed, StageLoop::Player player, int s
     run.moneyBefore = game.Save().GetInt(td::Eu_FX::Money);
     StageLoop loop(game.GetGame(),
                    [&run](const StageLoop::StageReport& stage) { run.stages.push_back(stage); },
-                   {.player = player, .lessons = StageLoop::Lessons::SkipPast});
+                   {.player = player});
     while (loop.FinishedStages() < stages + 1 && loop.StopReason().empty()) {
         loop.StepFrame();
         const td::UI_StageLose* lose = td::UI_StageLose::Instance();

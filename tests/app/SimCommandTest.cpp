@@ -111,21 +111,22 @@ TEST(SimCommand, KnownSeedsPlayTheStagesTheyAlwaysPlayed) {
 
 // The bot plays through the menu as a thrifty player: between stages it buys the cheaper
 // upgrade its coins cover, through the upgrade button, and then presses play. 1200 coins buy the
-// attack level at 500; with the first win's reward they buy the next one at 1000 too; the run
-// stops at the lesson of level 4.
+// attack level at 500; with the first win's reward they buy the next one at 1000 too; the third
+// stage is the lesson of level 4, played as its finger shows.
 TEST(SimCommand, ABotBuysWhatItsCoinsCoverThroughTheMenuBetweenStages) {
     const TempFolder folder;
     const std::string save = " --save-dir " + folder.Path().string();
     RunOk("save set Money 1200" + save);
     const ProgramRun run =
         ProgramRun::Of("sim --stages 3 --level 2 --bot aim --seed 1 --accept-privacy" + save);
-    EXPECT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr("level=2 result=win"));
     EXPECT_THAT(run.out, HasSubstr("level=3 result=win"));
-    EXPECT_EQ(RunOk("save get Money" + save).out, "246\n");
+    EXPECT_THAT(run.out, HasSubstr("level=4 result=win"));
+    EXPECT_EQ(RunOk("save get Money" + save).out, "786\n");
     EXPECT_EQ(RunOk("save get AtkLv" + save).out, "3\n");
     EXPECT_EQ(RunOk("save get SkillLv" + save).out, "1\n");
-    EXPECT_EQ(RunOk("save get Level" + save).out, "4\n");
+    EXPECT_EQ(RunOk("save get Level" + save).out, "5\n");
 }
 
 // Nobody at the finger buys nothing, but still presses play: the lost stages are played and
@@ -154,18 +155,13 @@ TEST(SimCommand, DoubleSpeedPlaysTheStagesAsNormalSpeedDoes) {
 }
 
 // A run that could not play the stages asked for says why and exits 3, so a script never takes
-// it for a run that played them: lessons cannot be played yet, and nobody answers the privacy
-// window.
+// it for a run that played them: nobody answers the privacy window.
 TEST(SimCommand, ARunThatStopsBeforeItsStagesExitsThreeSayingWhy) {
     struct Case {
         const char* arguments;
         const char* out;
     };
     const Case cases[] = {
-        {"sim --stages 1 --level 4 --accept-privacy",
-         "sim: stopped: level 4 is a tutorial stage, [^\n]+\nsim: stages=0 [^\n]+\n"},
-        {"sim --stages 2 --level 4 --lessons stop --accept-privacy",
-         "sim: stopped: level 4 is a tutorial [^\n]+\nsim: stages=0 [^\n]+\n"},
         {"sim --stages 1",
          "sim: stopped: the privacy policy is not agreed to \\(pass --accept-privacy\\)\n"
          "sim: stages=0 [^\n]+\n"},
@@ -179,20 +175,20 @@ TEST(SimCommand, ARunThatStopsBeforeItsStagesExitsThreeSayingWhy) {
     }
 }
 
-// Skipping moves the save on past a lesson, as play does: the first stage asked for (4) or one
-// reached by a win (8, after the aiming bot wins 7).
-TEST(SimCommand, SkippingLessonsPlaysTheStagesBeyondThem) {
+// A lesson is played among the stages, the first asked for (4) or one reached by a win (8,
+// after the aiming bot wins 7), and won by a bot that does what its finger shows.
+TEST(SimCommand, TheLessonsArePlayedAmongTheStages) {
     struct Case {
         const char* arguments;
         const char* levels;
     };
     const Case cases[] = {
-        {"--level 4", "level=5 [^\n]+\nlevel=5 [^\n]+\n"},
-        {"--level 7 --bot aim", "level=7 result=win [^\n]+\nlevel=9 [^\n]+\n"},
+        {"--level 4", "level=4 result=win [^\n]+\nlevel=5 result=win [^\n]+\n"},
+        {"--level 7", "level=7 result=win [^\n]+\nlevel=8 result=win [^\n]+\n"},
     };
     for (const Case& c : cases) {
         const std::string arguments =
-            std::string("sim --stages 2 --lessons skip --seed 4 --accept-privacy ") + c.arguments;
+            std::string("sim --stages 2 --bot aim --seed 4 --accept-privacy ") + c.arguments;
         const ProgramRun run = RunOk(arguments);
         EXPECT_THAT(run.out, MatchesRegex(std::string(c.levels) + "sim: stages=2 [^\n]+\n"))
             << arguments;
@@ -210,8 +206,6 @@ TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
         "sim --stages 1 --bot sniper",
         "sim --stages 0",
         "sim --stages 1 --level 0",
-        "sim --stages 1 --lessons sometimes",
-        "sim --frames 10 --lessons skip",
         "sim --stages 1 --speed 3",
         "sim --frames 10 --speed 2",
     };

@@ -52,10 +52,7 @@ support::GameFixture::Options AtLevel40() {
 // only skills the stage has unlocked: those are the only buttons it can see.
 TEST(SkillBot, SpendsTheGemsOnTheSkillBarsImmediateAndAimedAlike) {
     support::GameFixture game{AtLevel40()};
-    td::StageLoop stages{
-        game.GetGame(),
-        nullptr,
-        {.player = td::StageLoop::Player::SkillBot, .lessons = td::StageLoop::Lessons::SkipPast}};
+    td::StageLoop stages{game.GetGame(), nullptr, {.player = td::StageLoop::Player::SkillBot}};
     HeardUses uses;
     constexpr int kStageFrames = 60 * 120;
     for (int frame = 0; frame < kStageFrames && stages.FinishedStages() == 0; ++frame) {

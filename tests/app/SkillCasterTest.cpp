@@ -142,7 +142,7 @@ public:
     }
 
     support::GameFixture game{Options()};
-    td::StageLoop stages{game.GetGame(), nullptr, {.lessons = td::StageLoop::Lessons::SkipPast}};
+    td::StageLoop stages{game.GetGame(), nullptr};
     SkillCaster caster;
 };
 
