@@ -15,6 +15,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "localisation/LanguageManager.h"
 #include "persistence/SaveData.h"
 #include "ui/CameraManager.h"
 #include "ui/TeachFinger.h"
@@ -38,8 +39,6 @@ constexpr const char* kSkillLine = "skillLine";
 // The counters' punch after an offer was taken.
 constexpr float kCounterPunch = 0.2f;
 constexpr float kCounterPunchTime = 0.4f;
-// The text a counter shows once its offer is the player's for good; no language table yet.
-constexpr const char* kForever = "永久";
 constexpr int kForeverFontSize = 22;
 constexpr int kCounterFontSize = 25;
 constexpr int kZoomIn = -1;
@@ -90,7 +89,6 @@ void UI_Menu::UIGetComponent() {
                                "body/btns/btn_moreArrow", "body/btns/btn_fastGem"}) {
         Required(ChildButton(button), button);
     }
-    stageFormat = txt_stage->text;
 }
 
 void UI_Menu::OnInit() {
@@ -164,6 +162,7 @@ void UI_Menu::Subscribe(bool on) {
     follow(Eu_Event::OnAtkLvChange, {this, &UI_Menu::OnAtkLvChange});
     follow(Eu_Event::OnSkillLvChange, {this, &UI_Menu::OnSkillLvChange});
     follow(Eu_Event::OnUnlockMagicGemChange, {this, &UI_Menu::UpdateMPGem});
+    follow(Eu_Event::OnLanguageChange, {this, &UI_Menu::OnLanguageChange});
 }
 
 // An offer shows from its level on, with a red dot until the player has once opened it.
@@ -190,7 +189,8 @@ void UI_Menu::UpdateLayout() {
 }
 
 void UI_Menu::UpdateLevel() {
-    txt_stage->text = fmt::format(fmt::runtime(stageFormat), level);
+    txt_stage->text =
+        fmt::format(fmt::runtime(LanguageManager::Instance()->GetString(Eu_TextID::level)), level);
 }
 
 void UI_Menu::UpdateUpgradeBtn() {
@@ -284,7 +284,7 @@ void UI_Menu::UpdateCounter(engine::Text& counter, Eu_FX takenKey, int foreverTi
     SaveData& save = *SaveData::Instance();
     if (save.GetInt(takenKey) >= foreverTimes) {
         counter.GetGameObject().SetActive(true);
-        counter.text = kForever;
+        counter.text = LanguageManager::Instance()->GetString(Eu_TextID::forever);
         counter.fontSize = kForeverFontSize;
         return;
     }
@@ -318,6 +318,16 @@ void UI_Menu::OnSkillLvChange() {
     UpdateSkill();
     UpdateUpgradeBtn();
     if (eu_MenuFingerState == Eu_MenuFingerState::TeachUpgrade) ChoseTeach();
+}
+
+// The window's own translation has run by now (it listens from its set-up on); what the code
+// wrote is written again in the new language.
+void UI_Menu::OnLanguageChange() {
+    UpdateUpgradeBtn();
+    UpdateLevel();
+    UpdateSkill();
+    UpdateBuffAutoShoot(false);
+    UpdateFastGem(false);
 }
 
 void UI_Menu::OnButtonClick(const std::string& btnKey) {
