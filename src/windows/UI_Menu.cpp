@@ -22,6 +22,7 @@
 #include "windows/SkillGridStore.h"
 #include "windows/UIItem_Gem.h"
 #include "windows/UIItem_UpgradeBtn.h"
+#include "windows/UI_Language.h"
 
 #include <fmt/format.h>
 
@@ -334,8 +335,8 @@ void UI_Menu::OnButtonClick(const std::string& btnKey) {
     if (btnKey == "btn_play") {
         OnPlay();
     } else if (btnKey == "btn_lan") {
-        // The language and settings window comes later.
         SetFingerModelVisable(false);
+        UI_Language::Show();
     } else if (btnKey == "btn_book") {
         if (isRedPointEnable_NewEnemy) ClearBookRedPoint();
     } else if (btnKey == "btn_moreArrow") {
