@@ -66,8 +66,9 @@ AnalysisManager::AnalysisManager(Setup setup)
     const engine::Application& device = *engine::Application::Instance();
     if (save.GetString(Eu_FX::firstOpen).empty()) {
         save.SetString(Eu_FX::firstOpen, "1");
-        Record("onFirstOpenGame", device.SystemLanguage(), device.ScreenWidth(),
-               device.ScreenHeight(), TestVerName(TestVer::Instance()->Version));
+        Record("onFirstOpenGame", engine::SystemLanguageName(device.SystemLanguage()),
+               device.ScreenWidth(), device.ScreenHeight(),
+               TestVerName(TestVer::Instance()->Version));
     }
     if (IsTestDeviceId(setup.testDeviceIds, device.DeviceUniqueIdentifier())) {
         engine::Log::Message("测试模式，不发送分析数据");

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/LanguageOption.h"
 #include "app/ScriptedKeys.h"
 #include "app/SimCommand.h"
 #include "app/SkillCaster.h"
@@ -35,6 +36,7 @@ PlayCommand::PlayCommand(CLI::App& parent)
     command->add_option("--level", save.level, "Play this stage level, on a scratch save in memory")
         ->check(WholeNumberIn(Eu_FX::Level))
         ->excludes("--save-dir");
+    AddLanguageOption(*command, save.language);
     CLI::Option* shot = command->add_option(
         "--screenshot", screenshot,
         "Run --frames frames without a display and write the last one to this PNG file");

@@ -1,5 +1,6 @@
 #include "app/SavePreparation.h"
 
+#include "localisation/LanguageManager.h"
 #include "persistence/SaveData.h"
 #include "services/PrivacyPolicy.h"
 
@@ -8,6 +9,7 @@ namespace td {
 void SavePreparation::Apply() const {
     if (acceptPrivacy) PrivacyPolicy::StoreConsent();
     if (level) SaveData::Instance()->PutLevel(*level);
+    if (language) LanguageManager::Instance()->ChangeLanguage(*language);
 }
 
 } // namespace td

@@ -3,6 +3,7 @@
 #include "app/BadInput.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/LanguageOption.h"
 #include "app/WholeNumberIn.h"
 #include "ui/BattlePace.h"
 
@@ -22,6 +23,7 @@ SimCommand::SimCommand(CLI::App& parent)
     frameCount->excludes(stageCount);
     command->add_option("--level", save.level, "Set the stage level to play first")
         ->check(WholeNumberIn(Eu_FX::Level));
+    AddLanguageOption(*command, save.language);
     command
         ->add_option_function<std::string>(
             "--bot", [this](const std::string& name) { bot = StageLoop::PlayerNames().at(name); },

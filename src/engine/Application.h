@@ -3,6 +3,7 @@
 #include "engine/Product.h"
 #include "engine/ScreenSize.h"
 #include "engine/Singleton.h"
+#include "engine/SystemLanguage.h"
 
 #include <optional>
 #include <string>
@@ -21,8 +22,7 @@ enum class NetworkReachability {
 class Application final : public Singleton<Application> {
 public:
     struct Facts {
-        // The device language by its member name, e.g. "ChineseSimplified" or "English".
-        std::string systemLanguage = "ChineseSimplified";
+        ::engine::SystemLanguage systemLanguage = ::engine::SystemLanguage::ChineseSimplified;
         std::string deviceUniqueIdentifier;
         // None for a front end without a screen of its own: it plays on the design size.
         std::optional<ScreenSize> screen;
@@ -36,7 +36,7 @@ public:
     ~Application();
 
     const std::string& Version() const { return product.version; }
-    const std::string& SystemLanguage() const { return facts.systemLanguage; }
+    ::engine::SystemLanguage SystemLanguage() const { return facts.systemLanguage; }
     const std::string& DeviceUniqueIdentifier() const { return facts.deviceUniqueIdentifier; }
     int ScreenWidth() const { return screen.width; }
     int ScreenHeight() const { return screen.height; }

@@ -47,11 +47,13 @@
 #include "windows/UIItem_AppointSkillBar.h"
 #include "windows/UIItem_Gem.h"
 #include "windows/UIItem_ImmediateSkillBar.h"
+#include "windows/UIItem_LanBtn.h"
 #include "windows/UIItem_MainUIGem.h"
 #include "windows/UIItem_SkillBarItem.h"
 #include "windows/UIItem_SkillGrid.h"
 #include "windows/UIItem_Turnplate.h"
 #include "windows/UIItem_UpgradeBtn.h"
+#include "windows/UI_Language.h"
 #include "windows/UI_Main.h"
 #include "windows/UI_Menu.h"
 #include "windows/UI_StageLose.h"
@@ -128,6 +130,8 @@ void Game::RegisterComponents() {
     registry.Register<UIItem_SkillGrid>("UIItem_SkillGrid");
     registry.Register<UIItem_Gem>("UIItem_Gem");
     registry.Register<UIItem_UpgradeBtn>("UIItem_UpgradeBtn");
+    registry.Register<UI_Language>("UI_Language");
+    registry.Register<UIItem_LanBtn>("UIItem_LanBtn");
 }
 
 void Game::BuildScene() {

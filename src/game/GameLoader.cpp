@@ -24,6 +24,7 @@
 #include "game/BattleTables.h"
 #include "game/GameFacts.h"
 #include "game/SavedState.h"
+#include "localisation/LanguageManager.h"
 #include "persistence/Deployment.h"
 #include "persistence/GUIDManager.h"
 #include "persistence/SaveData.h"
@@ -63,6 +64,7 @@ void GameLoader::Awake() {
                                                          .win = [this] { StageWin(); },
                                                          .loss = [this] { StageFail(); }});
     stageResultExit = std::make_unique<StageResultExit>([this] { ShowUIMenu(); });
+    languageManager = std::make_unique<LanguageManager>(engine.GetResources());
     // Read before this run's first beat overwrites it.
     previousHeartBeat = SaveData::Instance()->GetString(Eu_FX::HeartBeat);
     StartCoroutine(HeartBeat());
@@ -99,6 +101,7 @@ void GameLoader::OnPrivacyPolicyPass() {
         analysisManager->ShortRestart();
     }
     analysisManager->OnOpenGame("PpPass,AnalysisStart");
+    languageManager->Init();
     SFXManager::Instance()->Init();
     UI_Resolution::Show();
 }

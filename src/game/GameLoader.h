@@ -20,6 +20,7 @@ namespace td {
 class BattleStage;
 class BattleTables;
 class GUIDManager;
+class LanguageManager;
 class SavedState;
 class StageResultExit;
 
@@ -85,6 +86,8 @@ private:
     std::unique_ptr<BattleStage> battleStage;
     std::unique_ptr<GUIDManager> guidManager;
     std::unique_ptr<StageResultExit> stageResultExit;
+    // Made with the boot so that a language chosen before the consent is kept; filled at it.
+    std::unique_ptr<LanguageManager> languageManager;
     // Made at the privacy consent; none before it, so nothing is recorded before.
     std::unique_ptr<AnalysisManager> analysisManager;
     std::string previousHeartBeat;

@@ -27,6 +27,9 @@ public:
     // the first frame.
     static void StoreConsent();
 
+    // Opens the policy itself in the player's browser; the settings window offers it too.
+    static void OpenPolicy();
+
 protected:
     void UIGetComponent() override;
     void OnButtonClick(const std::string& btnKey) override;
@@ -38,7 +41,6 @@ private:
     void OnAgreed();
     // Showing the hint again starts its animation from the beginning.
     void ReplayHint();
-    void OpenPolicy();
 
     // The window's own parts, found below it: they live as long as the window.
     engine::Button* btn_yes = nullptr;

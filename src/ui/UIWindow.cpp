@@ -1,12 +1,14 @@
 #include "ui/UIWindow.h"
 
 #include "core/CoroutineManager.h"
+#include "core/EventManager.h"
 #include "core/MarkReport.h"
 #include "engine/Animator.h"
 #include "engine/EnumNames.h"
 #include "engine/FieldVisitor.h"
 #include "engine/NumberText.h"
 #include "engine/Time.h"
+#include "localisation/LanguageManager.h"
 #include "ui/UILayer.h"
 
 #include <fmt/format.h>
@@ -34,6 +36,15 @@ void UIWindow::Init() {
     UIGetComponent();
     OnInit();
     UIState = td::UIState::Hide;
+    EventManager<>::Instance()->Registe(Eu_Event::OnLanguageChange, {this, &UIWindow::Translate});
+}
+
+// Before the table is loaded (the privacy question comes first) there is nothing to translate
+// by, and the authored texts stand.
+void UIWindow::Translate() {
+    if (const LanguageManager* languages = LanguageManager::Instance()) {
+        fromLanguage = languages->TranslateAllText(GetGameObject(), fromLanguage);
+    }
 }
 
 void UIWindow::DoShow() {
@@ -42,6 +53,7 @@ void UIWindow::DoShow() {
         return;
     }
     UIState = td::UIState::Showing;
+    Translate();
     GetGameObject().SetActive(true);
     GetGameObject().SetAsLastSibling();
     OnOpen();

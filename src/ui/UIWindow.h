@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Routine.h"
+#include "engine/SystemLanguage.h"
 #include "ui/UIElement.h"
 #include "ui/UIState.h"
 
@@ -31,6 +32,9 @@ public:
 
     Eu_UILayer eu_UILayer = Eu_UILayer::Normal;
     td::UIState UIState = td::UIState::Hide;
+    // The language the window's texts are written in now: templates are authored in Simplified
+    // Chinese.
+    engine::SystemLanguage fromLanguage = engine::SystemLanguage::ChineseSimplified;
 
     void AnimationClose();
     void Close();
@@ -50,6 +54,9 @@ protected:
     // Once, when the window is first taken from the pool.
     void Init();
     void DoShow();
+    // Rewrites the window's texts into the current language. Runs on every show and on every
+    // change of language, so an open window follows the player's choice at once.
+    void Translate();
 
 private:
     struct CloseCallback {

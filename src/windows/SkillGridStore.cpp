@@ -6,6 +6,7 @@
 #include "engine/EventTrigger.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "localisation/LanguageManager.h"
 #include "persistence/SaveData.h"
 #include "windows/UIItem_SkillGrid.h"
 
@@ -26,7 +27,6 @@ void SkillGridStore::UIGetComponent() {
         throw engine::DataError("a skill grid slot misses one of its parts");
     }
     trigger->On(engine::EventTriggerType::PointerClick).Add([this] { OnClick(); });
-    unlockFormat = txt_unlockStage->text;
 }
 
 void SkillGridStore::SetData(Eu_SkillName skill) {
@@ -47,8 +47,9 @@ void SkillGridStore::SetLock() {
     skillGrid->GetGameObject().SetActive(false);
     tran_equipped->SetActive(false);
     tran_new->SetActive(false);
-    txt_unlockStage->text = fmt::format(fmt::runtime(unlockFormat),
-                                        ConfigManager::Instance()->GetNextUnlockSkillLevel());
+    txt_unlockStage->text =
+        fmt::format(fmt::runtime(LanguageManager::Instance()->GetString(Eu_TextID::level)),
+                    ConfigManager::Instance()->GetNextUnlockSkillLevel());
 }
 
 bool SkillGridStore::IsNew() const {

@@ -37,8 +37,6 @@ private:
     engine::GameObject* tran_equipped = nullptr;
     engine::GameObject* tran_new = nullptr;
     UIItem_SkillGrid* skillGrid = nullptr;
-    // The unlock caption as the template writes it, "{0}" the stage.
-    std::string unlockFormat;
     bool isLock = false;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "localisation/LanguageManager.h"
 #include "persistence/SaveData.h"
 #include "ui/TopBar.h"
 #include "ui/UIGrayScale.h"
@@ -24,6 +25,9 @@ constexpr engine::EnumNames<Type, 2> kTypeNames({"Atk", "Skill"});
 constexpr const char* kSkillPath = "obj_nextTips/skill/layout/";
 // The smaller "Lv" before the level's number.
 constexpr const char* kLevelFormat = "<size=25>Lv</size>{0}";
+// The next level, and for the crossbow what it brings.
+constexpr const char* kSkillTipsFormat = "Lv{0}:";
+constexpr const char* kAtkTipsFormat = "Lv{0}: {1}";
 } // namespace
 
 void UIItem_UpgradeBtn::Fields(engine::FieldVisitor& fields) {
@@ -49,7 +53,6 @@ void UIItem_UpgradeBtn::UIGetComponent() {
     engine::Button* button = GetGameObject().GetComponent<engine::Button>();
     if (!button) throw engine::DataError("an upgrade button is no button");
     button->onClick.Add([this] { Click(); });
-    tipsFormat = txt_tips->text;
     if (eu_UIItem_UpgradeType != Eu_UIItem_UpgradeType::Skill) return;
     const std::string skill = kSkillPath;
     obj_Skill_BgImm = Child(skill + "obj_Skill_BgImm");
@@ -86,7 +89,7 @@ void UIItem_UpgradeBtn::FlushSkill() {
     obj_nextTips->SetActive(next.has_value());
     if (!next) return;
     const auto skill = static_cast<Eu_SkillName>(next->skillID);
-    txt_tips->text = fmt::format(fmt::runtime(tipsFormat), next->magicLevel);
+    txt_tips->text = fmt::format(kSkillTipsFormat, next->magicLevel);
     obj_lvGem1->SetActive(true);
     obj_lvGem2->SetActive(next->skillLevel != 2);
     txt_tips2->text = ConfigManager::GetSkillGemLevelEffect(skill, next->skillLevel).value;
@@ -102,7 +105,10 @@ void UIItem_UpgradeBtn::FlushAtk() {
     const std::optional<AttackConfig> next = ConfigManager::Instance()->GetNextAtkLvAttackConfig();
     obj_noNext->SetActive(!next);
     obj_nextTips->SetActive(next.has_value());
-    if (next) txt_tips->text = fmt::format(fmt::runtime(tipsFormat), next->AtkLv, next->ShootNum);
+    if (!next) return;
+    const std::string& arrows = LanguageManager::Instance()->GetString(Eu_TextID::atkUpgradeTips);
+    txt_tips->text =
+        fmt::format(kAtkTipsFormat, next->AtkLv, fmt::format(fmt::runtime(arrows), next->ShootNum));
 }
 
 // Short of coins with an ad allowed, the button offers the ad instead of a price it cannot pay.

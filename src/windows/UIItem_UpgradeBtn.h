@@ -63,8 +63,6 @@ private:
     engine::GameObject* obj_lvGem2 = nullptr;
     UIGrayScale* uiGrayScale = nullptr;
     engine::Text* txt_tips2 = nullptr;
-    // The caption as the template writes it, "{0}" the level and "{1}" the arrows of a volley.
-    std::string tipsFormat;
     bool isUpgradeADVaild = false;
 };
 

@@ -15,12 +15,14 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "localisation/LanguageManager.h"
 #include "persistence/SaveData.h"
 #include "ui/CameraManager.h"
 #include "ui/TeachFinger.h"
 #include "windows/SkillGridStore.h"
 #include "windows/UIItem_Gem.h"
 #include "windows/UIItem_UpgradeBtn.h"
+#include "windows/UI_Language.h"
 
 #include <fmt/format.h>
 
@@ -38,8 +40,6 @@ constexpr const char* kSkillLine = "skillLine";
 // The counters' punch after an offer was taken.
 constexpr float kCounterPunch = 0.2f;
 constexpr float kCounterPunchTime = 0.4f;
-// The text a counter shows once its offer is the player's for good; no language table yet.
-constexpr const char* kForever = "永久";
 constexpr int kForeverFontSize = 22;
 constexpr int kCounterFontSize = 25;
 constexpr int kZoomIn = -1;
@@ -90,7 +90,6 @@ void UI_Menu::UIGetComponent() {
                                "body/btns/btn_moreArrow", "body/btns/btn_fastGem"}) {
         Required(ChildButton(button), button);
     }
-    stageFormat = txt_stage->text;
 }
 
 void UI_Menu::OnInit() {
@@ -164,6 +163,7 @@ void UI_Menu::Subscribe(bool on) {
     follow(Eu_Event::OnAtkLvChange, {this, &UI_Menu::OnAtkLvChange});
     follow(Eu_Event::OnSkillLvChange, {this, &UI_Menu::OnSkillLvChange});
     follow(Eu_Event::OnUnlockMagicGemChange, {this, &UI_Menu::UpdateMPGem});
+    follow(Eu_Event::OnLanguageChange, {this, &UI_Menu::OnLanguageChange});
 }
 
 // An offer shows from its level on, with a red dot until the player has once opened it.
@@ -190,7 +190,8 @@ void UI_Menu::UpdateLayout() {
 }
 
 void UI_Menu::UpdateLevel() {
-    txt_stage->text = fmt::format(fmt::runtime(stageFormat), level);
+    txt_stage->text =
+        fmt::format(fmt::runtime(LanguageManager::Instance()->GetString(Eu_TextID::level)), level);
 }
 
 void UI_Menu::UpdateUpgradeBtn() {
@@ -284,7 +285,7 @@ void UI_Menu::UpdateCounter(engine::Text& counter, Eu_FX takenKey, int foreverTi
     SaveData& save = *SaveData::Instance();
     if (save.GetInt(takenKey) >= foreverTimes) {
         counter.GetGameObject().SetActive(true);
-        counter.text = kForever;
+        counter.text = LanguageManager::Instance()->GetString(Eu_TextID::forever);
         counter.fontSize = kForeverFontSize;
         return;
     }
@@ -320,12 +321,22 @@ void UI_Menu::OnSkillLvChange() {
     if (eu_MenuFingerState == Eu_MenuFingerState::TeachUpgrade) ChoseTeach();
 }
 
+// The window's own translation has run by now (it listens from its set-up on); what the code
+// wrote is written again in the new language.
+void UI_Menu::OnLanguageChange() {
+    UpdateUpgradeBtn();
+    UpdateLevel();
+    UpdateSkill();
+    UpdateBuffAutoShoot(false);
+    UpdateFastGem(false);
+}
+
 void UI_Menu::OnButtonClick(const std::string& btnKey) {
     if (btnKey == "btn_play") {
         OnPlay();
     } else if (btnKey == "btn_lan") {
-        // The language and settings window comes later.
         SetFingerModelVisable(false);
+        UI_Language::Show();
     } else if (btnKey == "btn_book") {
         if (isRedPointEnable_NewEnemy) ClearBookRedPoint();
     } else if (btnKey == "btn_moreArrow") {

@@ -94,6 +94,7 @@ private:
     void UpdateMPGem();
     void OnAtkLvChange();
     void OnSkillLvChange();
+    void OnLanguageChange();
     void ClearBookRedPoint();
     void OnPlay();
     void OnOfferButton(Eu_FX redPointKey, Eu_FX takenKey, int foreverTimes, bool& redPoint,
@@ -131,8 +132,6 @@ private:
     UIItem_UpgradeBtn* uiItem_UpgradeBtnAtk = nullptr;
     UIItem_UpgradeBtn* uiItem_UpgradeBtnSkill = nullptr;
     std::array<UIItem_Gem*, kGemSlots> mpGem{};
-    // The stage caption as the template writes it, "{0}" the stage.
-    std::string stageFormat;
     int level = 0;
     bool isOpenGame = true;
     bool isRedPointEnable_NewEnemy = false;

@@ -5,6 +5,7 @@
 #include "engine/Image.h"
 #include "engine/NumberText.h"
 #include "engine/Text.h"
+#include "localisation/LanguageManager.h"
 #include "windows/SkillIcon.h"
 
 #include <fmt/format.h>
@@ -19,14 +20,14 @@ void UI_TipsSupportSkill::UIGetComponent() {
     if (!btn_blackMask || !img_skillIcon || !txt_content || !btn_yes) {
         throw engine::DataError("the window UI_TipsSupportSkill misses one of its parts");
     }
-    contentFormat = txt_content->text;
 }
 
 void UI_TipsSupportSkill::ShowTips(Eu_SkillName skill) {
     SkillIcon::Show(*img_skillIcon, skill);
     const float coolDown = ConfigManager::Instance()->GetSupportSkillCoolDownTime(false);
-    txt_content->text =
-        fmt::format(fmt::runtime(contentFormat), engine::NumberText::FormatFloat(coolDown));
+    txt_content->text = fmt::format(
+        fmt::runtime(LanguageManager::Instance()->GetString(Eu_TextID::supportSkillCoolDown)),
+        engine::NumberText::FormatFloat(coolDown));
 }
 
 void UI_TipsSupportSkill::OnButtonClick(const std::string& btnKey) {

@@ -32,10 +32,6 @@ public:
 protected:
     void UIGetComponent() override;
     void OnButtonClick(const std::string& btnKey) override;
-
-private:
-    // The template's text with "{0}" for the seconds, kept so that every showing starts from it.
-    std::string contentFormat;
 };
 
 } // namespace td

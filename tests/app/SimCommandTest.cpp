@@ -208,6 +208,7 @@ TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
         "sim --stages 1 --level 0",
         "sim --stages 1 --speed 3",
         "sim --frames 10 --speed 2",
+        "sim --frames 10 --lang fr",
     };
     for (const char* arguments : cases) {
         const ProgramRun run = ProgramRun::Of(std::string(arguments) + " --accept-privacy");
@@ -232,6 +233,24 @@ TEST(SimCommand, ASaveFolderKeepsTheLevelTheStagesLeft) {
               saveDir);
         EXPECT_EQ(RunOk("save get Level" + saveDir).out, c.levelAfter) << c.bot;
         EXPECT_EQ(RunOk("save get PrivacyPolicy" + saveDir).out, "1\n") << c.bot;
+    }
+}
+
+// The language a run starts in is chosen as the settings window chooses it: stored, so a later
+// run on the same save keeps it.
+TEST(SimCommand, TheLanguageARunStartsInIsStoredInItsSave) {
+    struct Case {
+        const char* lang;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"en", "English\n"}, {"cht", "ChineseTraditional\n"}, {"chs", "ChineseSimplified\n"}};
+    for (const Case& c : cases) {
+        const TempFolder save;
+        const std::string saveDir = " --save-dir " + save.Path().string();
+        RunOk(std::string("sim --frames 30 --accept-privacy --lang ") + c.lang + saveDir);
+        RunOk("sim --frames 30" + saveDir);
+        EXPECT_EQ(RunOk("save get LanguageManager_language" + saveDir).out, c.stored) << c.lang;
     }
 }
 

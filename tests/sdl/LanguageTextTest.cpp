@@ -1,0 +1,180 @@
+#include "core/GameObjectPool.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "engine/sdl/LineBreaker.h"
+#include "engine/sdl/SdlFont.h"
+#include "gamesupport/GameFixture.h"
+#include "gamesupport/MenuFixture.h"
+#include "gamesupport/OffscreenScreen.h"
+#include "localisation/LanguageManager.h"
+#include "windows/UI_Language.h"
+#include "windows/UI_Menu.h"
+
+#include <SDL2/SDL_ttf.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::SystemLanguage;
+using td::Eu_FX;
+using td::LanguageManager;
+
+std::filesystem::path DataFolder() {
+    return engine::Resources::LocateDataFolder(std::nullopt);
+}
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+}
+
+// The game's text table, read as the game reads it.
+TEST(LanguageText, TheFontHasEveryCharacterOfEveryText) {
+    support::OffscreenScreen screen;
+    engine::SdlFont& font = screen.Device().Font();
+    const nlohmann::json table =
+        ReadJson(DataFolder() / (std::string(LanguageManager::kFile) + ".json"));
+    for (const nlohmann::json& row : table.at("dataList")) {
+        for (const char* language : {"chs", "cht", "en"}) {
+            const std::string text = row.at(language);
+            EXPECT_EQ(font.MissingGlyphs(text), std::vector<char32_t>{})
+                << row.at("id") << " " << language << ": " << text;
+        }
+    }
+    for (const SystemLanguage language : LanguageManager::VaildLanguage) {
+        const std::string name(LanguageManager::DisplayName(language));
+        EXPECT_EQ(font.MissingGlyphs(name), std::vector<char32_t>{}) << name;
+    }
+}
+
+// Whether a text, laid out as the renderer lays it out (broken at spaces or between Chinese
+// characters), stays inside its box; the reason when it does not. The last line needs its font
+// size, each line above it a whole line height.
+class TextBoxes {
+public:
+    explicit TextBoxes(engine::SdlFont& face)
+        : font(face) {}
+
+    std::string Overflow(const engine::Text& text) {
+        const engine::RectTransform* rect = engine::RectTransform::Of(text.GetGameObject());
+        if (!rect || text.text.empty()) return "";
+        const int width = static_cast<int>(rect->Width());
+        const int height = static_cast<int>(rect->Height());
+        engine::LineBreaker::Line written;
+        std::string whole;
+        int lineHeight = 0;
+        int size = 0;
+        for (const engine::RichText::Run& run : text.Runs()) {
+            written.push_back({run.text, run.color, run.size});
+            whole += run.text;
+            lineHeight = std::max(lineHeight, TTF_FontLineSkip(font.At(run.size)));
+            size = std::max(size, run.size);
+        }
+        engine::LineBreaker breaker(font, width);
+        const std::vector<engine::LineBreaker::Line> lines = breaker.Break(written);
+        if (BreaksAWord(lines, whole)) return "a word is broken across two lines";
+        const int needed = static_cast<int>(lines.size() - 1) * lineHeight + size;
+        if (needed > height) {
+            return std::to_string(lines.size()) + " line(s) need " + std::to_string(needed) +
+                   " px, the box is " + std::to_string(width) + " x " + std::to_string(height);
+        }
+        return "";
+    }
+
+private:
+    // A line ends inside a word when the text goes on there with no space between two letters.
+    static bool BreaksAWord(const std::vector<engine::LineBreaker::Line>& lines,
+                            const std::string& whole) {
+        const auto letter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+        std::size_t at = 0;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            for (const engine::LineBreaker::Piece& piece : lines[i]) at += piece.text.size();
+            if (at > 0 && at < whole.size() && letter(whole[at - 1]) && letter(whole[at])) {
+                return true;
+            }
+            while (at < whole.size() && whole[at] == ' ') ++at;
+        }
+        return false;
+    }
+
+    engine::SdlFont& font;
+};
+
+// Every text under `root`, hidden ones too when asked, with where it overflows.
+void ExpectAllFit(TextBoxes& boxes, engine::GameObject& root, bool hiddenToo,
+                  const std::string& language) {
+    for (const engine::Text* text : root.GetComponentsInChildren<engine::Text>(hiddenToo)) {
+        const std::string overflow = boxes.Overflow(*text);
+        EXPECT_EQ(overflow, "") << language << ", " << root.Name() << "/"
+                                << text->GetGameObject().Name() << ": \"" << text->text << "\"";
+    }
+}
+
+struct Language {
+    SystemLanguage language;
+    const char* stored;
+};
+
+constexpr Language kLanguages[] = {
+    {SystemLanguage::ChineseSimplified, "ChineseSimplified"},
+    {SystemLanguage::ChineseTraditional, "ChineseTraditional"},
+    {SystemLanguage::English, "English"},
+};
+
+// The windows' templates, each text translated as a window is when it shows.
+TEST(LanguageText, EveryAuthoredTextFitsItsBoxInEveryLanguage) {
+    support::OffscreenScreen screen;
+    TextBoxes boxes(screen.Device().Font());
+    std::vector<std::string> templates;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder() / "Modul")) {
+        const std::string file = entry.path().string();
+        std::ifstream in(file);
+        const std::string content((std::istreambuf_iterator<char>(in)), {});
+        if (content.find("\"Text\"") != std::string::npos) {
+            templates.push_back(entry.path().stem().string());
+        }
+    }
+    ASSERT_THAT(templates, testing::Contains("UI_Menu"));
+    for (const Language& language : kLanguages) {
+        support::GameFixture game({.privacyAccepted = true});
+        game.StepFrames(1);
+        LanguageManager::Instance()->ChangeLanguage(language.language);
+        for (const std::string& name : templates) {
+            engine::GameObject* window = td::GameObjectPool::Instance()->GetObject(name);
+            ASSERT_NE(window, nullptr) << name;
+            LanguageManager::Instance()->TranslateAllText(*window,
+                                                          SystemLanguage::ChineseSimplified);
+            ExpectAllFit(boxes, *window, true, language.stored);
+        }
+    }
+}
+
+// The menu and its settings window as a player sees them, with the texts the code writes: the
+// stage, the next unlock, both upgrade offers and both "forever" counters.
+TEST(LanguageText, TheMenuAndTheSettingsFitTheirBoxesInEveryLanguage) {
+    support::OffscreenScreen screen;
+    TextBoxes boxes(screen.Device().Font());
+    for (const Language& language : kLanguages) {
+        support::MenuFixture menu(30, {{Eu_FX::LanguageManager_language, language.stored},
+                                       {Eu_FX::AutoShootEnableTimes, "1000"},
+                                       {Eu_FX::UnlockMagicGemADWtachedTimes, "1000"}});
+        menu.Game().Click(menu.Part("body/btns/btn_lan"));
+        menu.WaitForInput();
+        ExpectAllFit(boxes, menu.Menu().GetGameObject(), false, language.stored);
+        ExpectAllFit(boxes, td::UI_Language::Instance()->GetGameObject(), false, language.stored);
+    }
+}
+
+} // namespace
