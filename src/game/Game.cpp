@@ -44,6 +44,7 @@
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"
 #include "windows/SkillGridStore.h"
+#include "windows/UIButtonSound.h"
 #include "windows/UIItem_AppointSkillBar.h"
 #include "windows/UIItem_Gem.h"
 #include "windows/UIItem_ImmediateSkillBar.h"
@@ -52,6 +53,7 @@
 #include "windows/UIItem_SkillGrid.h"
 #include "windows/UIItem_Turnplate.h"
 #include "windows/UIItem_UpgradeBtn.h"
+#include "windows/UI_ButtonSound.h"
 #include "windows/UI_Main.h"
 #include "windows/UI_Menu.h"
 #include "windows/UI_StageLose.h"
@@ -118,6 +120,8 @@ void Game::RegisterComponents() {
     registry.Register<UI_StageWin>("UI_StageWin");
     registry.Register<UI_StageLose>("UI_StageLose");
     registry.Register<UI_TipsSupportSkill>("UI_TipsSupportSkill");
+    registry.Register<UIButtonSound>("UIButtonSound");
+    registry.Register<UI_ButtonSound>("UI_ButtonSound");
     registry.Register<UIItem_Turnplate>("UIItem_Turnplate");
     registry.Register<UIItem_MainUIGem>("UIItem_MainUIGem");
     registry.Register<UIItem_ImmediateSkillBar>("UIItem_ImmediateSkillBar");
