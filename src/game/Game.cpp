@@ -40,6 +40,7 @@
 #include "ui/TopBar.h"
 #include "ui/UIArrow.h"
 #include "ui/UIGrayScale.h"
+#include "ui/UIItem_Tips.h"
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"
@@ -120,6 +121,7 @@ void Game::RegisterComponents() {
     registry.Register<UI_StageWin>("UI_StageWin");
     registry.Register<UI_StageLose>("UI_StageLose");
     registry.Register<UI_TipsSupportSkill>("UI_TipsSupportSkill");
+    registry.Register<UIItem_Tips>("UIItem_Tips");
     registry.Register<UIButtonSound>("UIButtonSound");
     registry.Register<UI_ButtonSound>("UI_ButtonSound");
     registry.Register<UIItem_Turnplate>("UIItem_Turnplate");
