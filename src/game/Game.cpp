@@ -59,6 +59,7 @@
 #include "windows/UI_Menu.h"
 #include "windows/UI_StageLose.h"
 #include "windows/UI_StageWin.h"
+#include "windows/UI_Tips.h"
 #include "windows/UI_TipsSupportSkill.h"
 
 #include <algorithm>
@@ -121,6 +122,7 @@ void Game::RegisterComponents() {
     registry.Register<UI_StageWin>("UI_StageWin");
     registry.Register<UI_StageLose>("UI_StageLose");
     registry.Register<UI_TipsSupportSkill>("UI_TipsSupportSkill");
+    registry.Register<UI_Tips>("UI_Tips");
     registry.Register<UIItem_Tips>("UIItem_Tips");
     registry.Register<UIButtonSound>("UIButtonSound");
     registry.Register<UI_ButtonSound>("UI_ButtonSound");
