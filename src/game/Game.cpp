@@ -61,6 +61,7 @@
 #include "windows/UI_StageWin.h"
 #include "windows/UI_Tips.h"
 #include "windows/UI_TipsSupportSkill.h"
+#include "windows/UI_TopTips.h"
 
 #include <algorithm>
 
@@ -123,6 +124,7 @@ void Game::RegisterComponents() {
     registry.Register<UI_StageLose>("UI_StageLose");
     registry.Register<UI_TipsSupportSkill>("UI_TipsSupportSkill");
     registry.Register<UI_Tips>("UI_Tips");
+    registry.Register<UI_TopTips>("UI_TopTips");
     registry.Register<UIItem_Tips>("UIItem_Tips");
     registry.Register<UIButtonSound>("UIButtonSound");
     registry.Register<UI_ButtonSound>("UI_ButtonSound");
