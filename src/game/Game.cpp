@@ -55,6 +55,7 @@
 #include "windows/UIItem_Turnplate.h"
 #include "windows/UIItem_UpgradeBtn.h"
 #include "windows/UI_ButtonSound.h"
+#include "windows/UI_Credit.h"
 #include "windows/UI_Main.h"
 #include "windows/UI_Menu.h"
 #include "windows/UI_StageLose.h"
@@ -125,6 +126,7 @@ void Game::RegisterComponents() {
     registry.Register<UI_TipsSupportSkill>("UI_TipsSupportSkill");
     registry.Register<UI_Tips>("UI_Tips");
     registry.Register<UI_TopTips>("UI_TopTips");
+    registry.Register<UI_Credit>("UI_Credit");
     registry.Register<UIItem_Tips>("UIItem_Tips");
     registry.Register<UIButtonSound>("UIButtonSound");
     registry.Register<UI_ButtonSound>("UI_ButtonSound");
