@@ -58,6 +58,7 @@
 #include "windows/UI_Credit.h"
 #include "windows/UI_Main.h"
 #include "windows/UI_Menu.h"
+#include "windows/UI_SkillInfo.h"
 #include "windows/UI_StageLose.h"
 #include "windows/UI_StageWin.h"
 #include "windows/UI_Tips.h"
@@ -127,6 +128,7 @@ void Game::RegisterComponents() {
     registry.Register<UI_Tips>("UI_Tips");
     registry.Register<UI_TopTips>("UI_TopTips");
     registry.Register<UI_Credit>("UI_Credit");
+    registry.Register<UI_SkillInfo>("UI_SkillInfo");
     registry.Register<UIItem_Tips>("UIItem_Tips");
     registry.Register<UIButtonSound>("UIButtonSound");
     registry.Register<UI_ButtonSound>("UI_ButtonSound");

@@ -412,6 +412,10 @@ void UI_Menu::SetFingerModelVisable(bool visible) {
     teachFinger->SetModelVisable(visible);
 }
 
+void UI_Menu::SetMenuFingerModelVisable(bool visible) {
+    if (UI_Menu* menu = Instance()) menu->SetFingerModelVisable(visible);
+}
+
 const engine::GameObject* UI_Menu::FingerTarget() const {
     const engine::Transform* target = teachFinger->Target();
     return tran_techFinger->ActiveSelf() && target ? &target->GetGameObject() : nullptr;
