@@ -47,6 +47,7 @@
 #include "windows/SkillGridStore.h"
 #include "windows/UIButtonSound.h"
 #include "windows/UIItem_AppointSkillBar.h"
+#include "windows/UIItem_EnemyInfo.h"
 #include "windows/UIItem_Gem.h"
 #include "windows/UIItem_ImmediateSkillBar.h"
 #include "windows/UIItem_MainUIGem.h"
@@ -54,6 +55,7 @@
 #include "windows/UIItem_SkillGrid.h"
 #include "windows/UIItem_Turnplate.h"
 #include "windows/UIItem_UpgradeBtn.h"
+#include "windows/UI_Book.h"
 #include "windows/UI_ButtonSound.h"
 #include "windows/UI_Credit.h"
 #include "windows/UI_Main.h"
@@ -129,6 +131,8 @@ void Game::RegisterComponents() {
     registry.Register<UI_TopTips>("UI_TopTips");
     registry.Register<UI_Credit>("UI_Credit");
     registry.Register<UI_SkillInfo>("UI_SkillInfo");
+    registry.Register<UI_Book>("UI_Book");
+    registry.Register<UIItem_EnemyInfo>("UIItem_EnemyInfo");
     registry.Register<UIItem_Tips>("UIItem_Tips");
     registry.Register<UIButtonSound>("UIButtonSound");
     registry.Register<UI_ButtonSound>("UI_ButtonSound");

@@ -21,6 +21,7 @@
 #include "windows/SkillGridStore.h"
 #include "windows/UIItem_Gem.h"
 #include "windows/UIItem_UpgradeBtn.h"
+#include "windows/UI_Book.h"
 
 #include <fmt/format.h>
 
@@ -219,7 +220,7 @@ void UI_Menu::UpdateEnemyInfo() {
     }
 }
 
-// The book itself comes later; opening it counts the kinds unlocked so far as seen.
+// Called once the book has drawn its pages, so they still show which kinds are new.
 void UI_Menu::ClearBookRedPoint() {
     SaveData& save = *SaveData::Instance();
     std::vector<int> seen = save.GetIntList(Eu_FX::RedPoint_EnemyShowed);
@@ -327,6 +328,7 @@ void UI_Menu::OnButtonClick(const std::string& btnKey) {
         // The language and settings window comes later.
         SetFingerModelVisable(false);
     } else if (btnKey == "btn_book") {
+        UI_Book::Show();
         if (isRedPointEnable_NewEnemy) ClearBookRedPoint();
     } else if (btnKey == "btn_moreArrow") {
         OnOfferButton(Eu_FX::RedPoint_AutoShootShowed, Eu_FX::AutoShootEnableTimes,
