@@ -4,7 +4,11 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectBuilder.h"
 #include "gamesupport/MenuFixture.h"
+#include "windows/UI_Book.h"
 #include "windows/UI_ButtonSound.h"
+#include "windows/UI_Credit.h"
+#include "windows/UI_SkillInfo.h"
+#include "windows/UI_Tips.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -25,6 +29,52 @@ std::vector<std::string> Played(GameFixture& game) {
         clips.emplace_back(play.Clip());
     }
     return clips;
+}
+
+// The dialogs' buttons sound as their templates set them: going on sounds
+// positive, declining and closing negative, and a tap on a veil around a card
+// is silent.
+TEST(UIButtonSound, TheDialogsButtonsPlayTheSoundTheirTemplatesSet) {
+    struct Case {
+        const char* what;
+        engine::GameObject& (*open)();
+        const char* button;
+        bool onVeil;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {"tips yes", []() -> engine::GameObject& { return td::UI_Tips::Show()->GetGameObject(); },
+         "btns/btn_yes", false, "Btn_Positive"},
+        {"tips no", []() -> engine::GameObject& { return td::UI_Tips::Show()->GetGameObject(); },
+         "btns/btn_no", false, "Btn_Negative"},
+        {"credit yes",
+         []() -> engine::GameObject& { return td::UI_Credit::Show()->GetGameObject(); },
+         "btns/btn_yes", false, "Btn_Positive"},
+        {"credit veil",
+         []() -> engine::GameObject& { return td::UI_Credit::Show()->GetGameObject(); },
+         "btn_blackMask", true, nullptr},
+        {"book close", []() -> engine::GameObject& { return td::UI_Book::Show()->GetGameObject(); },
+         "btns/btn_close", false, "Btn_Negative"},
+        {"skill close",
+         []() -> engine::GameObject& { return td::UI_SkillInfo::Show()->GetGameObject(); },
+         "btns/btn_close", false, "Btn_Negative"},
+    };
+    for (const Case& c : cases) {
+        MenuFixture menu(5);
+        engine::GameObject& window = c.open();
+        menu.WaitForInput();
+        const std::size_t before = Played(menu.Game()).size();
+        const engine::GameObject& button = *window.Find(c.button);
+        if (c.onVeil) {
+            menu.Game().ClickNearCorner(button);
+        } else {
+            menu.Game().Click(button);
+        }
+        const std::vector<std::string> played = Played(menu.Game());
+        const std::vector<std::string> now(played.begin() + before, played.end());
+        EXPECT_EQ(now, c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{})
+            << c.what;
+    }
 }
 
 // A button given a sound plays it on each click, once per click, and nothing else.
