@@ -6,6 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
+#include <limits>
+
 namespace td {
 
 void UIItem_Tips::Fields(engine::FieldVisitor& fields) {
@@ -20,7 +22,9 @@ engine::CanvasGroup& UIItem_Tips::group() {
 
 void UIItem_Tips::OnEnable() {
     group().alpha = 0;
-    fadeSpeed = 1 / FadeTime;
+    // A fade time of none, or a negative one from a slip in the template, fades at once: a
+    // negative speed would keep the tip fading in for ever.
+    fadeSpeed = FadeTime > 0 ? 1 / FadeTime : std::numeric_limits<float>::infinity();
     StopAllCoroutines();
     StartCoroutine(Life());
 }

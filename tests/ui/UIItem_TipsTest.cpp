@@ -13,12 +13,13 @@ using support::GameFixture;
 
 constexpr double kFrame = 1.0 / 60;
 
-engine::GameObject& BuildTip(GameFixture& game) {
+engine::GameObject& BuildTip(GameFixture& game, float fadeTime = 0.5f) {
     const engine::ObjectBuilder builder(game.GetEngine().GetScene(), "tip.json");
-    return builder.Build(nlohmann::json::parse(R"({
+    nlohmann::json tip = nlohmann::json::parse(R"({
         "name": "tip", "active": false,
-        "components": [{"type": "CanvasGroup"},
-                       {"type": "UIItem_Tips", "FadeTime": 0.5, "ShowTime": 1}]})"));
+        "components": [{"type": "CanvasGroup"}, {"type": "UIItem_Tips", "ShowTime": 1}]})");
+    tip["components"][1]["FadeTime"] = fadeTime;
+    return builder.Build(tip);
 }
 
 // Switched on, the tip fades in over its fade time, stays whole for its show time, fades out
@@ -63,6 +64,21 @@ TEST(UIItem_Tips, SwitchedOnAgainItStartsOver) {
     EXPECT_FLOAT_EQ(group.alpha, 1) << "the first showing's fade-out went on";
     game.StepSeconds(0.65 + 2 * kFrame);
     EXPECT_FALSE(tip.ActiveSelf());
+}
+
+// A tip set to fade in no time, or in a negative time, shows whole at once, stays and goes,
+// instead of fading in for ever.
+TEST(UIItem_Tips, ATipWithoutAFadeTimeShowsAtOnceAndStillGoes) {
+    for (const float fadeTime : {0.0f, -1.0f}) {
+        GameFixture game;
+        engine::GameObject& tip = BuildTip(game, fadeTime);
+        const engine::CanvasGroup& group = *tip.GetComponent<engine::CanvasGroup>();
+        tip.SetActive(true);
+        game.StepSeconds(0.5);
+        EXPECT_FLOAT_EQ(group.alpha, 1) << fadeTime;
+        game.StepSeconds(0.5 + 3 * kFrame);
+        EXPECT_FALSE(tip.ActiveSelf()) << fadeTime;
+    }
 }
 
 } // namespace
