@@ -38,6 +38,10 @@ constexpr engine::EnumNames<Eu_SFX, kSFXCount> kSFXNames({
 
 } // namespace
 
+const engine::EnumNames<Eu_SFX, kSFXCount>& SFXNames() {
+    return kSFXNames;
+}
+
 std::string_view SFXName(Eu_SFX sound) {
     return kSFXNames.NameOf(sound);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Eu_SkillName.h"
+#include "engine/EnumNames.h"
 
 #include <optional>
 #include <string_view>
@@ -45,6 +46,8 @@ enum class Eu_SFX {
 inline constexpr int kSFXCount = 27;
 
 std::string_view SFXName(Eu_SFX sound);
+// Every member by name, for a setting that names a sound in a template.
+const engine::EnumNames<Eu_SFX, kSFXCount>& SFXNames();
 // Only a member's exact name.
 std::optional<Eu_SFX> ParseSFX(std::string_view name);
 // The sound of `skill` setting off; none for what is no skill of the gem.

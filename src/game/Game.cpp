@@ -40,11 +40,14 @@
 #include "ui/TopBar.h"
 #include "ui/UIArrow.h"
 #include "ui/UIGrayScale.h"
+#include "ui/UIItem_Tips.h"
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"
 #include "windows/SkillGridStore.h"
+#include "windows/UIButtonSound.h"
 #include "windows/UIItem_AppointSkillBar.h"
+#include "windows/UIItem_EnemyInfo.h"
 #include "windows/UIItem_Gem.h"
 #include "windows/UIItem_ImmediateSkillBar.h"
 #include "windows/UIItem_LanBtn.h"
@@ -53,12 +56,18 @@
 #include "windows/UIItem_SkillGrid.h"
 #include "windows/UIItem_Turnplate.h"
 #include "windows/UIItem_UpgradeBtn.h"
+#include "windows/UI_Book.h"
+#include "windows/UI_ButtonSound.h"
+#include "windows/UI_Credit.h"
 #include "windows/UI_Language.h"
 #include "windows/UI_Main.h"
 #include "windows/UI_Menu.h"
+#include "windows/UI_SkillInfo.h"
 #include "windows/UI_StageLose.h"
 #include "windows/UI_StageWin.h"
+#include "windows/UI_Tips.h"
 #include "windows/UI_TipsSupportSkill.h"
+#include "windows/UI_TopTips.h"
 
 #include <algorithm>
 
@@ -120,6 +129,15 @@ void Game::RegisterComponents() {
     registry.Register<UI_StageWin>("UI_StageWin");
     registry.Register<UI_StageLose>("UI_StageLose");
     registry.Register<UI_TipsSupportSkill>("UI_TipsSupportSkill");
+    registry.Register<UI_Tips>("UI_Tips");
+    registry.Register<UI_TopTips>("UI_TopTips");
+    registry.Register<UI_Credit>("UI_Credit");
+    registry.Register<UI_SkillInfo>("UI_SkillInfo");
+    registry.Register<UI_Book>("UI_Book");
+    registry.Register<UIItem_EnemyInfo>("UIItem_EnemyInfo");
+    registry.Register<UIItem_Tips>("UIItem_Tips");
+    registry.Register<UIButtonSound>("UIButtonSound");
+    registry.Register<UI_ButtonSound>("UI_ButtonSound");
     registry.Register<UIItem_Turnplate>("UIItem_Turnplate");
     registry.Register<UIItem_MainUIGem>("UIItem_MainUIGem");
     registry.Register<UIItem_ImmediateSkillBar>("UIItem_ImmediateSkillBar");

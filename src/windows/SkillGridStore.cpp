@@ -9,6 +9,7 @@
 #include "localisation/LanguageManager.h"
 #include "persistence/SaveData.h"
 #include "windows/UIItem_SkillGrid.h"
+#include "windows/UI_SkillInfo.h"
 
 #include <fmt/format.h>
 
@@ -56,7 +57,7 @@ bool SkillGridStore::IsNew() const {
     return tran_new->ActiveSelf();
 }
 
-// The skill's information dialog comes later; opening a slot already counts as having seen it.
+// Opening a slot counts as having seen the skill, for good.
 void SkillGridStore::OnClick() {
     if (isLock) return;
     tran_new->SetActive(false);
@@ -64,6 +65,7 @@ void SkillGridStore::OnClick() {
     std::vector<int> seen = save.GetIntList(Eu_FX::RedPoint_SkillShowed);
     seen.push_back(static_cast<int>(eu_SkillName));
     save.SetIntList(Eu_FX::RedPoint_SkillShowed, seen);
+    if (UI_SkillInfo* info = UI_SkillInfo::Show()) info->SetDate(eu_SkillName);
     SFXManager::Instance()->PlaySound(Eu_SFX::Btn_Positive, true);
 }
 

@@ -9,6 +9,7 @@
 #include "persistence/SaveData.h"
 #include "services/PrivacyPolicy.h"
 #include "windows/UIItem_LanBtn.h"
+#include "windows/UI_Credit.h"
 #include "windows/UI_Menu.h"
 
 namespace td {
@@ -81,8 +82,10 @@ void UI_Language::OnButtonClick(const std::string& btnKey) {
         PrivacyPolicy::OpenPolicy();
     } else if (btnKey == "btn_SFX") {
         SwitchSFX();
+    } else if (btnKey == "btn_Credit") {
+        UI_Credit::Show();
     }
-    // The rate dialog and the credits window are not built yet: their buttons wait for them.
+    // The rate dialog is not built yet: its button waits for it.
 }
 
 // A second tap while the window is already on its way out would close it twice.

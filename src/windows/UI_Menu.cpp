@@ -22,6 +22,7 @@
 #include "windows/SkillGridStore.h"
 #include "windows/UIItem_Gem.h"
 #include "windows/UIItem_UpgradeBtn.h"
+#include "windows/UI_Book.h"
 #include "windows/UI_Language.h"
 
 #include <fmt/format.h>
@@ -220,7 +221,7 @@ void UI_Menu::UpdateEnemyInfo() {
     }
 }
 
-// The book itself comes later; opening it counts the kinds unlocked so far as seen.
+// Called once the book has drawn its pages, so they still show which kinds are new.
 void UI_Menu::ClearBookRedPoint() {
     SaveData& save = *SaveData::Instance();
     std::vector<int> seen = save.GetIntList(Eu_FX::RedPoint_EnemyShowed);
@@ -338,6 +339,7 @@ void UI_Menu::OnButtonClick(const std::string& btnKey) {
         SetFingerModelVisable(false);
         UI_Language::Show();
     } else if (btnKey == "btn_book") {
+        UI_Book::Show();
         if (isRedPointEnable_NewEnemy) ClearBookRedPoint();
     } else if (btnKey == "btn_moreArrow") {
         OnOfferButton(Eu_FX::RedPoint_AutoShootShowed, Eu_FX::AutoShootEnableTimes,
@@ -421,6 +423,10 @@ void UI_Menu::HideFinger() {
 
 void UI_Menu::SetFingerModelVisable(bool visible) {
     teachFinger->SetModelVisable(visible);
+}
+
+void UI_Menu::SetMenuFingerModelVisable(bool visible) {
+    if (UI_Menu* menu = Instance()) menu->SetFingerModelVisable(visible);
 }
 
 const engine::GameObject* UI_Menu::FingerTarget() const {

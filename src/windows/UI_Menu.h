@@ -58,6 +58,8 @@ public:
     };
 
     void SetFingerModelVisable(bool visible);
+    // For the dialogs opened over the menu, which can also be shown where no menu was made.
+    static void SetMenuFingerModelVisable(bool visible);
     void UpdateFastGem(bool doScale);
     void UpdateBuffAutoShoot(bool doScale);
     void OnEquipSkillChange();

@@ -94,8 +94,16 @@ void GameFixture::PressBack() {
 
 void GameFixture::Click(const engine::GameObject& widget) {
     const auto corners = engine::RectTransform::WorldCornersOf(widget);
-    const engine::Vector3 middle = (corners[0] + corners[2]) / 2;
-    PointerDown(td::UILayer::Instance()->UICamera->WorldToScreenPoint(middle));
+    ClickAt((corners[0] + corners[2]) / 2);
+}
+
+void GameFixture::ClickNearCorner(const engine::GameObject& widget) {
+    const auto corners = engine::RectTransform::WorldCornersOf(widget);
+    ClickAt(corners[0] + engine::Vector3{30, 30, 0});
+}
+
+void GameFixture::ClickAt(engine::Vector3 world) {
+    PointerDown(td::UILayer::Instance()->UICamera->WorldToScreenPoint(world));
     StepFrames(1);
     PointerUp();
     StepFrames(1);

@@ -75,10 +75,15 @@ public:
     // A player's click on an interface widget: the pointer goes down over the middle of its
     // rectangle for a frame and comes up there the next.
     void Click(const engine::GameObject& widget);
+    // The same just inside the widget's lower left corner: on a dialog's veil, clear of its card.
+    void ClickNearCorner(const engine::GameObject& widget);
 
     const LogCapture& GetLog() const { return log; }
 
 private:
+    // A press and release, a frame each, on the interface at `world`.
+    void ClickAt(engine::Vector3 world);
+
     // Declared before the game, whose log writes into it up to its last line.
     LogCapture log{LogCapture::ListenerOnly{}};
     td::RecordingURLOpener* urls = nullptr;

@@ -9,8 +9,10 @@
 #include "gamesupport/MenuFixture.h"
 #include "gamesupport/OffscreenScreen.h"
 #include "localisation/LanguageManager.h"
+#include "windows/UI_Book.h"
 #include "windows/UI_Language.h"
 #include "windows/UI_Menu.h"
+#include "windows/UI_SkillInfo.h"
 
 #include <SDL2/SDL_ttf.h>
 #include <gmock/gmock.h>
@@ -48,7 +50,9 @@ TEST(LanguageText, TheFontHasEveryCharacterOfEveryText) {
         ReadJson(DataFolder() / (std::string(LanguageManager::kFile) + ".json"));
     for (const nlohmann::json& row : table.at("dataList")) {
         for (const char* language : {"chs", "cht", "en"}) {
-            const std::string text = row.at(language);
+            // A line feed breaks the line; it is never drawn.
+            std::string text = row.at(language);
+            std::erase(text, '\n');
             EXPECT_EQ(font.MissingGlyphs(text), std::vector<char32_t>{})
                 << row.at("id") << " " << language << ": " << text;
         }
@@ -72,28 +76,48 @@ public:
         if (!rect || text.text.empty()) return "";
         const int width = static_cast<int>(rect->Width());
         const int height = static_cast<int>(rect->Height());
-        engine::LineBreaker::Line written;
-        std::string whole;
+        // Line feeds start new lines before any breaking, as the renderer does.
+        std::vector<Paragraph> paragraphs(1);
         int lineHeight = 0;
         int size = 0;
         for (const engine::RichText::Run& run : text.Runs()) {
-            written.push_back({run.text, run.color, run.size});
-            whole += run.text;
             lineHeight = std::max(lineHeight, TTF_FontLineSkip(font.At(run.size)));
             size = std::max(size, run.size);
+            std::size_t start = 0;
+            for (std::size_t end = run.text.find('\n'); end != std::string::npos;
+                 end = run.text.find('\n', start)) {
+                paragraphs.back().Add(run.text.substr(start, end - start), run);
+                paragraphs.emplace_back();
+                start = end + 1;
+            }
+            paragraphs.back().Add(run.text.substr(start), run);
         }
         engine::LineBreaker breaker(font, width);
-        const std::vector<engine::LineBreaker::Line> lines = breaker.Break(written);
-        if (BreaksAWord(lines, whole)) return "a word is broken across two lines";
-        const int needed = static_cast<int>(lines.size() - 1) * lineHeight + size;
+        std::size_t lineCount = 0;
+        for (const Paragraph& paragraph : paragraphs) {
+            const std::vector<engine::LineBreaker::Line> lines = breaker.Break(paragraph.written);
+            if (BreaksAWord(lines, paragraph.whole)) return "a word is broken across two lines";
+            lineCount += lines.size();
+        }
+        const int needed = static_cast<int>(lineCount - 1) * lineHeight + size;
         if (needed > height) {
-            return std::to_string(lines.size()) + " line(s) need " + std::to_string(needed) +
+            return std::to_string(lineCount) + " line(s) need " + std::to_string(needed) +
                    " px, the box is " + std::to_string(width) + " x " + std::to_string(height);
         }
         return "";
     }
 
 private:
+    // The text between two line feeds.
+    struct Paragraph {
+        void Add(std::string piece, const engine::RichText::Run& run) {
+            whole += piece;
+            written.push_back({std::move(piece), run.color, run.size});
+        }
+        engine::LineBreaker::Line written;
+        std::string whole;
+    };
+
     // A line ends inside a word when the text goes on there with no space between two letters.
     static bool BreaksAWord(const std::vector<engine::LineBreaker::Line>& lines,
                             const std::string& whole) {
@@ -174,6 +198,25 @@ TEST(LanguageText, TheMenuAndTheSettingsFitTheirBoxesInEveryLanguage) {
         menu.WaitForInput();
         ExpectAllFit(boxes, menu.Menu().GetGameObject(), false, language.stored);
         ExpectAllFit(boxes, td::UI_Language::Instance()->GetGameObject(), false, language.stored);
+    }
+}
+
+// The dialogs whose texts the code fills: the book with every kind's description, and the card
+// of a skill with the effect lines of its two gem levels, for the skill with the longest ones.
+TEST(LanguageText, TheBookAndTheSkillCardFitTheirBoxesInEveryLanguage) {
+    support::OffscreenScreen screen;
+    TextBoxes boxes(screen.Device().Font());
+    for (const Language& language : kLanguages) {
+        support::MenuFixture menu(60, {{Eu_FX::LanguageManager_language, language.stored}});
+        menu.Game().Click(menu.Part("body/btns/btn_book"));
+        menu.WaitForInput();
+        ExpectAllFit(boxes, td::UI_Book::Instance()->GetGameObject(), false, language.stored);
+        for (const td::Eu_SkillName skill :
+             {td::Eu_SkillName::Lightning, td::Eu_SkillName::Tracer, td::Eu_SkillName::SlowDown}) {
+            td::UI_SkillInfo& card = *td::UI_SkillInfo::Show();
+            card.SetDate(skill);
+            ExpectAllFit(boxes, card.GetGameObject(), false, language.stored);
+        }
     }
 }
 

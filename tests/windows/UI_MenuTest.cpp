@@ -14,6 +14,7 @@
 #include "ui/TopBar.h"
 #include "windows/SkillGridStore.h"
 #include "windows/UIItem_UpgradeBtn.h"
+#include "windows/UI_Book.h"
 #include "windows/UI_Main.h"
 #include "windows/UI_StageLose.h"
 
@@ -152,6 +153,10 @@ TEST(UI_Menu, RedDotsShowWhatWasNotSeenAndClearWhenItIs) {
     ASSERT_TRUE(window.IsFastGemRedPoint());
 
     menu.Game().Click(menu.Part("body/btns/btn_book"));
+    // The book covers the menu until it is closed.
+    menu.WaitForInput();
+    menu.Game().Click(td::UI_Book::Instance()->btn_close->GetGameObject());
+    menu.WaitForInput();
     menu.Game().Click(menu.Part("body/btns/btn_moreArrow"));
     EXPECT_FALSE(window.IsBookRedPoint());
     EXPECT_FALSE(window.IsAutoShootRedPoint());

@@ -1,14 +1,11 @@
 #include "windows/UI_TipsSupportSkill.h"
 
 #include "engine/Button.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "gamesupport/HudFixture.h"
 #include "persistence/SaveData.h"
-#include "ui/UILayer.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +37,7 @@ UI_TipsSupportSkill& OpenTips(HudFixture& stage, Eu_SkillName skill) {
 
 // A tap on the veil near the screen's bottom left corner, far from the card.
 void TapTheVeil(HudFixture& stage, const UI_TipsSupportSkill& window) {
-    const auto corners =
-        engine::RectTransform::WorldCornersOf(window.btn_blackMask->GetGameObject());
-    const engine::Vector3 nearCorner = corners[0] + engine::Vector3{30, 30, 0};
-    stage.Game().PointerDown(td::UILayer::Instance()->UICamera->WorldToScreenPoint(nearCorner));
-    stage.Battle().StepFrames(1);
-    stage.Game().PointerUp();
-    stage.Battle().StepFrames(1);
+    stage.Game().ClickNearCorner(window.btn_blackMask->GetGameObject());
 }
 
 // Each showing names the skill's own icon and writes the cool-down a normal stage has now,
