@@ -101,6 +101,7 @@ engine::Routine SpawnManager::SpawnEnemy(Eu_SkillName skill) {
         co_await engine::NextFrame{};
         // With no enemy left, or the one followed gone, there is nothing to wait for.
         if (enemies.IsAllEnemyDie()) break;
+        // Chosen once: the farthest of the first enemies to come on the screen.
         if (!tracking) {
             if (Enemy* farthest = enemies.GetEnemy_FarthestFromGoal()) {
                 tracked = engine::Handle<Enemy>(*farthest);
