@@ -7,6 +7,8 @@
 #include "persistence/CodecError.h"
 #include "platform/URLOpener.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -133,6 +135,15 @@ struct LadderShape {
 constexpr LadderShape kYLHLadder{"ylhADUnits", 48, 16};
 constexpr LadderShape kKSLadder{"ksADUnits", 28, 11};
 
+// Where in the file a ladder, or one unit of it, stands.
+std::string LadderField(const LadderShape& shape) {
+    return fmt::format("/{0}", shape.field);
+}
+
+std::string UnitField(const LadderShape& shape, std::size_t index) {
+    return fmt::format("/{0}/{1}", shape.field, index);
+}
+
 bool IsDecimalId(const nlohmann::json& id, std::size_t digits) {
     if (!id.is_string()) return false;
     const std::string& text = id.get_ref<const std::string&>();
@@ -142,14 +153,13 @@ bool IsDecimalId(const nlohmann::json& id, std::size_t digits) {
 
 ADUnitSetting ADUnitOf(const nlohmann::json& unit, const LadderShape& shape, std::size_t index) {
     const auto wrong = [&shape, index](const std::string& expected) {
-        return engine::DataError::AtField(
-            kFileName, "/" + std::string(shape.field) + "/" + std::to_string(index), expected);
+        return engine::DataError::AtField(kFileName, UnitField(shape, index), expected);
     };
     if (!unit.is_object() || !unit.contains("id") || !unit.contains("price")) {
         throw wrong("expected an ad unit {\"id\": ..., \"price\": ...}");
     }
     if (!IsDecimalId(unit["id"], shape.idDigits)) {
-        throw wrong("expected an id of " + std::to_string(shape.idDigits) + " decimal digits");
+        throw wrong(fmt::format("expected an id of {0} decimal digits", shape.idDigits));
     }
     if (!unit["price"].is_number_integer() || unit["price"].get<long long>() < 0 ||
         unit["price"].get<long long>() > std::numeric_limits<int>::max()) {
@@ -163,7 +173,7 @@ ADUnitSetting ADUnitOf(const nlohmann::json& unit, const LadderShape& shape, std
 void RequireLadderOrder(const std::vector<ADUnitSetting>& ladder, const LadderShape& shape) {
     std::set<std::string> ids;
     for (std::size_t index = 0; index < ladder.size(); ++index) {
-        const std::string field = "/" + std::string(shape.field) + "/" + std::to_string(index);
+        const std::string field = UnitField(shape, index);
         if (index > 0 && ladder[index].price >= ladder[index - 1].price) {
             throw engine::DataError::AtField(
                 kFileName, field, "expected a price below the one before: highest price first");
@@ -177,9 +187,9 @@ void RequireLadderOrder(const std::vector<ADUnitSetting>& ladder, const LadderSh
 std::vector<ADUnitSetting> ADLadderOf(const nlohmann::json& settings, const LadderShape& shape) {
     const auto found = settings.find(shape.field);
     if (found == settings.end() || !found->is_array() || found->size() != shape.units) {
-        throw engine::DataError::AtField(kFileName, "/" + std::string(shape.field),
-                                         "expected a list of " + std::to_string(shape.units) +
-                                             " ad units");
+        throw engine::DataError::AtField(
+            kFileName, LadderField(shape),
+            fmt::format("expected a list of {0} ad units", shape.units));
     }
     std::vector<ADUnitSetting> ladder;
     for (std::size_t index = 0; index < found->size(); ++index) {
