@@ -36,8 +36,11 @@ std::pair<std::string, std::string> EventAndParameters(const std::string& record
 
 } // namespace
 
-ADFixture::ADFixture()
-    : game(GameFixture::Options{.privacyAccepted = true}) {
+ADFixture::ADFixture(GameFixture::Options options)
+    : game([&options] {
+        options.privacyAccepted = true;
+        return std::move(options);
+    }()) {
     // The boot's first frame starts analytics.
     game.StepFrames(1);
     td::UABridge::Instance()->SetOutgoing(

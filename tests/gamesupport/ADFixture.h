@@ -25,7 +25,8 @@ public:
         std::string param;
     };
 
-    ADFixture();
+    // The game's own options, past the consent whatever they say.
+    explicit ADFixture(GameFixture::Options options = {});
 
     // Makes the ad interface and sets it up, as the channel's start-up will.
     void StartAds();

@@ -1,6 +1,8 @@
 #include "services/ADInterface_CN.h"
 
+#include "engine/Resources.h"
 #include "gamesupport/ADFixture.h"
+#include "persistence/Deployment.h"
 #include "services/UABridge.h"
 
 #include <gmock/gmock.h>
@@ -189,6 +191,27 @@ TEST(ADInterface_CN, TheAdLogGoesToAnalyticsEveryHundredLines) {
     EXPECT_THAT(block, HasSubstr("\tline 100\n"));
     ads.Ads().SendRecord();
     EXPECT_EQ(ads.Records("ADRecord").size(), 2u) << "an empty log sends nothing";
+}
+
+// On one of the developers' own devices every line of the ad log is written to the console too,
+// so that a test run on a phone can be followed as it happens.
+TEST(ADInterface_CN, OnATestDeviceTheAdLogIsWrittenToTheConsoleToo) {
+    for (const bool testDevice : {true, false}) {
+        const engine::Resources resources(engine::Resources::LocateDataFolder(std::nullopt));
+        const td::Deployment deployment(resources);
+        ADFixture ads(
+            {.deviceUniqueIdentifier = testDevice ? deployment.TestDeviceIds()[1] : "a phone"});
+        ads.StartAds();
+        ads.StartNetwork("ylh");
+        const std::vector<std::string> console =
+            ads.Game().GetLog().Messages(engine::LogType::Message);
+        const std::vector<std::string> expected = {
+            "TEST_AD_LOG\tmain\tADInterface_CN.Init", "TEST_AD_LOG\tylh\tinit start",
+            "TEST_AD_LOG\tylh\tFromAndroid-AD_InitResult-1", "TEST_AD_LOG\tylh\tinit success"};
+        for (const std::string& line : expected) {
+            EXPECT_EQ(std::ranges::count(console, line), testDevice ? 1 : 0) << line;
+        }
+    }
 }
 
 } // namespace
