@@ -7,9 +7,13 @@
 #include "persistence/CodecError.h"
 #include "platform/URLOpener.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <limits>
+#include <set>
 
 namespace td {
 
@@ -121,6 +125,80 @@ std::optional<HttpEndpoint> AnalyticsEndpointOf(const nlohmann::json& settings) 
     return endpoint;
 }
 
+// The shape every ad network's ladder must have: so many units, ids of so many decimal digits.
+struct LadderShape {
+    const char* field;
+    std::size_t units;
+    std::size_t idDigits;
+};
+
+constexpr LadderShape kYLHLadder{"ylhADUnits", 48, 16};
+constexpr LadderShape kKSLadder{"ksADUnits", 28, 11};
+
+// Where in the file a ladder, or one unit of it, stands.
+std::string LadderField(const LadderShape& shape) {
+    return fmt::format("/{0}", shape.field);
+}
+
+std::string UnitField(const LadderShape& shape, std::size_t index) {
+    return fmt::format("/{0}/{1}", shape.field, index);
+}
+
+bool IsDecimalId(const nlohmann::json& id, std::size_t digits) {
+    if (!id.is_string()) return false;
+    const std::string& text = id.get_ref<const std::string&>();
+    return text.size() == digits &&
+           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+ADUnitSetting ADUnitOf(const nlohmann::json& unit, const LadderShape& shape, std::size_t index) {
+    const auto wrong = [&shape, index](const std::string& expected) {
+        return engine::DataError::AtField(kFileName, UnitField(shape, index), expected);
+    };
+    if (!unit.is_object() || !unit.contains("id") || !unit.contains("price")) {
+        throw wrong("expected an ad unit {\"id\": ..., \"price\": ...}");
+    }
+    if (!IsDecimalId(unit["id"], shape.idDigits)) {
+        throw wrong(fmt::format("expected an id of {0} decimal digits", shape.idDigits));
+    }
+    if (!unit["price"].is_number_integer() || unit["price"].get<long long>() < 0 ||
+        unit["price"].get<long long>() > std::numeric_limits<int>::max()) {
+        throw wrong("expected a price that is a whole number, 0 or more");
+    }
+    return {unit["id"].get<std::string>(), unit["price"].get<int>()};
+}
+
+// The waterfall walks a ladder by position, so the prices must fall from the first unit to the
+// last, each one once; and two rungs with the same id would load the same unit twice.
+void RequireLadderOrder(const std::vector<ADUnitSetting>& ladder, const LadderShape& shape) {
+    std::set<std::string> ids;
+    for (std::size_t index = 0; index < ladder.size(); ++index) {
+        const std::string field = UnitField(shape, index);
+        if (index > 0 && ladder[index].price >= ladder[index - 1].price) {
+            throw engine::DataError::AtField(
+                kFileName, field, "expected a price below the one before: highest price first");
+        }
+        if (!ids.insert(ladder[index].id).second) {
+            throw engine::DataError::AtField(kFileName, field, "expected an id not used before");
+        }
+    }
+}
+
+std::vector<ADUnitSetting> ADLadderOf(const nlohmann::json& settings, const LadderShape& shape) {
+    const auto found = settings.find(shape.field);
+    if (found == settings.end() || !found->is_array() || found->size() != shape.units) {
+        throw engine::DataError::AtField(
+            kFileName, LadderField(shape),
+            fmt::format("expected a list of {0} ad units", shape.units));
+    }
+    std::vector<ADUnitSetting> ladder;
+    for (std::size_t index = 0; index < found->size(); ++index) {
+        ladder.push_back(ADUnitOf((*found)[index], shape, index));
+    }
+    RequireLadderOrder(ladder, shape);
+    return ladder;
+}
+
 } // namespace
 
 Deployment::Deployment(const engine::Resources& resources) {
@@ -134,6 +212,8 @@ Deployment::Deployment(const engine::Resources& resources) {
     analyticsClientId = AnalyticsClientIdOf(settings);
     testDeviceIds = TestDeviceIdsOf(settings);
     analyticsEndpoint = AnalyticsEndpointOf(settings);
+    ylhADUnits = ADLadderOf(settings, kYLHLadder);
+    ksADUnits = ADLadderOf(settings, kKSLadder);
 }
 
 } // namespace td

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/Singleton.h"
+#include "persistence/ADUnitSetting.h"
 #include "platform/HttpEndpoint.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Resources;
@@ -22,7 +24,9 @@ namespace td {
 // every save written before unreadable. The privacy policy's address is checked at the start
 // too: a document that is missing would only show when a player asks to read it. So are the
 // analytics settings: a wrong client id or test-device id would only show as records that never
-// arrive, or as a developer's phone that sends them.
+// arrive, or as a developer's phone that sends them. The two ad networks' ladders of ad units
+// are checked too: a unit id of the wrong form, or prices out of order, would only show as ads
+// that never fill or a waterfall that climbs the wrong way.
 class Deployment final : public engine::Singleton<Deployment> {
 public:
     static constexpr const char* kFile = "deployment";
@@ -46,6 +50,11 @@ public:
     // http: is spoken, so an https: setting stops the start rather than sending nothing.
     const std::optional<HttpEndpoint>& AnalyticsEndpoint() const { return analyticsEndpoint; }
 
+    // The ad units of the YLH network, highest price first: 48 ids of 16 decimal digits.
+    const std::vector<ADUnitSetting>& YLHADUnits() const { return ylhADUnits; }
+    // The ad units of the KS network, highest price first: 28 ids of 11 decimal digits.
+    const std::vector<ADUnitSetting>& KSADUnits() const { return ksADUnits; }
+
 private:
     std::string codecKey;
     std::string codecIv;
@@ -53,6 +62,8 @@ private:
     std::string analyticsClientId;
     std::array<std::string, 2> testDeviceIds;
     std::optional<HttpEndpoint> analyticsEndpoint;
+    std::vector<ADUnitSetting> ylhADUnits;
+    std::vector<ADUnitSetting> ksADUnits;
 };
 
 } // namespace td

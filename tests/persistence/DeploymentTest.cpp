@@ -6,8 +6,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -40,11 +42,28 @@ constexpr const char* kAnalytics =
     R"("analyticsClientId": "a1b2c3d4e5f6g7h8i9", )"
     R"("testDeviceIds": ["0123456789abcdef0123456789abcdef", "fedcba9876543210fedcba9876543210"])";
 
+// A ladder of `units` ad units as JSON: ids of `digits` digits, each its own, prices falling.
+nlohmann::json Ladder(std::size_t units, std::size_t digits) {
+    nlohmann::json ladder = nlohmann::json::array();
+    for (std::size_t index = 0; index < units; ++index) {
+        std::string id = std::to_string(index + 1);
+        id.insert(0, digits - id.size(), '7');
+        ladder.push_back({{"id", id}, {"price", static_cast<int>(100 * (units - index))}});
+    }
+    return ladder;
+}
+
+// The two ad ladders as JSON members, after the others.
+std::string Ladders(const nlohmann::json& ylh = Ladder(48, 16),
+                    const nlohmann::json& ks = Ladder(28, 11)) {
+    return R"("ylhADUnits": )" + ylh.dump() + R"(, "ksADUnits": )" + ks.dump();
+}
+
 std::string Settings(const std::string& key, const std::string& iv,
-                     const std::string& policy = kPolicy,
-                     const std::string& analytics = kAnalytics) {
+                     const std::string& policy = kPolicy, const std::string& analytics = kAnalytics,
+                     const std::string& ladders = Ladders()) {
     return R"({"sKEY": ")" + key + R"(", "sIV": ")" + iv + R"(", "privacyPolicy": )" + policy +
-           ", " + analytics + "}";
+           ", " + analytics + ", " + ladders + "}";
 }
 
 std::string WithAnalytics(const std::string& analytics) {
@@ -200,6 +219,76 @@ TEST(Deployment, AWrongAnalyticsSettingStopsTheStartNamingIt) {
     EXPECT_EQ(ProblemWith(WithAnalytics(valid)), "");
     EXPECT_EQ(ProblemWith(WithAnalytics(valid + R"(, "analyticsEndpoint": "http://127.0.0.1/")")),
               "");
+}
+
+TEST(Deployment, TheAdLaddersAreReadHighestPriceFirst) {
+    support::TempFolder folder;
+    std::ofstream(folder.Path() / "deployment.json") << Settings(kKey, kIv);
+    const engine::Resources resources(folder.Path());
+    const td::Deployment deployment(resources);
+    ASSERT_EQ(deployment.YLHADUnits().size(), 48u);
+    ASSERT_EQ(deployment.KSADUnits().size(), 28u);
+    EXPECT_EQ(deployment.YLHADUnits().front(), (td::ADUnitSetting{"7777777777777771", 4800}));
+    EXPECT_EQ(deployment.KSADUnits().back(), (td::ADUnitSetting{"77777777728", 100}));
+}
+
+// The build's own ladders carry the prices the waterfall is tuned for.
+TEST(Deployment, TheBuildsLaddersRunFromTheirTopPriceDownToNothing) {
+    const engine::Resources resources(engine::Resources::LocateDataFolder(std::nullopt));
+    const td::Deployment deployment(resources);
+    EXPECT_EQ(deployment.YLHADUnits().front().price, 6000);
+    EXPECT_EQ(deployment.YLHADUnits()[20].price, 2000);
+    EXPECT_EQ(deployment.YLHADUnits()[21].price, 1800);
+    EXPECT_EQ(deployment.KSADUnits().front().price, 2000);
+    EXPECT_EQ(deployment.KSADUnits()[1].price, 1800);
+    EXPECT_EQ(deployment.YLHADUnits().back().price, 0);
+    EXPECT_EQ(deployment.KSADUnits().back().price, 0);
+}
+
+// A wrong unit id fails nowhere later: that rung would only never fill. Prices out of order
+// would make the waterfall climb the wrong way.
+TEST(Deployment, AWrongAdLadderStopsTheStartNamingTheUnit) {
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json& ylh, nlohmann::json& ks)> spoil;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"a unit short", [](auto& ylh, auto&) { ylh.erase(47); },
+         "at /ylhADUnits: expected a list of 48 ad units"},
+        {"a unit more", [](auto&, auto& ks) { ks.push_back(ks[27]); },
+         "at /ksADUnits: expected a list of 28 ad units"},
+        {"no list", [](auto& ylh, auto&) { ylh = "1"; },
+         "at /ylhADUnits: expected a list of 48 ad units"},
+        {"a short id", [](auto& ylh, auto&) { ylh[3]["id"] = "777777777777777"; },
+         "at /ylhADUnits/3: expected an id of 16 decimal digits"},
+        {"a letter in the id", [](auto&, auto& ks) { ks[5]["id"] = "7777777777a"; },
+         "at /ksADUnits/5: expected an id of 11 decimal digits"},
+        {"a number for an id", [](auto&, auto& ks) { ks[0]["id"] = 77777777771; },
+         "at /ksADUnits/0: expected an id of 11 decimal digits"},
+        {"no price", [](auto& ylh, auto&) { ylh[2].erase("price"); },
+         "at /ylhADUnits/2: expected an ad unit"},
+        {"a fraction", [](auto& ylh, auto&) { ylh[47]["price"] = 0.5; },
+         "at /ylhADUnits/47: expected a price that is a whole number, 0 or more"},
+        {"a negative price", [](auto&, auto& ks) { ks[27]["price"] = -1; },
+         "at /ksADUnits/27: expected a price that is a whole number, 0 or more"},
+        {"a price twice", [](auto& ylh, auto&) { ylh[9]["price"] = ylh[8]["price"]; },
+         "at /ylhADUnits/9: expected a price below the one before"},
+        {"a price rising", [](auto&, auto& ks) { ks[1]["price"] = 5000; },
+         "at /ksADUnits/1: expected a price below the one before"},
+        {"an id twice", [](auto&, auto& ks) { ks[20]["id"] = ks[4]["id"]; },
+         "at /ksADUnits/20: expected an id not used before"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json ylh = Ladder(48, 16);
+        nlohmann::json ks = Ladder(28, 11);
+        c.spoil(ylh, ks);
+        EXPECT_THAT(ProblemWith(Settings(kKey, kIv, kPolicy, kAnalytics, Ladders(ylh, ks))),
+                    HasSubstr(c.problem))
+            << c.what;
+    }
+    EXPECT_THAT(ProblemWith(Settings(kKey, kIv, kPolicy, kAnalytics, R"("ksADUnits": [])")),
+                HasSubstr("at /ylhADUnits: expected a list of 48 ad units"));
 }
 
 } // namespace
