@@ -84,6 +84,9 @@ Game::Game(engine::Engine::Setup setup, Platform::Setup platformSetup)
     , platform(std::move(platformSetup)) {
     RegisterComponents();
     BuildScene();
+    platform.UseAdNetworks(
+        AdNetworkScripts::FromJson(engine.GetResources().LoadJson(AdNetworkScripts::kFile),
+                                   std::string(AdNetworkScripts::kFile) + ".json"));
     UABridge::Instance()->UseInterop(platform.GetInterop());
 }
 

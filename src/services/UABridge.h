@@ -3,6 +3,7 @@
 #include "core/Eu_UABridgeName.h"
 #include "engine/Behaviour.h"
 #include "engine/Singleton.h"
+#include "platform/Platform.h"
 
 #include <functional>
 #include <map>
@@ -33,7 +34,7 @@ public:
     // The method the plug-ins' answers are sent to.
     static constexpr const char* kMessageMethod = "FromAndroid";
     // The plug-ins' class names, {0} being the plug-in's name.
-    static constexpr const char* pluginName = "brightmoor.uabridge.{0}.PluginInstance";
+    static constexpr const char* pluginName = Platform::kPluginClassPattern;
     // Part of any answer that reports a plug-in's own fault.
     static constexpr const char* kPluginError = "UABridgeError";
 
