@@ -61,7 +61,8 @@ public:
     // Throws engine::DataError naming the field that is wrong. `file` names it in messages.
     static AdNetworkScripts FromJson(const nlohmann::json& data, std::string_view file);
 
-    // "[network.]key=value" items joined by ",": a key without a network sets every network.
+    // "[network.]key=value" items joined by ",": a key without a network sets every network;
+    // an empty text changes nothing.
     // The problem with the first bad item, and nothing changed, when one is bad.
     std::optional<std::string> Apply(std::string_view overrides);
 
