@@ -25,8 +25,10 @@ constexpr const char* kSkip = "跳过";
 constexpr const char* kClose = "关闭";
 // The game's own enemies walk across the "video", each at its own pace and height.
 constexpr std::array<const char*, 4> kRunnerSprites = {"enemy01", "enemy02", "enemy03", "enemy04"};
-constexpr float kRunnerStride = 300;
+constexpr float kRunnerStride = 210;
 constexpr float kRunnerSpeed = 160;
+constexpr float kVideoWidth = 960;
+constexpr float kRunnerSize = 120;
 
 engine::GameObject& Node(engine::GameObject& parent, const char* name) {
     engine::GameObject& node = engine::Scene::Instance()->CreateObject(name, &parent);
@@ -76,7 +78,8 @@ void AdVideoOverlay::Show(const std::string& network, double seconds,
 void AdVideoOverlay::MarkEnded() {
     AdVideoOverlay* overlay = Showing();
     if (!overlay) return;
-    overlay->ended = true;
+    // The network's clock has the last word on the end; the picture follows it.
+    overlay->played = overlay->length;
     overlay->buttonLabel->text = kClose;
     overlay->ShowSecondsLeft();
 }
@@ -125,17 +128,18 @@ void AdVideoOverlay::Build() {
     // Catches every touch, so nothing of the game under the video can be played through it.
     engine::GameObject& card = Node(root, "Card");
     Stretch(card);
-    Panel(card, {0.04f, 0.05f, 0.09f, 0.96f}).raycastTarget = true;
+    Panel(card, {0.04f, 0.05f, 0.09f, 1}).raycastTarget = true;
 
     engine::GameObject& screen = Node(card, "Video");
-    Place(screen, {0.5f, 0.5f, 0}, {0, 10, 0}, {960, 500, 0});
+    Place(screen, {0.5f, 0.5f, 0}, {0, 10, 0}, {kVideoWidth, 500, 0});
     Panel(screen, {0.16f, 0.27f, 0.2f, 1});
     engine::GameObject& ground = Node(screen, "Ground");
-    Place(ground, {0.5f, 0, 0}, {0, 60, 0}, {960, 120, 0});
+    Place(ground, {0.5f, 0, 0}, {0, 60, 0}, {kVideoWidth, 120, 0});
     Panel(ground, {0.36f, 0.28f, 0.18f, 1});
     for (std::size_t i = 0; i < runners.size(); ++i) {
         engine::GameObject& runner = Node(screen, kRunnerSprites[i]);
-        Place(runner, {0, 0, 0}, {0, 150 + 70.0f * static_cast<float>(i % 2), 0}, {120, 120, 0});
+        Place(runner, {0, 0, 0}, {0, 150 + 70.0f * static_cast<float>(i % 2), 0},
+              {kRunnerSize, kRunnerSize, 0});
         engine::Image& look = *runner.AddComponent<engine::Image>();
         look.SetSprite(kRunnerSprites[i]);
         runners[i] = &runner;
@@ -163,7 +167,6 @@ void AdVideoOverlay::Start(const std::string& network, double seconds,
                            std::function<void()> onButton) {
     length = seconds;
     played = 0;
-    ended = false;
     shownSeconds = -1;
     whenClicked = std::move(onButton);
     networkName->text = network;
@@ -181,19 +184,20 @@ void AdVideoOverlay::Update() {
 
 // Rewritten only when the whole second changes, so a playing video makes no new text a frame.
 void AdVideoOverlay::ShowSecondsLeft() {
-    const int left = ended ? 0 : static_cast<int>(std::ceil(SecondsLeft()));
+    const int left = static_cast<int>(std::ceil(SecondsLeft()));
     if (left == shownSeconds) return;
     shownSeconds = left;
-    countdown->text = ended ? std::string() : std::to_string(left) + " s";
+    countdown->text = std::to_string(left) + " s";
 }
 
-// They walk in from the left and come round again, bobbing as they go.
+// They walk left to right across the picture and start again at its left edge, bobbing as they
+// go; nothing clips the picture, so they stay inside it.
 void AdVideoOverlay::MoveRunners() {
     const float travelled = static_cast<float>(played) * kRunnerSpeed;
-    const float width = kRunnerStride * static_cast<float>(runners.size());
+    const float track = kVideoWidth - kRunnerSize;
     for (std::size_t i = 0; i < runners.size(); ++i) {
         const float offset = kRunnerStride * static_cast<float>(i);
-        const float x = std::fmod(travelled + offset, width) - 60;
+        const float x = kRunnerSize / 2 + std::fmod(travelled + offset, track);
         const float bob = 8 * std::sin(static_cast<float>(played) * 6 + static_cast<float>(i));
         const float y = 150 + 70.0f * static_cast<float>(i % 2) + bob;
         Box(*runners[i]).SetAnchoredPosition(x, y);

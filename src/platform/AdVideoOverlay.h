@@ -38,8 +38,6 @@ public:
     // The live overlay while a video is on screen; none otherwise.
     static AdVideoOverlay* Showing();
 
-    double SecondsLeft() const;
-    bool Ended() const { return ended; }
     const std::string& ButtonLabel() const;
 
 private:
@@ -48,13 +46,13 @@ private:
     void Update() override;
     void Build();
     void Start(const std::string& network, double seconds, std::function<void()> onButton);
+    double SecondsLeft() const;
     void ShowSecondsLeft();
     void MoveRunners();
     void Clicked();
 
     double length = 0;
     double played = 0;
-    bool ended = false;
     int shownSeconds = -1;
     std::function<void()> whenClicked;
     engine::Text* countdown = nullptr;
