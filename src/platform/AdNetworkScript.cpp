@@ -67,12 +67,24 @@ std::string AsSettingText(const nlohmann::json& value) {
 } // namespace
 
 std::optional<std::string> AdNetworkScript::Set(std::string_view key, std::string_view value) {
-    const auto seconds = [&](double& into) -> std::optional<std::string> {
+    // The settings that are all a time in seconds.
+    constexpr std::pair<std::string_view, double AdNetworkScript::*> kTimes[] = {
+        {"initLatency", &AdNetworkScript::initLatency},
+        {"loadLatency", &AdNetworkScript::loadLatency},
+        {"cacheLatency", &AdNetworkScript::cacheLatency},
+        {"expiresAfter", &AdNetworkScript::expiresAfter},
+        {"video", &AdNetworkScript::videoSeconds},
+        {"skipAfter", &AdNetworkScript::skipAfter},
+        {"closeAfter", &AdNetworkScript::closeAfter},
+        {"showLatency", &AdNetworkScript::showLatency},
+    };
+    for (const auto& [name, time] : kTimes) {
+        if (key != name) continue;
         const std::optional<double> read = SecondsIn(value);
         if (!read) return Bad(key, value, "seconds, 0 or more");
-        into = *read;
+        this->*time = *read;
         return std::nullopt;
-    };
+    }
     if (key == "init") {
         const auto read = OneOf(value, {std::pair{std::string_view("ok"), InitAnswer::ok},
                                         {"fail", InitAnswer::fail},
@@ -112,22 +124,6 @@ std::optional<std::string> AdNetworkScript::Set(std::string_view key, std::strin
                           {"hang", ShowOutcome::hang}});
         if (!read) return Bad(key, value, "success, skip, fail or hang");
         show = *read;
-    } else if (key == "initLatency") {
-        return seconds(initLatency);
-    } else if (key == "loadLatency") {
-        return seconds(loadLatency);
-    } else if (key == "cacheLatency") {
-        return seconds(cacheLatency);
-    } else if (key == "expiresAfter") {
-        return seconds(expiresAfter);
-    } else if (key == "video") {
-        return seconds(videoSeconds);
-    } else if (key == "skipAfter") {
-        return seconds(skipAfter);
-    } else if (key == "closeAfter") {
-        return seconds(closeAfter);
-    } else if (key == "showLatency") {
-        return seconds(showLatency);
     } else {
         return fmt::format("{0}: no such ad network setting", key);
     }
