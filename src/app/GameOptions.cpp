@@ -18,6 +18,19 @@ void GameOptions::AddTo(CLI::App& command) {
     command.add_option("--seed", seed, "Seed of the random source, for a repeatable run");
 }
 
+void GameOptions::AddAdsTo(CLI::App& command) {
+    command
+        .add_option("--ads", ads,
+                    "Change what the simulated ad networks answer: [network.]key=value items "
+                    "joined by ',' (a key without ylh. or kuaishou. sets both), with the keys of "
+                    "data/adnetworks.json, e.g. ylh.init=fail,kuaishou.show=hang,fill=0.5")
+        ->check(CLI::Validator(
+            [](const std::string& changes) {
+                return AdNetworkScripts().Apply(changes).value_or(std::string());
+            },
+            "[NETWORK.]KEY=VALUE,..."));
+}
+
 void GameOptions::AddDataTo(CLI::App& command) {
     command.add_option("--data", dataFolder,
                        "Folder of the game's data (default: beside the program)");
@@ -78,6 +91,7 @@ GameOptions::WrittenSaveFolder(DefaultSave whenNoSaveDir) const {
 
 Platform::Setup GameOptions::PlatformSetup(DefaultSave whenNoSaveDir) const {
     Platform::Setup platform;
+    platform.adChanges = ads;
     platform.analyticsClient =
         std::make_unique<QueuedAnalyticsClient>(WrittenSaveFolder(whenNoSaveDir));
     return platform;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace td {
 
@@ -39,9 +40,13 @@ public:
     std::optional<std::filesystem::path> dataFolder;
     std::optional<std::filesystem::path> saveFolder;
     std::optional<std::uint64_t> seed;
+    // Changes to what the simulated ad networks answer, checked as the option is read.
+    std::string ads;
 
     // --data, --save-dir and --seed.
     void AddTo(CLI::App& command);
+    // --ads, for a command that plays the game.
+    void AddAdsTo(CLI::App& command);
     // --data alone, for a command that needs the game's settings but plays nothing.
     void AddDataTo(CLI::App& command);
     // --save-dir alone, for a command that reads what the game keeps beside its save.

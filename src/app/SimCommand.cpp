@@ -48,6 +48,7 @@ SimCommand::SimCommand(CLI::App& parent)
     command->add_flag("--accept-privacy", save.acceptPrivacy,
                       "Store the privacy consent first, as a player who agreed would");
     options.AddTo(*command);
+    options.AddAdsTo(*command);
 }
 
 int SimCommand::Run(const Context& context) const {

@@ -33,6 +33,7 @@
 #include "game/GameFacts.h"
 #include "game/GameLoader.h"
 #include "services/PrivacyPolicy.h"
+#include "services/UABridge.h"
 #include "ui/BattlePace.h"
 #include "ui/CameraManager.h"
 #include "ui/FingerForVideo.h"
@@ -83,6 +84,14 @@ Game::Game(engine::Engine::Setup setup, Platform::Setup platformSetup)
     , platform(std::move(platformSetup)) {
     RegisterComponents();
     BuildScene();
+    platform.UseAdNetworks(
+        AdNetworkScripts::FromJson(engine.GetResources().LoadJson(AdNetworkScripts::kFile),
+                                   std::string(AdNetworkScripts::kFile) + ".json"));
+    UABridge::Instance()->UseInterop(platform.GetInterop());
+}
+
+Game::~Game() {
+    if (UABridge* bridge = engine::Singleton<UABridge>::Instance()) bridge->StopUsingInterop();
 }
 
 void Game::RegisterComponents() {

@@ -17,6 +17,9 @@ public:
     // The engine is told this game's facts (GameFacts) whatever the setup said of them. Throws
     // engine::DataError when the settings or the scene's data cannot load.
     explicit Game(engine::Engine::Setup setup, Platform::Setup platformSetup = {});
+    // The plug-ins' answers stop before the device services go, since the scene they answer
+    // to outlives them.
+    ~Game();
     engine::Engine& GetEngine() { return engine; }
     void StepFrame(double delta = kFrameTime) { engine.StepFrame(delta); }
     // One shown frame of fixed steps, each heard by `observer`.
