@@ -17,10 +17,12 @@ struct DateTime;
 
 namespace td {
 
+class ADManager;
 class BattleStage;
 class BattleTables;
 class GUIDManager;
 class LanguageManager;
+class OddsManager;
 class SavedState;
 class StageResultExit;
 
@@ -90,6 +92,9 @@ private:
     std::unique_ptr<LanguageManager> languageManager;
     // Made at the privacy consent; none before it, so nothing is recorded before.
     std::unique_ptr<AnalysisManager> analysisManager;
+    std::unique_ptr<OddsManager> oddsManager;
+    // Made at the login, as the first offer can come right after it.
+    std::unique_ptr<ADManager> adManager;
     std::string previousHeartBeat;
     engine::Sequence stageStartSequence;
     engine::Sequence stageEndSequence;

@@ -3,6 +3,7 @@
 #include "core/Eu_ADType.h"
 #include "engine/Routine.h"
 #include "engine/Singleton.h"
+#include "localisation/Eu_TextID.h"
 #include "services/Eu_ADResult.h"
 #include "services/Eu_ADShowReport.h"
 #include "services/Eu_ADState.h"
@@ -80,15 +81,15 @@ public:
 private:
     void SetUpInterface();
     bool CheckHadPermissionReq_ReqIfNotYet();
-    engine::Routine WaitPermissionsRequest();
-    engine::Routine WaitFirstAD();
+    static engine::Routine WaitPermissionsRequest();
+    static engine::Routine WaitFirstAD(float patience);
+    void ShowIfReady();
     void StartAD();
-    void OnReport(Eu_ADShowReport report);
-    engine::Routine DeferReport(Eu_ADShowReport report);
+    static engine::Routine DeferReport(Eu_ADShowReport report);
     void ADReport(Eu_ADShowReport report);
     void EndInputBlock();
     void ReAD_ShowEnd(Eu_ADResult result);
-    void ShowTips(std::string_view textId) const;
+    void ShowTips(Eu_TextID textID) const;
 
     Setup setup;
     ResultCallback reADShowCallback;

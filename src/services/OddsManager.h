@@ -18,7 +18,7 @@ class OddsManager final : public engine::Singleton<OddsManager> {
 public:
     static constexpr int OddsChange = 5;
 
-    explicit OddsManager(engine::Random& draws);
+    explicit OddsManager(engine::Random& randomSource);
 
     // Whether this menu visit offers an ad-paid upgrade (never below its level).
     bool GetIsShowUpgradeAD();

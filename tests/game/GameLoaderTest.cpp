@@ -16,6 +16,9 @@
 #include "gamesupport/GameFixture.h"
 #include "persistence/SaveData.h"
 #include "persistence/TestVer.h"
+#include "services/ADInterface_CN.h"
+#include "services/ADManager.h"
+#include "services/OddsManager.h"
 #include "ui/CameraManager.h"
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
@@ -85,6 +88,24 @@ TEST(GameLoader, ConsentShowsTheScreenFittingWindowAndLoginStartsIt) {
     game.StepSeconds(td::CameraManager::kZoomSeconds);
     EXPECT_NEAR(engine::Camera::Main()->orthographicSize * td::CameraManager::kZoomFactor, 5.0025f,
                 0.001f);
+}
+
+// The offer odds come with the consent and the ad manager with the login; a run after the
+// install's permission request sets the ads up at once.
+TEST(GameLoader, TheAdsComeUpAtTheLogin) {
+    for (const bool requestedBefore : {false, true}) {
+        SCOPED_TRACE(requestedBefore);
+        GameFixture::Options options{.privacyAccepted = true};
+        if (requestedBefore) options.savedBeforeBoot[Eu_FX::PermissionRequested] = "1";
+        GameFixture game(options);
+        game.StepFrames(1);
+        EXPECT_NE(td::OddsManager::Instance(), nullptr);
+        EXPECT_EQ(td::ADManager::Instance(), nullptr);
+        GameLoader::Instance()->OnLoginSucess();
+        ASSERT_NE(td::ADManager::Instance(), nullptr);
+        EXPECT_EQ(td::ADManager::Instance()->HasADInterface(), requestedBefore);
+        EXPECT_EQ(td::ADInterface_CN::Instance() != nullptr, requestedBefore);
+    }
 }
 
 TEST(GameLoader, BootAsksForSixtyFramesASecond) {
