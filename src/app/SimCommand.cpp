@@ -38,6 +38,16 @@ SimCommand::SimCommand(CLI::App& parent)
                      "play out as at 1")
         ->check(CLI::IsMember({1, BattlePace::kDoubleSpeed}))
         ->needs(stageCount);
+    command
+        ->add_option_function<std::string>(
+            "--offers",
+            [this](const std::string& answer) {
+                takesOffers = StageLoop::OfferAnswerNames().at(answer);
+            },
+            "What the bot answers every offer of a rewarded ad: accept (take it, and watch the "
+            "video the simulated networks play) or decline (the default: pass it by)")
+        ->check(CLI::IsMember(StageLoop::OfferAnswerNames()))
+        ->needs(stageCount);
     command->add_flag("--json", json, "One JSON object per stage, and one for the summary")
         ->needs(stageCount);
     command
@@ -61,13 +71,15 @@ int SimCommand::Run(const Context& context) const {
                          *frames, prepare, context.out);
         return 0;
     }
-    const bool played = HeadlessRun::RunStages(
-        options.HeadlessSetup(context.executable), options.PlatformSetup(),
-        {.count = *stages,
-         .json = json,
-         .plans = plans,
-         .loop = {.player = bot, .doubleSpeed = speed == BattlePace::kDoubleSpeed}},
-        prepare, context.out);
+    const bool played =
+        HeadlessRun::RunStages(options.HeadlessSetup(context.executable), options.PlatformSetup(),
+                               {.count = *stages,
+                                .json = json,
+                                .plans = plans,
+                                .loop = {.player = bot,
+                                         .doubleSpeed = speed == BattlePace::kDoubleSpeed,
+                                         .takesOffers = takesOffers}},
+                               prepare, context.out);
     return played ? 0 : CommandLine::kNotPlayed;
 }
 

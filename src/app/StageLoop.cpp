@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/GameLoader.h"
 #include "persistence/SaveData.h"
+#include "platform/AdVideoOverlay.h"
 #include "ui/BattlePace.h"
 
 #include <fmt/format.h>
@@ -19,6 +20,11 @@ namespace td {
 const std::map<std::string, StageLoop::Player>& StageLoop::PlayerNames() {
     static const std::map<std::string, Player> names = {
         {"none", Player::Person}, {"aim", Player::AimBot}, {"skills", Player::SkillBot}};
+    return names;
+}
+
+const std::map<std::string, bool>& StageLoop::OfferAnswerNames() {
+    static const std::map<std::string, bool> names = {{"accept", true}, {"decline", false}};
     return names;
 }
 
@@ -35,7 +41,7 @@ StageLoop::StageLoop(Game& owner, ReportStage onStage, Options options)
     if (options.player != Player::Person) fingerFollower.emplace(game.GetEngine());
     if (options.tapsWindows) {
         menuBot.emplace(game.GetEngine(), options.player != Player::Person);
-        resultClicker.emplace(game.GetEngine());
+        resultClicker.emplace(game.GetEngine(), options.takesOffers);
     }
 }
 
@@ -43,8 +49,10 @@ void StageLoop::StepFrame() {
     game.StepFrame(*this);
 }
 
-// The menu's finger has the screen between stages, the stage's bot during them.
+// The menu's finger has the screen between stages, the stage's bot during them; an ad's video
+// has it while it plays, and ends by itself.
 void StageLoop::BeforeStep() {
+    if (AdVideoOverlay::Showing()) return;
     if (BattleStage::Running()) {
         PlayStage();
         return;

@@ -23,7 +23,8 @@ using testing::MatchesRegex;
 
 const char* const kStages = "sim --stages 3 --level 2 --seed 1 --accept-privacy";
 const char* const kSummaryLine =
-    "sim: stages=3 game_seconds=[0-9]+\\.[0-9]{2} wall_ms=[0-9]+\\.[0-9] speed=[0-9]+\\.[0-9]x";
+    "sim: stages=3 game_seconds=[0-9]+\\.[0-9]{2} level=2 money=[0-9]+ atk_lv=1 skill_lv=1 "
+    "wall_ms=[0-9]+\\.[0-9] speed=[0-9]+\\.[0-9]x";
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -76,7 +77,8 @@ TEST(SimCommand, JsonGivesAnObjectPerStageWithTheLinesValuesAndASummary) {
     }
     const nlohmann::json summary = nlohmann::json::parse(json[3]);
     EXPECT_EQ(summary.at("stages"), 3);
-    for (const char* key : {"game_seconds", "wall_ms", "speed"}) {
+    for (const char* key :
+         {"game_seconds", "level", "money", "atk_lv", "skill_lv", "wall_ms", "speed"}) {
         EXPECT_TRUE(summary.at(key).is_number()) << key;
     }
 }
@@ -100,10 +102,10 @@ TEST(SimCommand, KnownSeedsPlayTheStagesTheyAlwaysPlayed) {
         {"sim --stages 2 --level 80 --bot aim --seed 1 --accept-privacy",
          "level=80 result=lose seconds=28.43 wall=0.000 spawned=53 killed=28 frames=1706\n"
          "level=80 result=win seconds=45.13 wall=0.250 spawned=29 killed=29 frames=2708\n"
-         "sim: stages=2 game_seconds=77.12\n"},
+         "sim: stages=2 game_seconds=77.12 level=81 money=0 atk_lv=1 skill_lv=1\n"},
         {"sim --stages 1 --level 12 --bot aim --seed 4 --accept-privacy",
          "level=12 result=win seconds=21.67 wall=1.000 spawned=18 killed=18 frames=1300\n"
-         "sim: stages=1 game_seconds=23.05\n"},
+         "sim: stages=1 game_seconds=23.05 level=13 money=0 atk_lv=1 skill_lv=1\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WithoutTimings(RunOk(c.arguments).out), c.out) << c.arguments;
