@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/LanguageOption.h"
+#include "app/OffersOption.h"
 #include "app/WholeNumberIn.h"
 #include "ui/BattlePace.h"
 
@@ -38,16 +39,7 @@ SimCommand::SimCommand(CLI::App& parent)
                      "play out as at 1")
         ->check(CLI::IsMember({1, BattlePace::kDoubleSpeed}))
         ->needs(stageCount);
-    command
-        ->add_option_function<std::string>(
-            "--offers",
-            [this](const std::string& answer) {
-                takesOffers = StageLoop::OfferAnswerNames().at(answer);
-            },
-            "What the bot answers every offer of a rewarded ad: accept (take it, and watch the "
-            "video the simulated networks play) or decline (the default: pass it by)")
-        ->check(CLI::IsMember(StageLoop::OfferAnswerNames()))
-        ->needs(stageCount);
+    AddOffersOption(*command, takesOffers)->needs(stageCount);
     command->add_flag("--json", json, "One JSON object per stage, and one for the summary")
         ->needs(stageCount);
     command

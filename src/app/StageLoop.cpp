@@ -23,11 +23,6 @@ const std::map<std::string, StageLoop::Player>& StageLoop::PlayerNames() {
     return names;
 }
 
-const std::map<std::string, bool>& StageLoop::OfferAnswerNames() {
-    static const std::map<std::string, bool> names = {{"accept", true}, {"decline", false}};
-    return names;
-}
-
 StageLoop::StageLoop(Game& owner, ReportStage onStage)
     : StageLoop(owner, std::move(onStage), Options{}) {}
 

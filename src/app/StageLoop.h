@@ -63,8 +63,6 @@ public:
         // Whether that finger takes every offer of a rewarded ad, or passes each one by.
         bool takesOffers = false;
     };
-    // The answers to the offers by the names the command line gives them: "accept", "decline".
-    static const std::map<std::string, bool>& OfferAnswerNames();
 
     // `report` hears of every finished stage; it may be empty.
     StageLoop(Game& game, ReportStage report);
