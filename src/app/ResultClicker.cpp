@@ -21,10 +21,12 @@ const engine::GameObject* Shown(const engine::Button* button) {
     return &button->GetGameObject();
 }
 
-// The reward is taken before the window is closed, as the window offers them.
+// The reward is taken before the window is closed, as the window offers them: the normal one,
+// or where there is none (a free multiplied reward) the ad button, which then pays at once.
 const engine::GameObject* ButtonToPress() {
     if (const UI_StageWin* win = UI_StageWin::Instance(); IsShowing(win)) {
         if (const engine::GameObject* normal = Shown(win->btn_normal)) return normal;
+        if (const engine::GameObject* free = Shown(win->btn_ADS)) return free;
         return Shown(win->btn_close);
     }
     if (const UI_StageLose* lose = UI_StageLose::Instance(); IsShowing(lose)) {

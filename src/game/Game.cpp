@@ -57,6 +57,7 @@
 #include "windows/UIItem_SkillGrid.h"
 #include "windows/UIItem_Turnplate.h"
 #include "windows/UIItem_UpgradeBtn.h"
+#include "windows/UI_ADMoreMoney.h"
 #include "windows/UI_ADUpgrade.h"
 #include "windows/UI_Book.h"
 #include "windows/UI_ButtonSound.h"
@@ -161,6 +162,7 @@ void Game::RegisterComponents() {
     registry.Register<UI_Language>("UI_Language");
     registry.Register<UIItem_LanBtn>("UIItem_LanBtn");
     registry.Register<UI_ADUpgrade>("UI_ADUpgrade");
+    registry.Register<UI_ADMoreMoney>("UI_ADMoreMoney");
 }
 
 void Game::BuildScene() {
