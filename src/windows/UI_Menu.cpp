@@ -24,6 +24,8 @@
 #include "windows/SkillGridStore.h"
 #include "windows/UIItem_Gem.h"
 #include "windows/UIItem_UpgradeBtn.h"
+#include "windows/UI_ADMoreMagicGem.h"
+#include "windows/UI_AutoShoot.h"
 #include "windows/UI_Book.h"
 #include "windows/UI_Language.h"
 
@@ -355,13 +357,17 @@ void UI_Menu::OnButtonClick(const std::string& btnKey) {
         UI_Book::Show();
         if (isRedPointEnable_NewEnemy) ClearBookRedPoint();
     } else if (btnKey == "btn_moreArrow") {
-        OnOfferButton(Eu_FX::RedPoint_AutoShootShowed, Eu_FX::AutoShootEnableTimes,
+        if (OnOfferButton(Eu_FX::RedPoint_AutoShootShowed, Eu_FX::AutoShootEnableTimes,
                           ConfigManager::Instance()->AutoShoot_ForverUnlockTimes(),
-                          isRedPointEnable_AutoShoot, *obj_autoShootRedPoint);
+                          isRedPointEnable_AutoShoot, *obj_autoShootRedPoint)) {
+            UI_AutoShoot::Show();
+        }
     } else if (btnKey == "btn_fastGem") {
-        OnOfferButton(Eu_FX::RedPoint_FastGemShowed, Eu_FX::UnlockMagicGemADWtachedTimes,
+        if (OnOfferButton(Eu_FX::RedPoint_FastGemShowed, Eu_FX::UnlockMagicGemADWtachedTimes,
                           ConfigManager::Instance()->FastGem_ForverUnlockTimes(),
-                          isRedPointEnable_FastGem, *obj_fastGemRedPoint);
+                          isRedPointEnable_FastGem, *obj_fastGemRedPoint)) {
+            UI_ADMoreMagicGem::Show();
+        }
     }
 }
 
@@ -374,7 +380,7 @@ void UI_Menu::OnPlay() {
     BattleStage::Instance()->Start();
 }
 
-// The offer windows come with the rewarded ads; until then a press only clears the red dot.
+// An offer taken for good only clears its red dot; otherwise its window is due.
 bool UI_Menu::OnOfferButton(Eu_FX redPointKey, Eu_FX takenKey, int foreverTimes, bool& redPoint,
                             engine::GameObject& dot) {
     SaveData& save = *SaveData::Instance();
