@@ -155,7 +155,7 @@ void GameLoader::CloseLoadingWindow() {
 void GameLoader::StageStart() {
     if (battleStage->IsStageRunning) return;
     battleStage->IsStageRunning = true;
-    IsThisLevelUseADUpgrade = false;
+    battleStage->IsThisLevelUseADUpgrade = false;
     ConfigManager& config = *ConfigManager::Instance();
     const bool isTeach = config.IsTeachLevel();
     SkillManager::Instance()->LoadSkillInfo(isTeach);

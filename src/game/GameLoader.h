@@ -48,8 +48,6 @@ public:
     // A lost stage's window comes a moment after the battle screen has begun to close.
     static constexpr float kLossWindowShow = 0.4f;
 
-    bool IsThisLevelUseADUpgrade = false;
-
     void OnLoginSucess();
     // Shows the main menu between stages.
     void ShowUIMenu();

@@ -99,8 +99,9 @@ private:
     void OnLanguageChange();
     void ClearBookRedPoint();
     void OnPlay();
-    void OnOfferButton(Eu_FX redPointKey, Eu_FX takenKey, int foreverTimes, bool& redPoint,
+    bool OnOfferButton(Eu_FX redPointKey, Eu_FX takenKey, int foreverTimes, bool& redPoint,
                        engine::GameObject& dot);
+    bool IsUpgradeADSkipped() const;
     void UpdateCounter(engine::Text& counter, Eu_FX takenKey, int foreverTimes, Eu_FX leftKey);
     static void PunchCounter(engine::Text& counter, engine::Tween& punch);
     void FingerStart();

@@ -152,15 +152,16 @@ TEST(GameLoader, ARestartWithinFiveMinutesOfTheLastHeartBeatIsShort) {
 TEST(GameLoader, PressingPlayTwiceStartsOneStage) {
     GameFixture game;
     GameLoader& loader = *GameLoader::Instance();
-    loader.IsThisLevelUseADUpgrade = true;
+    td::BattleStage& stage = *td::BattleStage::Instance();
+    stage.IsThisLevelUseADUpgrade = true;
 
     loader.StageStart();
-    EXPECT_TRUE(td::BattleStage::Instance()->IsStageRunning);
-    EXPECT_FALSE(loader.IsThisLevelUseADUpgrade);
+    EXPECT_TRUE(stage.IsStageRunning);
+    EXPECT_FALSE(stage.IsThisLevelUseADUpgrade);
 
-    loader.IsThisLevelUseADUpgrade = true; // an ad-paid upgrade during the stage
+    stage.IsThisLevelUseADUpgrade = true; // an ad-paid upgrade during the stage
     loader.StageStart();
-    EXPECT_TRUE(loader.IsThisLevelUseADUpgrade) << "a second start must change nothing";
+    EXPECT_TRUE(stage.IsThisLevelUseADUpgrade) << "a second start must change nothing";
 }
 
 TEST(GameLoader, WinAndLossBothEndTheRunningStage) {
