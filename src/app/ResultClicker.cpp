@@ -24,14 +24,14 @@ const engine::GameObject* Shown(const engine::Button* button) {
 } // namespace
 
 ResultClicker::ResultClicker(engine::Engine& owner, bool takes)
-    : engine(owner)
-    , tap(owner)
+    : tap(owner)
+    , reading(owner)
     , takesOffers(takes) {}
 
 void ResultClicker::BeforeFrame() {
     if (tap.LiftIfPressed()) return;
     const engine::GameObject* button = NextButton();
-    if (!HasRead(button)) return;
+    if (!reading.HasRead(button)) return;
     const UI_StageWin* win = UI_StageWin::Instance();
     if (win && win->btn_ADS && button == &win->btn_ADS->GetGameObject()) askedForAD = true;
     tap.Press(*button);
@@ -61,18 +61,6 @@ const engine::GameObject* ResultClicker::WinButtonToPress(const UI_StageWin& win
     if (ad && (!normal || (takesOffers && !askedForAD))) return ad;
     if (normal) return normal;
     return Shown(win.btn_close);
-}
-
-bool ResultClicker::HasRead(const engine::GameObject* button) {
-    if (button != seen) {
-        seen = button;
-        seenSince = Now();
-    }
-    return button && Now() - seenSince + engine::Time::kTolerance >= kReadingTime;
-}
-
-double ResultClicker::Now() const {
-    return engine.GetClock().TimeSinceStart();
 }
 
 } // namespace td

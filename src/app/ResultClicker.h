@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ButtonReading.h"
 #include "app/ButtonTap.h"
 
 namespace engine {
@@ -20,9 +21,6 @@ class UI_StageWin;
 // shows.
 class ResultClicker final {
 public:
-    // Game seconds a button is looked at before it is pressed.
-    static constexpr double kReadingTime = 0.6;
-
     ResultClicker(engine::Engine& engine, bool takesOffers);
 
     void BeforeFrame();
@@ -32,17 +30,12 @@ private:
     const engine::GameObject* NextButton();
     const engine::GameObject* ButtonToPress();
     const engine::GameObject* WinButtonToPress(const UI_StageWin& win) const;
-    // Whether `button` has been in sight for the reading time.
-    bool HasRead(const engine::GameObject* button);
-    double Now() const;
 
-    engine::Engine& engine;
     ButtonTap tap;
+    ButtonReading reading;
     bool takesOffers;
     // Whether the multiplied reward was asked for in this visit of the win window.
     bool askedForAD = false;
-    const engine::GameObject* seen = nullptr;
-    double seenSince = 0;
 };
 
 } // namespace td

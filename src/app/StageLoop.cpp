@@ -35,6 +35,7 @@ StageLoop::StageLoop(Game& owner, ReportStage onStage, Options options)
     if (options.player == Player::SkillBot) skillBot.emplace(game.GetEngine());
     if (options.player != Player::Person) fingerFollower.emplace(game.GetEngine());
     if (options.tapsWindows) {
+        offerTaker.emplace(game.GetEngine(), options.takesOffers);
         menuBot.emplace(game.GetEngine(), options.player != Player::Person);
         resultClicker.emplace(game.GetEngine(), options.takesOffers);
     }
@@ -52,6 +53,7 @@ void StageLoop::BeforeStep() {
         PlayStage();
         return;
     }
+    if (offerTaker && offerTaker->BeforeFrame()) return;
     if (resultClicker) resultClicker->BeforeFrame();
     if (stopReason.empty() && GameLoader::Instance()->HasLoggedIn() && menuBot) {
         menuBot->BeforeFrame();

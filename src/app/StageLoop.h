@@ -3,6 +3,7 @@
 #include "app/AimBot.h"
 #include "app/FingerFollower.h"
 #include "app/MenuBot.h"
+#include "app/OfferTaker.h"
 #include "app/ResultClicker.h"
 #include "app/SkillBot.h"
 #include "core/Eu_StageResult.h"
@@ -97,6 +98,7 @@ private:
     std::optional<AimBot> aimBot;
     std::optional<td::SkillBot> skillBot;
     std::optional<FingerFollower> fingerFollower;
+    std::optional<OfferTaker> offerTaker;
     std::optional<ResultClicker> resultClicker;
     std::optional<MenuBot> menuBot;
     ReportStart reportStart;

@@ -194,6 +194,10 @@ int UIItem_UpgradeBtn::Price() const {
                                                                  : config.GetAtkUpgradeCost();
 }
 
+bool UIItem_UpgradeBtn::OffersAD() const {
+    return obj_ads->ActiveSelf();
+}
+
 bool UIItem_UpgradeBtn::IsGray() const {
     return uiGrayScale->IsGray();
 }

@@ -33,6 +33,8 @@ public:
     void OnAdsResult(Eu_ADResult result);
 
     bool IsGray() const;
+    // Whether the button shows the ad mark instead of a price.
+    bool OffersAD() const;
     int Price() const;
 
     void Fields(engine::FieldVisitor& fields) override;

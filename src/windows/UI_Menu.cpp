@@ -462,4 +462,8 @@ engine::GameObject& UI_Menu::PlayButton() const {
     return *btn_play;
 }
 
+engine::GameObject& UI_Menu::OfferButton(bool isAutoShoot) const {
+    return isAutoShoot ? *btn_moreArrow : *btn_fastGem;
+}
+
 } // namespace td

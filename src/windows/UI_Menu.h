@@ -73,6 +73,8 @@ public:
     const engine::GameObject* FingerTarget() const;
     UIItem_UpgradeBtn& UpgradeBtn(bool isAtk) const;
     engine::GameObject& PlayButton() const;
+    // The side buttons of the automatic-shooting and the fast-gem offers.
+    engine::GameObject& OfferButton(bool isAutoShoot) const;
     bool IsBookRedPoint() const { return isRedPointEnable_NewEnemy; }
     bool IsAutoShootRedPoint() const { return isRedPointEnable_AutoShoot; }
     bool IsFastGemRedPoint() const { return isRedPointEnable_FastGem; }

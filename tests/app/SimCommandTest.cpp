@@ -197,6 +197,42 @@ TEST(SimCommand, TheLessonsArePlayedAmongTheStages) {
     }
 }
 
+// Where a run left the player, from its summary: the coins, and the two levels bought together.
+struct Standing {
+    int money = 0;
+    int levels = 0;
+};
+
+Standing StandingOf(const std::string& out) {
+    static const std::regex summary("money=(-?[0-9]+) atk_lv=([0-9]+) skill_lv=([0-9]+)");
+    std::smatch found;
+    EXPECT_TRUE(std::regex_search(out, found, summary)) << out;
+    if (found.empty()) return {};
+    return {std::stoi(found[1]), std::stoi(found[2]) + std::stoi(found[3])};
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// A bot that takes the offers watches the videos the simulated networks play, through the win
+// window's dialog, and ends with more coins or more levels than one that passes them by.
+TEST(SimCommand, TakingTheOffersWatchesVideosAndEndsRicher) {
+    const std::string stages = "sim --stages 3 --level 10 --bot aim --seed 2 --accept-privacy";
+    const ProgramRun accepted = RunOk(stages + " --offers accept");
+    const ProgramRun declined = RunOk(stages + " --offers decline");
+    EXPECT_GE(Count(accepted.err, "ADManager.ADReport Sucess"), 1);
+    EXPECT_EQ(Count(declined.err, "ADManager.ADReport"), 0);
+    const Standing taker = StandingOf(accepted.out);
+    const Standing passer = StandingOf(declined.out);
+    EXPECT_TRUE(taker.money > passer.money || taker.levels > passer.levels)
+        << accepted.out << declined.out;
+    EXPECT_EQ(WithoutTimings(RunOk(stages).out), WithoutTimings(declined.out))
+        << "declining is the default";
+}
+
 TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
     const char* cases[] = {
         "sim",
@@ -211,6 +247,8 @@ TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
         "sim --stages 1 --speed 3",
         "sim --frames 10 --speed 2",
         "sim --frames 10 --lang fr",
+        "sim --stages 1 --offers maybe",
+        "sim --frames 10 --offers accept",
     };
     for (const char* arguments : cases) {
         const ProgramRun run = ProgramRun::Of(std::string(arguments) + " --accept-privacy");
