@@ -84,6 +84,8 @@ void UI_StageWin::UIGetComponent() {
         "ShowPart/content/obj_result/obj_results/obj_resultNormal/txt_resultNormal");
     btn_close = ChildButton("ShowPart/content/obj_result/btn_close");
     tran_techFinger = Child("tran_techFinger");
+    rewardCaption = Child("ShowPart/content/obj_chose/btn_normal/txt_reward");
+    if (!rewardCaption) throw engine::DataError("the window UI_StageWin misses its reward caption");
     if (!btn_blackMask || !obj_chose || !btn_ADS || !obj_adinfo || !txt_moneyADS || !obj_freeAD ||
         !btn_normal || !txt_moneyNormal || !obj_result || !obj_results || !obj_resultAD ||
         !txt_resultAD || !obj_resultNormal || !txt_resultNormal || !btn_close || !tran_techFinger) {
@@ -150,6 +152,8 @@ void UI_StageWin::ShowOffer() {
     btn_ADS->GetGameObject().SetActive(true);
     obj_adinfo->SetActive(true);
     btn_normal->GetGameObject().SetActive(!free);
+    // The wheel stands where the caption would.
+    rewardCaption->SetActive(false);
     horizontalLayoutGroup->padding.left = kOfferLeftPadding;
     horizontalLayoutGroup->padding.right = kOfferRightPadding;
     turnplate = &DrawTurnplate();
@@ -168,6 +172,7 @@ void UI_StageWin::ShowOffer() {
 
 void UI_StageWin::ShowNormalOnly() {
     btn_normal->GetGameObject().SetActive(true);
+    rewardCaption->SetActive(true);
     SetLocalPosition(btn_normal->GetGameObject(), {});
     animator->SetInteger("ADState", kADStateNormal);
     btn_ADS->GetGameObject().SetActive(false);

@@ -90,6 +90,8 @@ private:
     void PointFingerLater(engine::GameObject& target);
 
     engine::Animator* animator = nullptr;
+    // "Stage reward" over the normal button, when that button is offered alone.
+    engine::GameObject* rewardCaption = nullptr;
     // A reward above the highest multiplier is reported once a run, however often it happens.
     bool overpaymentReported = false;
 };

@@ -66,6 +66,14 @@ bool Shown(const engine::Component* part) {
     return part->GetGameObject().ActiveInHierarchy();
 }
 
+// "Stage reward" over the normal button: only when that button stands alone, as the wheel of
+// an offer takes its place.
+bool CaptionShown(const UI_StageWin& window) {
+    return window.GetGameObject()
+        .Find("ShowPart/content/obj_chose/btn_normal/txt_reward")
+        ->ActiveInHierarchy();
+}
+
 // A won stage, its window up.
 UI_StageWin& WinStage(HudFixture& stage) {
     td::GameLoader::Instance()->StageWin();
@@ -159,6 +167,7 @@ TEST(UI_StageWin, TheNormalRewardIsPaidOnceAndThenTheCloseIsOffered) {
     const int reward = NormalReward();
     ASSERT_GT(reward, 0);
     EXPECT_FALSE(Shown(window.btn_ADS));
+    EXPECT_TRUE(CaptionShown(window));
     EXPECT_EQ(window.txt_moneyNormal->text, fmt::format("+{0}", reward));
     EXPECT_FALSE(window.obj_result->ActiveInHierarchy());
 
@@ -218,6 +227,7 @@ TEST(UI_StageWin, APaidOfferPaysOnTheAdsSuccessAndTheNormalRewardSkipsIt) {
         UI_StageWin& window = WinStage(stage);
         EXPECT_TRUE(Shown(window.btn_ADS));
         EXPECT_TRUE(Shown(window.btn_normal));
+        EXPECT_FALSE(CaptionShown(window));
         EXPECT_FALSE(window.obj_freeAD->ActiveInHierarchy());
         if (takeAD) {
             stage.Game().Click(window.btn_ADS->GetGameObject());
