@@ -6,6 +6,7 @@
 #include "engine/HeadlessRenderDevice.h"
 #include "game/Game.h"
 #include "game/GameLoader.h"
+#include "persistence/SaveData.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -47,10 +48,25 @@ void PrintStage(const StageLoop::StageReport& stage, bool json, std::ostream& ou
                        stage.spawned, stage.killed, stage.frames);
 }
 
+// Where the player stands at the end: the next stage, the coins and the two levels bought.
+struct Progress {
+    int level = 0;
+    int money = 0;
+    int atkLv = 0;
+    int skillLv = 0;
+
+    static Progress OfSave() {
+        SaveData& save = *SaveData::Instance();
+        return {save.GetInt(Eu_FX::Level), save.GetInt(Eu_FX::Money), save.GetInt(Eu_FX::AtkLv),
+                save.GetInt(Eu_FX::SkillLv)};
+    }
+};
+
 struct Summary {
     const char* name = "sim";
     int stages = 0;
     double gameSeconds = 0;
+    Progress progress;
     double wallMs = 0;
     std::string stopped;
 
@@ -60,10 +76,11 @@ struct Summary {
 
 void PrintSummary(const Summary& summary, bool json, std::ostream& out) {
     if (json) {
-        nlohmann::ordered_json line = {{"stages", summary.stages},
-                                       {"game_seconds", summary.gameSeconds},
-                                       {"wall_ms", summary.wallMs},
-                                       {"speed", summary.Speed()}};
+        nlohmann::ordered_json line = {
+            {"stages", summary.stages},         {"game_seconds", summary.gameSeconds},
+            {"level", summary.progress.level},  {"money", summary.progress.money},
+            {"atk_lv", summary.progress.atkLv}, {"skill_lv", summary.progress.skillLv},
+            {"wall_ms", summary.wallMs},        {"speed", summary.Speed()}};
         if (!summary.stopped.empty()) line["stopped"] = summary.stopped;
         out << line.dump() << '\n';
         return;
@@ -71,8 +88,11 @@ void PrintSummary(const Summary& summary, bool json, std::ostream& out) {
     if (!summary.stopped.empty()) {
         out << fmt::format("{}: stopped: {}\n", summary.name, summary.stopped);
     }
-    out << fmt::format("{}: stages={} game_seconds={:.2f} wall_ms={:.1f} speed={:.1f}x\n",
-                       summary.name, summary.stages, summary.gameSeconds, summary.wallMs,
+    const Progress& progress = summary.progress;
+    out << fmt::format("{}: stages={} game_seconds={:.2f} level={} money={} atk_lv={} "
+                       "skill_lv={} wall_ms={:.1f} speed={:.1f}x\n",
+                       summary.name, summary.stages, summary.gameSeconds, progress.level,
+                       progress.money, progress.atkLv, progress.skillLv, summary.wallMs,
                        summary.Speed());
 }
 
@@ -136,9 +156,12 @@ bool HeadlessRun::RunStages(engine::Engine::Setup setup, Platform::Setup platfor
         loop.StepFrame();
         stopped = WhyStopped(loop);
     }
-    const Summary summary{stages.name, loop.FinishedStages(),
+    const Summary summary{stages.name,
+                          loop.FinishedStages(),
                           game.GetEngine().GetClock().TimeSinceStart(),
-                          MillisecondsSince(wallStart), stopped};
+                          Progress::OfSave(),
+                          MillisecondsSince(wallStart),
+                          stopped};
     PrintSummary(summary, stages.json, out);
     return stopped.empty();
 }

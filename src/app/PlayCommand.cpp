@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/LanguageOption.h"
+#include "app/OffersOption.h"
 #include "app/ScriptedKeys.h"
 #include "app/SimCommand.h"
 #include "app/SkillCaster.h"
@@ -52,6 +53,7 @@ PlayCommand::PlayCommand(CLI::App& parent)
             "the wall) or skills (aim, and spend every full gem on the skill bars)")
         ->check(CLI::IsMember(StageLoop::PlayerNames()))
         ->needs(shot);
+    AddOffersOption(*command, takesOffers)->needs(shot);
     command
         ->add_option_function<std::string>(
             "--skill", [this](const std::string& name) { skill = ParseSkillName(name); },
@@ -176,7 +178,7 @@ void PlayCommand::Shoot(Game& game, engine::SdlRenderDevice& screen, const Conte
     if (skill) caster.emplace(game.GetEngine(), *skill);
     // A skill is played by a finger: the caster holds it, and aims with it as the bot would.
     const StageLoop::Player player = caster ? StageLoop::Player::Person : bot;
-    StageLoop stages(game, nullptr, {.player = player});
+    StageLoop stages(game, nullptr, {.player = player, .takesOffers = takesOffers});
     engine::Input& input = game.GetEngine().GetInput();
     for (long long frame = 1; frame < frames; ++frame) {
         if (caster && caster->BeforeFrame()) {

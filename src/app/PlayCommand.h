@@ -59,6 +59,7 @@ private:
     std::optional<std::filesystem::path> screenshot;
     long long frames = 0;
     StageLoop::Player bot = StageLoop::Player::Person;
+    bool takesOffers = false;
     std::optional<std::filesystem::path> font;
     std::optional<Eu_SkillName> skill;
     ScriptedKeys keys;

@@ -21,28 +21,20 @@ const engine::GameObject* Shown(const engine::Button* button) {
     return &button->GetGameObject();
 }
 
-// The reward is taken before the window is closed, as the window offers them.
-const engine::GameObject* ButtonToPress() {
-    if (const UI_StageWin* win = UI_StageWin::Instance(); IsShowing(win)) {
-        if (const engine::GameObject* normal = Shown(win->btn_normal)) return normal;
-        return Shown(win->btn_close);
-    }
-    if (const UI_StageLose* lose = UI_StageLose::Instance(); IsShowing(lose)) {
-        return Shown(lose->btn_blackMask);
-    }
-    return nullptr;
-}
-
 } // namespace
 
-ResultClicker::ResultClicker(engine::Engine& owner)
-    : engine(owner)
-    , tap(owner) {}
+ResultClicker::ResultClicker(engine::Engine& owner, bool takes)
+    : tap(owner)
+    , reading(owner)
+    , takesOffers(takes) {}
 
 void ResultClicker::BeforeFrame() {
     if (tap.LiftIfPressed()) return;
     const engine::GameObject* button = NextButton();
-    if (HasRead(button)) tap.Press(*button);
+    if (!reading.HasRead(button)) return;
+    const UI_StageWin* win = UI_StageWin::Instance();
+    if (win && win->btn_ADS && button == &win->btn_ADS->GetGameObject()) askedForAD = true;
+    tap.Press(*button);
 }
 
 const engine::GameObject* ResultClicker::NextButton() {
@@ -51,16 +43,24 @@ const engine::GameObject* ResultClicker::NextButton() {
     return ButtonToPress();
 }
 
-bool ResultClicker::HasRead(const engine::GameObject* button) {
-    if (button != seen) {
-        seen = button;
-        seenSince = Now();
+const engine::GameObject* ResultClicker::ButtonToPress() {
+    if (const UI_StageWin* win = UI_StageWin::Instance(); IsShowing(win)) {
+        return WinButtonToPress(*win);
     }
-    return button && Now() - seenSince + engine::Time::kTolerance >= kReadingTime;
+    askedForAD = false;
+    if (const UI_StageLose* lose = UI_StageLose::Instance(); IsShowing(lose)) {
+        return Shown(lose->btn_blackMask);
+    }
+    return nullptr;
 }
 
-double ResultClicker::Now() const {
-    return engine.GetClock().TimeSinceStart();
+// The reward is taken before the window is closed, as the window offers them.
+const engine::GameObject* ResultClicker::WinButtonToPress(const UI_StageWin& win) const {
+    const engine::GameObject* ad = Shown(win.btn_ADS);
+    const engine::GameObject* normal = Shown(win.btn_normal);
+    if (ad && (!normal || (takesOffers && !askedForAD))) return ad;
+    if (normal) return normal;
+    return Shown(win.btn_close);
 }
 
 } // namespace td

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ButtonReading.h"
 #include "app/ButtonTap.h"
 
 namespace engine {
@@ -9,30 +10,32 @@ class GameObject;
 
 namespace td {
 
+class UI_StageWin;
+
 // Leaves the result windows as a player would: once a window shows and takes input, and its
 // button has stood there long enough to be read, the finger goes down on the button that goes
 // on (the win window's reward, then its close; the lose window's backdrop) and comes up on it
-// the next frame. It acts after the bots, whose finger it takes over while a result shows.
+// the next frame. The reward is the normal one, unless the player takes offers: then the
+// multiplied one is asked for first, once a visit. A free multiplied reward is always taken, as
+// it is the only one offered. It acts after the bots, whose finger it takes over while a result
+// shows.
 class ResultClicker final {
 public:
-    // Game seconds a button is looked at before it is pressed.
-    static constexpr double kReadingTime = 0.6;
-
-    explicit ResultClicker(engine::Engine& engine);
+    ResultClicker(engine::Engine& engine, bool takesOffers);
 
     void BeforeFrame();
 
 private:
     // The next button to press, if one shows and input is taken.
-    static const engine::GameObject* NextButton();
-    // Whether `button` has been in sight for the reading time.
-    bool HasRead(const engine::GameObject* button);
-    double Now() const;
+    const engine::GameObject* NextButton();
+    const engine::GameObject* ButtonToPress();
+    const engine::GameObject* WinButtonToPress(const UI_StageWin& win) const;
 
-    engine::Engine& engine;
     ButtonTap tap;
-    const engine::GameObject* seen = nullptr;
-    double seenSince = 0;
+    ButtonReading reading;
+    bool takesOffers;
+    // Whether the multiplied reward was asked for in this visit of the win window.
+    bool askedForAD = false;
 };
 
 } // namespace td

@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/LanguageOption.h"
+#include "app/OffersOption.h"
 #include "app/WholeNumberIn.h"
 #include "ui/BattlePace.h"
 
@@ -38,6 +39,7 @@ SimCommand::SimCommand(CLI::App& parent)
                      "play out as at 1")
         ->check(CLI::IsMember({1, BattlePace::kDoubleSpeed}))
         ->needs(stageCount);
+    AddOffersOption(*command, takesOffers)->needs(stageCount);
     command->add_flag("--json", json, "One JSON object per stage, and one for the summary")
         ->needs(stageCount);
     command
@@ -61,13 +63,15 @@ int SimCommand::Run(const Context& context) const {
                          *frames, prepare, context.out);
         return 0;
     }
-    const bool played = HeadlessRun::RunStages(
-        options.HeadlessSetup(context.executable), options.PlatformSetup(),
-        {.count = *stages,
-         .json = json,
-         .plans = plans,
-         .loop = {.player = bot, .doubleSpeed = speed == BattlePace::kDoubleSpeed}},
-        prepare, context.out);
+    const bool played =
+        HeadlessRun::RunStages(options.HeadlessSetup(context.executable), options.PlatformSetup(),
+                               {.count = *stages,
+                                .json = json,
+                                .plans = plans,
+                                .loop = {.player = bot,
+                                         .doubleSpeed = speed == BattlePace::kDoubleSpeed,
+                                         .takesOffers = takesOffers}},
+                               prepare, context.out);
     return played ? 0 : CommandLine::kNotPlayed;
 }
 

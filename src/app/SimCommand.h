@@ -36,6 +36,7 @@ private:
     std::optional<int> stages;
     StageLoop::Player bot = StageLoop::Player::Person;
     int speed = 1;
+    bool takesOffers = false;
     bool json = false;
     bool plans = false;
     SavePreparation save;

@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/GameLoader.h"
 #include "persistence/SaveData.h"
+#include "platform/AdVideoOverlay.h"
 #include "ui/BattlePace.h"
 
 #include <fmt/format.h>
@@ -34,8 +35,9 @@ StageLoop::StageLoop(Game& owner, ReportStage onStage, Options options)
     if (options.player == Player::SkillBot) skillBot.emplace(game.GetEngine());
     if (options.player != Player::Person) fingerFollower.emplace(game.GetEngine());
     if (options.tapsWindows) {
+        offerTaker.emplace(game.GetEngine(), options.takesOffers);
         menuBot.emplace(game.GetEngine(), options.player != Player::Person);
-        resultClicker.emplace(game.GetEngine());
+        resultClicker.emplace(game.GetEngine(), options.takesOffers);
     }
 }
 
@@ -43,12 +45,15 @@ void StageLoop::StepFrame() {
     game.StepFrame(*this);
 }
 
-// The menu's finger has the screen between stages, the stage's bot during them.
+// The menu's finger has the screen between stages, the stage's bot during them; an ad's video
+// has it while it plays, and ends by itself.
 void StageLoop::BeforeStep() {
+    if (AdVideoOverlay::Showing()) return;
     if (BattleStage::Running()) {
         PlayStage();
         return;
     }
+    if (offerTaker && offerTaker->BeforeFrame()) return;
     if (resultClicker) resultClicker->BeforeFrame();
     if (stopReason.empty() && GameLoader::Instance()->HasLoggedIn() && menuBot) {
         menuBot->BeforeFrame();

@@ -3,6 +3,7 @@
 #include "app/AimBot.h"
 #include "app/FingerFollower.h"
 #include "app/MenuBot.h"
+#include "app/OfferTaker.h"
 #include "app/ResultClicker.h"
 #include "app/SkillBot.h"
 #include "core/Eu_StageResult.h"
@@ -21,10 +22,11 @@ class Game;
 // soon as the menu lets them and leaves each result window by its buttons: it stands in only for
 // the channel login, which does not exist yet. A consenting player is logged in at once; between
 // stages the menu bot taps the menu's buttons (a bot that plays also buys the upgrades the coins
-// cover), and a stage counts from the moment the play button started it. In a lesson a bot that
-// plays does what the guide finger shows, as a player new to the game would. It acts between the
-// steps of game time, not the frames shown, so a stage played at double speed meets the same
-// finger and ends on the same step as at normal speed.
+// cover), the offer taker answers the offers of rewarded ads, nobody touches the screen while an
+// ad's video plays, and a stage counts from the moment the play button started it. In a lesson a
+// bot that plays does what the guide finger shows, as a player new to the game would. It acts
+// between the steps of game time, not the frames shown, so a stage played at double speed meets the
+// same finger and ends on the same step as at normal speed.
 class StageLoop final : private engine::StepObserver {
 public:
     // A stage still running after an hour of game time has stopped making progress.
@@ -59,6 +61,8 @@ public:
         // Whether the loop's finger taps the windows' buttons; a person at the window taps them
         // alone.
         bool tapsWindows = true;
+        // Whether that finger takes every offer of a rewarded ad, or passes each one by.
+        bool takesOffers = false;
     };
 
     // `report` hears of every finished stage; it may be empty.
@@ -94,6 +98,7 @@ private:
     std::optional<AimBot> aimBot;
     std::optional<td::SkillBot> skillBot;
     std::optional<FingerFollower> fingerFollower;
+    std::optional<OfferTaker> offerTaker;
     std::optional<ResultClicker> resultClicker;
     std::optional<MenuBot> menuBot;
     ReportStart reportStart;

@@ -27,6 +27,9 @@ public:
     // scene holds it, not the stage.
     engine::Handle<engine::Transform> Layer;
     bool IsStageRunning = false;
+    // An ad-paid upgrade was taken since the last stage start: no other is offered before the
+    // next one.
+    bool IsThisLevelUseADUpgrade = false;
     // The battle screen, once the cycle has shown it; the screen holds itself, not the stage.
     engine::Handle<SkillHud> Hud;
 
@@ -36,6 +39,11 @@ public:
     static bool Running() {
         const BattleStage* stage = Instance();
         return stage && stage->IsStageRunning;
+    }
+    // Whether an ad-paid upgrade was taken since the last stage start.
+    static bool UsedADUpgrade() {
+        const BattleStage* stage = Instance();
+        return stage && stage->IsThisLevelUseADUpgrade;
     }
 
     // The player pressed play: the cycle starts the next stage (not while one runs).

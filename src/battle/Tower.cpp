@@ -380,10 +380,13 @@ void Tower::PlaceInVolley(engine::Transform& arrow, const VolleyArrow& place) co
     arrow.SetEulerZ(arrowtPos->EulerZ() + place.angle);
 }
 
-// An attack level whose arrow count the table lacks shoots one arrow rather than none.
-const std::vector<Tower::VolleyArrow>& Tower::Volley() const {
-    const auto row = mulNormalBulletConfig.find(NormalShootArrowNum);
+const std::vector<Tower::VolleyArrow>& Tower::VolleyOf(int arrows) const {
+    const auto row = mulNormalBulletConfig.find(arrows);
     return row != mulNormalBulletConfig.end() ? row->second : mulNormalBulletConfig.at(1);
+}
+
+const std::vector<Tower::VolleyArrow>& Tower::Volley() const {
+    return VolleyOf(NormalShootArrowNum);
 }
 
 void Tower::OnMouseDrag(engine::Vector3 point, bool isPointOverUI) {

@@ -103,6 +103,10 @@ public:
     // By arrows a volley: where each of its arrows sits.
     const std::map<int, std::vector<VolleyArrow>> mulNormalBulletConfig = VolleyTable();
 
+    // Where the arrows of a volley of `arrows` sit; a count the table lacks shoots one arrow
+    // rather than none.
+    const std::vector<VolleyArrow>& VolleyOf(int arrows) const;
+
     static constexpr engine::Vector3 kNoSlash{-999, -999, -999};
     // More bolts than this make a lightning cast strike in two rounds.
     static constexpr int kLightningOneRoundBolts = 4;

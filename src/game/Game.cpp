@@ -57,6 +57,10 @@
 #include "windows/UIItem_SkillGrid.h"
 #include "windows/UIItem_Turnplate.h"
 #include "windows/UIItem_UpgradeBtn.h"
+#include "windows/UI_ADMoreMagicGem.h"
+#include "windows/UI_ADMoreMoney.h"
+#include "windows/UI_ADUpgrade.h"
+#include "windows/UI_AutoShoot.h"
 #include "windows/UI_Book.h"
 #include "windows/UI_ButtonSound.h"
 #include "windows/UI_Credit.h"
@@ -159,6 +163,10 @@ void Game::RegisterComponents() {
     registry.Register<UIItem_UpgradeBtn>("UIItem_UpgradeBtn");
     registry.Register<UI_Language>("UI_Language");
     registry.Register<UIItem_LanBtn>("UIItem_LanBtn");
+    registry.Register<UI_ADUpgrade>("UI_ADUpgrade");
+    registry.Register<UI_ADMoreMoney>("UI_ADMoreMoney");
+    registry.Register<UI_AutoShoot>("UI_AutoShoot");
+    registry.Register<UI_ADMoreMagicGem>("UI_ADMoreMagicGem");
 }
 
 void Game::BuildScene() {

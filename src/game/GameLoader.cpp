@@ -30,6 +30,9 @@
 #include "persistence/SaveData.h"
 #include "persistence/TestVer.h"
 #include "platform/Platform.h"
+#include "services/ADInterface_CN.h"
+#include "services/ADManager.h"
+#include "services/OddsManager.h"
 #include "services/PrivacyPolicy.h"
 #include "ui/BattlePace.h"
 #include "ui/TopBar.h"
@@ -41,6 +44,7 @@
 #include "windows/UI_Menu.h"
 #include "windows/UI_StageLose.h"
 #include "windows/UI_StageWin.h"
+#include "windows/UI_TopTips.h"
 
 #include <fmt/format.h>
 
@@ -102,6 +106,7 @@ void GameLoader::OnPrivacyPolicyPass() {
     }
     analysisManager->OnOpenGame("PpPass,AnalysisStart");
     languageManager->Init();
+    oddsManager = std::make_unique<OddsManager>(engine::Engine::Instance()->GetRandom());
     SFXManager::Instance()->Init();
     UI_Resolution::Show();
 }
@@ -124,6 +129,10 @@ void GameLoader::OnLoginSucess() {
     if (layer)
         battleStage->Layer = engine::Handle<engine::Transform>(layer->GetTransform(), *layer);
     TopBar::Instance()->Init();
+    adManager = std::make_unique<ADManager>(ADManager::Setup{
+        .getADInterface = []() -> ADInterface& { return ADInterface_CN::Create(); },
+        .showTips = [](const std::string& text, int offset) { UI_TopTips::ShowTips(text, offset); },
+    });
     UI_Resolution* resolution = UI_Resolution::Instance();
     if (!resolution) {
         ShowUIMenu();
@@ -146,7 +155,7 @@ void GameLoader::CloseLoadingWindow() {
 void GameLoader::StageStart() {
     if (battleStage->IsStageRunning) return;
     battleStage->IsStageRunning = true;
-    IsThisLevelUseADUpgrade = false;
+    battleStage->IsThisLevelUseADUpgrade = false;
     ConfigManager& config = *ConfigManager::Instance();
     const bool isTeach = config.IsTeachLevel();
     SkillManager::Instance()->LoadSkillInfo(isTeach);

@@ -17,10 +17,12 @@ struct DateTime;
 
 namespace td {
 
+class ADManager;
 class BattleStage;
 class BattleTables;
 class GUIDManager;
 class LanguageManager;
+class OddsManager;
 class SavedState;
 class StageResultExit;
 
@@ -45,8 +47,6 @@ public:
     static constexpr float kLossScreenClose = 0.2f;
     // A lost stage's window comes a moment after the battle screen has begun to close.
     static constexpr float kLossWindowShow = 0.4f;
-
-    bool IsThisLevelUseADUpgrade = false;
 
     void OnLoginSucess();
     // Shows the main menu between stages.
@@ -90,6 +90,9 @@ private:
     std::unique_ptr<LanguageManager> languageManager;
     // Made at the privacy consent; none before it, so nothing is recorded before.
     std::unique_ptr<AnalysisManager> analysisManager;
+    std::unique_ptr<OddsManager> oddsManager;
+    // Made at the login, as the first offer can come right after it.
+    std::unique_ptr<ADManager> adManager;
     std::string previousHeartBeat;
     engine::Sequence stageStartSequence;
     engine::Sequence stageEndSequence;

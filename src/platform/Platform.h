@@ -4,6 +4,7 @@
 #include "platform/AdNetworkScript.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/AndroidInterop.h"
+#include "platform/RuntimePermissions.h"
 #include "platform/URLOpener.h"
 
 #include <memory>
@@ -11,10 +12,10 @@
 namespace td {
 
 // The services of the device beyond the engine that the game asks for: opening an address, the
-// analytics service's client, and the phone's interop with the outside SDKs' plug-ins, among
-// them the two simulated ad networks. The front
-// end hands in the real ones it has; whatever it leaves out is a recording stand-in, so that a
-// headless game and every test run without touching the desktop.
+// analytics service's client, the runtime permissions, and the phone's interop with the outside
+// SDKs' plug-ins, among them the two simulated ad networks. The front end hands in the real ones it
+// has; whatever it leaves out is a recording stand-in, so that a headless game and every test run
+// without touching the desktop.
 class Platform final : public engine::Singleton<Platform> {
 public:
     struct Setup {
@@ -36,6 +37,7 @@ public:
     URLOpener& GetURLOpener() { return *urlOpener; }
     AnalyticsClient& GetAnalyticsClient() { return *analyticsClient; }
     AndroidInterop& GetInterop() { return interop; }
+    RuntimePermissions& GetPermissions() { return permissions; }
     // The simulated ad networks answer as `scripts` say, with the setup's changes; a network
     // already in use keeps the script it was made with. Until then they play the defaults.
     void UseAdNetworks(AdNetworkScripts scripts);
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<AnalyticsClient> analyticsClient;
     std::string adChanges;
     AndroidInterop interop;
+    RuntimePermissions permissions;
 };
 
 } // namespace td

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace td {
 
 // What a network tells of one showing of a rewarded ad, as it happens: shown, watched to the end
@@ -13,5 +15,9 @@ enum class Eu_ADShowReport {
     Overtime = 4,
     Close = 5,
 };
+
+inline constexpr int kADShowReportCount = 6;
+
+std::string_view ADShowReportName(Eu_ADShowReport report);
 
 } // namespace td

@@ -1,6 +1,7 @@
 #include "windows/UIItem_UpgradeBtn.h"
 
 #include "balance/ConfigManager.h"
+#include "battle/BattleStage.h"
 #include "battle/SkillManager.h"
 #include "engine/Button.h"
 #include "engine/DataError.h"
@@ -13,7 +14,9 @@
 #include "persistence/SaveData.h"
 #include "ui/TopBar.h"
 #include "ui/UIGrayScale.h"
+#include "windows/ADOffer.h"
 #include "windows/SkillIcon.h"
+#include "windows/UI_ADUpgrade.h"
 
 #include <fmt/format.h>
 
@@ -123,15 +126,49 @@ void UIItem_UpgradeBtn::FlushPrice(int price) {
     uiGrayScale->SetGray(shortOfCoins && !offersAd);
 }
 
-// The menu redraws the buttons through the money and level events a purchase fires. Rewarded
-// ads come later: until then the menu never allows an ad-paid upgrade, so a press short of
-// coins always shakes the counter.
+// The menu redraws the buttons through the money and level events a purchase fires.
 void UIItem_UpgradeBtn::Click() {
     if (TryUpgrade()) {
         PlayUpgradeEffect();
         return;
     }
-    TopBar::Instance()->NotEnoughMoney();
+    if (!isUpgradeADVaild) {
+        TopBar::Instance()->NotEnoughMoney();
+        return;
+    }
+    OfferADUpgrade();
+}
+
+// A player who asked not to be asked again gets the video at once.
+void UIItem_UpgradeBtn::OfferADUpgrade() {
+    if (SaveData::Instance()->GetInt(Eu_FX::DoNotTipsUpgrade) == 1) {
+        ADOffer::Play(
+            Eu_ADType::UpgradeLV, [this](Eu_ADResult result) { OnAdsResult(result); },
+            ADOffer::kTipsOffset);
+        return;
+    }
+    if (UI_ADUpgrade* dialog = UI_ADUpgrade::Show()) {
+        dialog->SetData([this] { OnAdUpgradeSucess(); }, IsAtk());
+    }
+}
+
+void UIItem_UpgradeBtn::OnAdsResult(Eu_ADResult result) {
+    if (result == Eu_ADResult::Sucess) OnAdUpgradeSucess();
+}
+
+// No coins are taken. The stage object is told first, so that the redraw the new level fires
+// already offers no second ad-paid upgrade before the next stage.
+void UIItem_UpgradeBtn::OnAdUpgradeSucess() {
+    SaveData& save = *SaveData::Instance();
+    const int levels = ConfigManager::Instance()->GetADUpgradeLv();
+    save.OperateInt(Eu_FX::ExpectMaxLevel, levels);
+    if (BattleStage* stage = BattleStage::Instance()) stage->IsThisLevelUseADUpgrade = true;
+    PlayUpgradeEffect();
+    if (IsAtk()) {
+        save.UpgradeAtkLv(levels);
+    } else {
+        save.UpgradeSkillLv(levels);
+    }
 }
 
 bool UIItem_UpgradeBtn::TryUpgrade() const {
@@ -155,6 +192,10 @@ int UIItem_UpgradeBtn::Price() const {
     const ConfigManager& config = *ConfigManager::Instance();
     return eu_UIItem_UpgradeType == Eu_UIItem_UpgradeType::Skill ? config.GetMagicUpgradeCost()
                                                                  : config.GetAtkUpgradeCost();
+}
+
+bool UIItem_UpgradeBtn::OffersAD() const {
+    return obj_ads->ActiveSelf();
 }
 
 bool UIItem_UpgradeBtn::IsGray() const {

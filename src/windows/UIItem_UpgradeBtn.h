@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/Eu_ADResult.h"
 #include "ui/BaseUIItem.h"
 
 #include <string>
@@ -16,8 +17,9 @@ class UIGrayScale;
 
 // One of the menu's two upgrade buttons: the crossbow's attack level or the skill level. It
 // shows the level, what the next one brings and its price, and a press buys it when the coins
-// cover it; otherwise the coin counter shakes. Which of the two it sells is set in its template.
-// An upgrade paid by a rewarded ad is drawn in place of the price when the menu allows one.
+// cover it. Short of coins, it offers a rewarded video for several levels at once when the menu
+// allows one, and otherwise shakes the coin counter. Which of the two it sells is set in its
+// template.
 class UIItem_UpgradeBtn final : public BaseUIItem {
 public:
     enum class Eu_UIItem_UpgradeType { Atk = 0, Skill = 1 };
@@ -25,10 +27,14 @@ public:
     Eu_UIItem_UpgradeType eu_UIItem_UpgradeType = Eu_UIItem_UpgradeType::Atk;
 
     void Flush(bool pIsUpgradeADVaild);
-    // What a press does: buys the level, or shakes the counter.
+    // What a press does: buys the level, offers the video, or shakes the counter.
     void Click();
+    // The verdict on a video played without the dialog: a success grants the ad upgrade.
+    void OnAdsResult(Eu_ADResult result);
 
     bool IsGray() const;
+    // Whether the button shows the ad mark instead of a price.
+    bool OffersAD() const;
     int Price() const;
 
     void Fields(engine::FieldVisitor& fields) override;
@@ -42,6 +48,9 @@ private:
     void FlushAtk();
     void FlushPrice(int price);
     bool TryUpgrade() const;
+    void OfferADUpgrade();
+    void OnAdUpgradeSucess();
+    bool IsAtk() const { return eu_UIItem_UpgradeType == Eu_UIItem_UpgradeType::Atk; }
     void PlayUpgradeEffect();
     int Level() const;
 

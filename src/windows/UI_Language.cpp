@@ -47,7 +47,7 @@ void UI_Language::OnInit() {
     btn_deskTop->GetGameObject().SetActive(false);
 }
 
-// The personalised-ads switch stays hidden until there are ads to personalise.
+// The personalised-ads switch stays hidden: this edition's ads ask no consent to personalise.
 void UI_Language::OnOpen() {
     ShowSFXState();
     btn_Psl->GetGameObject().SetActive(false);

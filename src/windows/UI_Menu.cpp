@@ -17,11 +17,15 @@
 #include "engine/Transform.h"
 #include "localisation/LanguageManager.h"
 #include "persistence/SaveData.h"
+#include "services/ADManager.h"
+#include "services/OddsManager.h"
 #include "ui/CameraManager.h"
 #include "ui/TeachFinger.h"
 #include "windows/SkillGridStore.h"
 #include "windows/UIItem_Gem.h"
 #include "windows/UIItem_UpgradeBtn.h"
+#include "windows/UI_ADMoreMagicGem.h"
+#include "windows/UI_AutoShoot.h"
 #include "windows/UI_Book.h"
 #include "windows/UI_Language.h"
 
@@ -132,8 +136,9 @@ void UI_Menu::OnOpen() {
     UpdateMPGem();
     Subscribe(true);
     if (CameraManager* camera = CameraManager::Instance()) camera->Zoom(kZoomIn);
-    // Rewarded ads come later: until then no visit offers an ad-paid upgrade.
-    isUpgradeADVaild = false;
+    // Without the odds (before the consent) no visit offers an ad-paid upgrade.
+    OddsManager* odds = OddsManager::Instance();
+    isUpgradeADVaild = odds && odds->GetIsShowUpgradeAD();
     UpdateLayout();
     UpdateLevel();
     UpdateUpgradeBtn();
@@ -149,6 +154,16 @@ void UI_Menu::OnClose() {
     Subscribe(false);
     if (CameraManager* camera = CameraManager::Instance()) camera->Zoom(kZoomOut);
     fingerSequence.Kill();
+    if (IsUpgradeADSkipped()) OddsManager::Instance()->OnSkipReAD(Eu_ADType::UpgradeLV);
+}
+
+// The player saw the ad-paid upgrade, could have had a video and left without one.
+bool UI_Menu::IsUpgradeADSkipped() const {
+    if (!isUpgradeADVaild || BattleStage::UsedADUpgrade() || !OddsManager::Instance()) {
+        return false;
+    }
+    ADManager* ads = ADManager::Instance();
+    return ads && ads->ReAD_GetState() == Eu_ADState::HaveAD;
 }
 
 void UI_Menu::Subscribe(bool on) {
@@ -196,7 +211,7 @@ void UI_Menu::UpdateLevel() {
 }
 
 void UI_Menu::UpdateUpgradeBtn() {
-    const bool ad = isUpgradeADVaild;
+    const bool ad = isUpgradeADVaild && !BattleStage::UsedADUpgrade();
     const bool atk = level > 1;
     uiItem_UpgradeBtnAtk->GetGameObject().SetActive(atk);
     if (atk) uiItem_UpgradeBtnAtk->Flush(ad);
@@ -342,13 +357,17 @@ void UI_Menu::OnButtonClick(const std::string& btnKey) {
         UI_Book::Show();
         if (isRedPointEnable_NewEnemy) ClearBookRedPoint();
     } else if (btnKey == "btn_moreArrow") {
-        OnOfferButton(Eu_FX::RedPoint_AutoShootShowed, Eu_FX::AutoShootEnableTimes,
-                      ConfigManager::Instance()->AutoShoot_ForverUnlockTimes(),
-                      isRedPointEnable_AutoShoot, *obj_autoShootRedPoint);
+        if (OnOfferButton(Eu_FX::RedPoint_AutoShootShowed, Eu_FX::AutoShootEnableTimes,
+                          ConfigManager::Instance()->AutoShoot_ForverUnlockTimes(),
+                          isRedPointEnable_AutoShoot, *obj_autoShootRedPoint)) {
+            UI_AutoShoot::Show();
+        }
     } else if (btnKey == "btn_fastGem") {
-        OnOfferButton(Eu_FX::RedPoint_FastGemShowed, Eu_FX::UnlockMagicGemADWtachedTimes,
-                      ConfigManager::Instance()->FastGem_ForverUnlockTimes(),
-                      isRedPointEnable_FastGem, *obj_fastGemRedPoint);
+        if (OnOfferButton(Eu_FX::RedPoint_FastGemShowed, Eu_FX::UnlockMagicGemADWtachedTimes,
+                          ConfigManager::Instance()->FastGem_ForverUnlockTimes(),
+                          isRedPointEnable_FastGem, *obj_fastGemRedPoint)) {
+            UI_ADMoreMagicGem::Show();
+        }
     }
 }
 
@@ -361,8 +380,8 @@ void UI_Menu::OnPlay() {
     BattleStage::Instance()->Start();
 }
 
-// The offer windows come with the rewarded ads; until then a press only clears the red dot.
-void UI_Menu::OnOfferButton(Eu_FX redPointKey, Eu_FX takenKey, int foreverTimes, bool& redPoint,
+// An offer taken for good only clears its red dot; otherwise its window is due.
+bool UI_Menu::OnOfferButton(Eu_FX redPointKey, Eu_FX takenKey, int foreverTimes, bool& redPoint,
                             engine::GameObject& dot) {
     SaveData& save = *SaveData::Instance();
     if (redPoint) {
@@ -370,8 +389,9 @@ void UI_Menu::OnOfferButton(Eu_FX redPointKey, Eu_FX takenKey, int foreverTimes,
         redPoint = false;
         dot.SetActive(false);
     }
-    if (save.GetInt(takenKey) >= foreverTimes) return;
+    if (save.GetInt(takenKey) >= foreverTimes) return false;
     SetFingerModelVisable(false);
+    return true;
 }
 
 void UI_Menu::FingerStart() {
@@ -440,6 +460,10 @@ UIItem_UpgradeBtn& UI_Menu::UpgradeBtn(bool isAtk) const {
 
 engine::GameObject& UI_Menu::PlayButton() const {
     return *btn_play;
+}
+
+engine::GameObject& UI_Menu::OfferButton(bool isAutoShoot) const {
+    return isAutoShoot ? *btn_moreArrow : *btn_fastGem;
 }
 
 } // namespace td

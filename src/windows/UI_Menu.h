@@ -73,6 +73,8 @@ public:
     const engine::GameObject* FingerTarget() const;
     UIItem_UpgradeBtn& UpgradeBtn(bool isAtk) const;
     engine::GameObject& PlayButton() const;
+    // The side buttons of the automatic-shooting and the fast-gem offers.
+    engine::GameObject& OfferButton(bool isAutoShoot) const;
     bool IsBookRedPoint() const { return isRedPointEnable_NewEnemy; }
     bool IsAutoShootRedPoint() const { return isRedPointEnable_AutoShoot; }
     bool IsFastGemRedPoint() const { return isRedPointEnable_FastGem; }
@@ -99,8 +101,9 @@ private:
     void OnLanguageChange();
     void ClearBookRedPoint();
     void OnPlay();
-    void OnOfferButton(Eu_FX redPointKey, Eu_FX takenKey, int foreverTimes, bool& redPoint,
+    bool OnOfferButton(Eu_FX redPointKey, Eu_FX takenKey, int foreverTimes, bool& redPoint,
                        engine::GameObject& dot);
+    bool IsUpgradeADSkipped() const;
     void UpdateCounter(engine::Text& counter, Eu_FX takenKey, int foreverTimes, Eu_FX leftKey);
     static void PunchCounter(engine::Text& counter, engine::Tween& punch);
     void FingerStart();

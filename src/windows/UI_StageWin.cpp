@@ -12,10 +12,14 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "persistence/SaveData.h"
+#include "services/ADManager.h"
+#include "services/OddsManager.h"
 #include "ui/TeachFinger.h"
 #include "ui/TopBar.h"
+#include "windows/ADOffer.h"
 #include "windows/StageResultExit.h"
 #include "windows/UIItem_Turnplate.h"
+#include "windows/UI_ADMoreMoney.h"
 
 #include <fmt/format.h>
 
@@ -41,10 +45,6 @@ constexpr const char* kFreeADBaoDi = "100";
 
 void SetLocalPosition(engine::GameObject& object, engine::Vector3 at) {
     object.GetTransform().SetLocalPosition(at);
-}
-
-bool IsFreeAD() {
-    return SaveData::Instance()->GetInt(Eu_FX::FreeAD_MoreMoney) == 1;
 }
 
 int NormalReward() {
@@ -84,6 +84,8 @@ void UI_StageWin::UIGetComponent() {
         "ShowPart/content/obj_result/obj_results/obj_resultNormal/txt_resultNormal");
     btn_close = ChildButton("ShowPart/content/obj_result/btn_close");
     tran_techFinger = Child("tran_techFinger");
+    rewardCaption = Child("ShowPart/content/obj_chose/btn_normal/txt_reward");
+    if (!rewardCaption) throw engine::DataError("the window UI_StageWin misses its reward caption");
     if (!btn_blackMask || !obj_chose || !btn_ADS || !obj_adinfo || !txt_moneyADS || !obj_freeAD ||
         !btn_normal || !txt_moneyNormal || !obj_result || !obj_results || !obj_resultAD ||
         !txt_resultAD || !obj_resultNormal || !txt_resultNormal || !btn_close || !tran_techFinger) {
@@ -126,7 +128,9 @@ void UI_StageWin::OnOpen() {
                                 0.0f, kLongestFingerInterval);
     HideFinger();
     HideTurnplates();
-    haveAD = moreMoneyAD && moreMoneyAD->IsOffered();
+    // Without the odds (before the consent) no win offers a multiplied reward.
+    OddsManager* odds = OddsManager::Instance();
+    haveAD = odds && odds->GetIsShowMoreMoneyAD();
     if (haveAD) {
         ShowOffer();
     } else {
@@ -143,11 +147,13 @@ void UI_StageWin::HideTurnplates() {
 }
 
 void UI_StageWin::ShowOffer() {
-    const bool free = IsFreeAD();
+    const bool free = ADOffer::IsFree(Eu_FX::FreeAD_MoreMoney);
     obj_freeAD->SetActive(free);
     btn_ADS->GetGameObject().SetActive(true);
     obj_adinfo->SetActive(true);
     btn_normal->GetGameObject().SetActive(!free);
+    // The wheel stands where the caption would.
+    rewardCaption->SetActive(false);
     horizontalLayoutGroup->padding.left = kOfferLeftPadding;
     horizontalLayoutGroup->padding.right = kOfferRightPadding;
     turnplate = &DrawTurnplate();
@@ -166,6 +172,7 @@ void UI_StageWin::ShowOffer() {
 
 void UI_StageWin::ShowNormalOnly() {
     btn_normal->GetGameObject().SetActive(true);
+    rewardCaption->SetActive(true);
     SetLocalPosition(btn_normal->GetGameObject(), {});
     animator->SetInteger("ADState", kADStateNormal);
     btn_ADS->GetGameObject().SetActive(false);
@@ -191,7 +198,8 @@ void UI_StageWin::Update() {
 }
 
 void UI_StageWin::OnClose() {
-    if (isSkipMoneyAD && moreMoneyAD) moreMoneyAD->OnSkip();
+    if (!isSkipMoneyAD) return;
+    if (OddsManager* odds = OddsManager::Instance()) odds->OnSkipReAD(Eu_ADType::MoreMoney);
 }
 
 void UI_StageWin::OnButtonClick(const std::string& btnKey) {
@@ -200,31 +208,35 @@ void UI_StageWin::OnButtonClick(const std::string& btnKey) {
     } else if (btnKey == "btn_normal") {
         ShowResult(false);
     } else if (btnKey == "btn_close" && UIState == td::UIState::Showing) {
-        AnimationClose();
-        HideFinger();
-        if (StageResultExit* exit = StageResultExit::Instance()) exit->Leave();
+        OnCloseClick();
     }
+}
+
+void UI_StageWin::OnCloseClick() {
+    if (ADManager* ads = ADManager::Instance()) ads->OnStageWinClose();
+    AnimationClose();
+    HideFinger();
+    if (StageResultExit* exit = StageResultExit::Instance()) exit->Leave();
 }
 
 void UI_StageWin::OnADSClick() {
     if (!turnplate) return;
     turnplate->PausePlate();
     SaveData& save = *SaveData::Instance();
-    if (IsFreeAD()) {
+    const auto onResult = [this](Eu_ADResult result) { OnADResult(result); };
+    if (ADOffer::TakeFree(Eu_FX::FreeAD_MoreMoney)) {
         save.SetString(Eu_FX::BaoDi_MoreMoneyAD, kFreeADBaoDi);
-        save.SetInt(Eu_FX::FreeAD_MoreMoney, 0);
         ShowResult(true);
-        return;
-    }
-    if (moreMoneyAD) {
-        moreMoneyAD->Play(turnplate->GetRate(),
-                          [this](Eu_PlayADState result) { OnADResult(result); });
+    } else if (save.GetInt(Eu_FX::DoNotTipsMoreMoney) == 1) {
+        ADOffer::Play(Eu_ADType::MoreMoney, onResult, kTipsOffset);
+    } else if (UI_ADMoreMoney* dialog = UI_ADMoreMoney::Show()) {
+        dialog->SetData(turnplate->GetRate(), onResult);
     }
 }
 
 // A failed or refused ad leaves the needle where it stopped and both choices open.
-void UI_StageWin::OnADResult(Eu_PlayADState result) {
-    if (result == Eu_PlayADState::Sucess) ShowResult(true);
+void UI_StageWin::OnADResult(Eu_ADResult result) {
+    if (result == Eu_ADResult::Sucess) ShowResult(true);
 }
 
 void UI_StageWin::ShowResult(bool isADResult) {

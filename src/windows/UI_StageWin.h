@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Sequence.h"
+#include "services/Eu_ADResult.h"
 #include "ui/BaseUI.h"
-#include "windows/MoreMoneyAD.h"
 
 #include <array>
 #include <string_view>
@@ -35,6 +35,8 @@ public:
     static constexpr float kFingerStepPerLevel = 0.3f;
     static constexpr float kLongestFingerInterval = 5;
     static constexpr float kFingerStartDelay = 1;
+    // The win window's tips stand at the top, above its panel.
+    static constexpr int kTipsOffset = 0;
 
     engine::Button* btn_blackMask = nullptr;
     engine::GameObject* obj_chose = nullptr;
@@ -63,9 +65,7 @@ public:
     bool haveAD = false;
     bool rewardObtained = false;
 
-    // The rewarded ads for a multiplied reward; without them no ad is ever offered.
-    void SetMoreMoneyAD(MoreMoneyAD* ads) { moreMoneyAD = ads; }
-    void OnADResult(Eu_PlayADState result);
+    void OnADResult(Eu_ADResult result);
 
 protected:
     bool IsPlayShowAniOnEnable() const override { return false; }
@@ -82,14 +82,16 @@ private:
     void ShowNormalOnly();
     UIItem_Turnplate& DrawTurnplate();
     void OnADSClick();
+    void OnCloseClick();
     void ShowResult(bool isADResult);
     void PayADReward(int normalReward);
     void PayNormalReward(int normalReward);
     void HideFinger();
     void PointFingerLater(engine::GameObject& target);
 
-    MoreMoneyAD* moreMoneyAD = nullptr;
     engine::Animator* animator = nullptr;
+    // "Stage reward" over the normal button, when that button is offered alone.
+    engine::GameObject* rewardCaption = nullptr;
     // A reward above the highest multiplier is reported once a run, however often it happens.
     bool overpaymentReported = false;
 };

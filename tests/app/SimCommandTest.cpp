@@ -23,7 +23,8 @@ using testing::MatchesRegex;
 
 const char* const kStages = "sim --stages 3 --level 2 --seed 1 --accept-privacy";
 const char* const kSummaryLine =
-    "sim: stages=3 game_seconds=[0-9]+\\.[0-9]{2} wall_ms=[0-9]+\\.[0-9] speed=[0-9]+\\.[0-9]x";
+    "sim: stages=3 game_seconds=[0-9]+\\.[0-9]{2} level=2 money=[0-9]+ atk_lv=1 skill_lv=1 "
+    "wall_ms=[0-9]+\\.[0-9] speed=[0-9]+\\.[0-9]x";
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -76,7 +77,8 @@ TEST(SimCommand, JsonGivesAnObjectPerStageWithTheLinesValuesAndASummary) {
     }
     const nlohmann::json summary = nlohmann::json::parse(json[3]);
     EXPECT_EQ(summary.at("stages"), 3);
-    for (const char* key : {"game_seconds", "wall_ms", "speed"}) {
+    for (const char* key :
+         {"game_seconds", "level", "money", "atk_lv", "skill_lv", "wall_ms", "speed"}) {
         EXPECT_TRUE(summary.at(key).is_number()) << key;
     }
 }
@@ -98,12 +100,12 @@ TEST(SimCommand, KnownSeedsPlayTheStagesTheyAlwaysPlayed) {
     };
     const Case cases[] = {
         {"sim --stages 2 --level 80 --bot aim --seed 1 --accept-privacy",
-         "level=80 result=lose seconds=28.43 wall=0.000 spawned=53 killed=28 frames=1706\n"
-         "level=80 result=win seconds=45.13 wall=0.250 spawned=29 killed=29 frames=2708\n"
-         "sim: stages=2 game_seconds=77.12\n"},
+         "level=80 result=lose seconds=32.58 wall=0.000 spawned=33 killed=25 frames=1955\n"
+         "level=80 result=lose seconds=29.03 wall=0.000 spawned=47 killed=26 frames=1742\n"
+         "sim: stages=2 game_seconds=65.17 level=80 money=0 atk_lv=1 skill_lv=1\n"},
         {"sim --stages 1 --level 12 --bot aim --seed 4 --accept-privacy",
-         "level=12 result=win seconds=21.67 wall=1.000 spawned=18 killed=18 frames=1300\n"
-         "sim: stages=1 game_seconds=23.05\n"},
+         "level=12 result=win seconds=17.70 wall=1.000 spawned=16 killed=16 frames=1062\n"
+         "sim: stages=1 game_seconds=19.08 level=13 money=0 atk_lv=1 skill_lv=1\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WithoutTimings(RunOk(c.arguments).out), c.out) << c.arguments;
@@ -195,6 +197,42 @@ TEST(SimCommand, TheLessonsArePlayedAmongTheStages) {
     }
 }
 
+// Where a run left the player, from its summary: the coins, and the two levels bought together.
+struct Standing {
+    int money = 0;
+    int levels = 0;
+};
+
+Standing StandingOf(const std::string& out) {
+    static const std::regex summary("money=(-?[0-9]+) atk_lv=([0-9]+) skill_lv=([0-9]+)");
+    std::smatch found;
+    EXPECT_TRUE(std::regex_search(out, found, summary)) << out;
+    if (found.empty()) return {};
+    return {std::stoi(found[1]), std::stoi(found[2]) + std::stoi(found[3])};
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// A bot that takes the offers watches the videos the simulated networks play, through the win
+// window's dialog, and ends with more coins or more levels than one that passes them by.
+TEST(SimCommand, TakingTheOffersWatchesVideosAndEndsRicher) {
+    const std::string stages = "sim --stages 3 --level 10 --bot aim --seed 2 --accept-privacy";
+    const ProgramRun accepted = RunOk(stages + " --offers accept");
+    const ProgramRun declined = RunOk(stages + " --offers decline");
+    EXPECT_GE(Count(accepted.err, "ADManager.ADReport Sucess"), 1);
+    EXPECT_EQ(Count(declined.err, "ADManager.ADReport"), 0);
+    const Standing taker = StandingOf(accepted.out);
+    const Standing passer = StandingOf(declined.out);
+    EXPECT_TRUE(taker.money > passer.money || taker.levels > passer.levels)
+        << accepted.out << declined.out;
+    EXPECT_EQ(WithoutTimings(RunOk(stages).out), WithoutTimings(declined.out))
+        << "declining is the default";
+}
+
 TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
     const char* cases[] = {
         "sim",
@@ -209,6 +247,8 @@ TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
         "sim --stages 1 --speed 3",
         "sim --frames 10 --speed 2",
         "sim --frames 10 --lang fr",
+        "sim --stages 1 --offers maybe",
+        "sim --frames 10 --offers accept",
     };
     for (const char* arguments : cases) {
         const ProgramRun run = ProgramRun::Of(std::string(arguments) + " --accept-privacy");

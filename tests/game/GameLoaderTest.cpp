@@ -16,6 +16,9 @@
 #include "gamesupport/GameFixture.h"
 #include "persistence/SaveData.h"
 #include "persistence/TestVer.h"
+#include "services/ADInterface_CN.h"
+#include "services/ADManager.h"
+#include "services/OddsManager.h"
 #include "ui/CameraManager.h"
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
@@ -87,6 +90,24 @@ TEST(GameLoader, ConsentShowsTheScreenFittingWindowAndLoginStartsIt) {
                 0.001f);
 }
 
+// The offer odds come with the consent and the ad manager with the login; a run after the
+// install's permission request sets the ads up at once.
+TEST(GameLoader, TheAdsComeUpAtTheLogin) {
+    for (const bool requestedBefore : {false, true}) {
+        SCOPED_TRACE(requestedBefore);
+        GameFixture::Options options{.privacyAccepted = true};
+        if (requestedBefore) options.savedBeforeBoot[Eu_FX::PermissionRequested] = "1";
+        GameFixture game(options);
+        game.StepFrames(1);
+        EXPECT_NE(td::OddsManager::Instance(), nullptr);
+        EXPECT_EQ(td::ADManager::Instance(), nullptr);
+        GameLoader::Instance()->OnLoginSucess();
+        ASSERT_NE(td::ADManager::Instance(), nullptr);
+        EXPECT_EQ(td::ADManager::Instance()->HasADInterface(), requestedBefore);
+        EXPECT_EQ(td::ADInterface_CN::Instance() != nullptr, requestedBefore);
+    }
+}
+
 TEST(GameLoader, BootAsksForSixtyFramesASecond) {
     GameFixture game;
     EXPECT_EQ(game.Device().TargetFrameRate(), 60);
@@ -131,15 +152,16 @@ TEST(GameLoader, ARestartWithinFiveMinutesOfTheLastHeartBeatIsShort) {
 TEST(GameLoader, PressingPlayTwiceStartsOneStage) {
     GameFixture game;
     GameLoader& loader = *GameLoader::Instance();
-    loader.IsThisLevelUseADUpgrade = true;
+    td::BattleStage& stage = *td::BattleStage::Instance();
+    stage.IsThisLevelUseADUpgrade = true;
 
     loader.StageStart();
-    EXPECT_TRUE(td::BattleStage::Instance()->IsStageRunning);
-    EXPECT_FALSE(loader.IsThisLevelUseADUpgrade);
+    EXPECT_TRUE(stage.IsStageRunning);
+    EXPECT_FALSE(stage.IsThisLevelUseADUpgrade);
 
-    loader.IsThisLevelUseADUpgrade = true; // an ad-paid upgrade during the stage
+    stage.IsThisLevelUseADUpgrade = true; // an ad-paid upgrade during the stage
     loader.StageStart();
-    EXPECT_TRUE(loader.IsThisLevelUseADUpgrade) << "a second start must change nothing";
+    EXPECT_TRUE(stage.IsThisLevelUseADUpgrade) << "a second start must change nothing";
 }
 
 TEST(GameLoader, WinAndLossBothEndTheRunningStage) {

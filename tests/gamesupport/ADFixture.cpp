@@ -24,16 +24,6 @@ const std::vector<td::ADUnitSetting>& LadderOf(const std::string& plugin) {
     return plugin == "ylh" ? deployment.YLHADUnits() : deployment.KSADUnits();
 }
 
-// A record's event name and its parameters: what stands after its number and its time.
-std::pair<std::string, std::string> EventAndParameters(const std::string& record) {
-    std::size_t cut = record.find('|');
-    const std::string event = record.substr(0, cut);
-    for (int skipped = 0; skipped < 2 && cut != std::string::npos; ++skipped) {
-        cut = record.find('|', cut + 1);
-    }
-    return {event, cut == std::string::npos ? "" : record.substr(cut + 1)};
-}
-
 } // namespace
 
 ADFixture::ADFixture(GameFixture::Options options)
@@ -114,12 +104,7 @@ std::vector<std::string> ADFixture::Marks() const {
 }
 
 std::vector<std::string> ADFixture::Records(const std::string& eventName) const {
-    std::vector<std::string> found;
-    for (const std::string& record : RecordsMade(*td::SaveData::Instance())) {
-        auto [event, parameters] = EventAndParameters(record);
-        if (event == eventName) found.push_back(std::move(parameters));
-    }
-    return found;
+    return ParametersOf(*td::SaveData::Instance(), eventName);
 }
 
 } // namespace support

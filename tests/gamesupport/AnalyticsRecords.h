@@ -14,4 +14,7 @@ namespace support {
 // in the save's backlog.
 std::vector<std::string> RecordsMade(td::SaveData& save);
 
+// The parameters of every record of `eventName` made so far, joined by "|", in order.
+std::vector<std::string> ParametersOf(td::SaveData& save, const std::string& eventName);
+
 } // namespace support

@@ -2,8 +2,8 @@
 
 #include "engine/Resources.h"
 #include "game/BattleTables.h"
-#include "persistence/Eu_FX.h"
 #include "gamesupport/SaveFixture.h"
+#include "persistence/Eu_FX.h"
 
 #include <cstdint>
 #include <optional>

@@ -23,6 +23,7 @@ GameFixture::Options GameOptionsFor(const BattleFixture::Options& options) {
     GameFixture::Options game;
     game.savedBeforeBoot = options.saved;
     game.seed = options.seed;
+    game.adChanges = options.adChanges;
     game.privacyAccepted = true;
     game.savedBeforeBoot[td::Eu_FX::Level] = std::to_string(options.level);
     return game;

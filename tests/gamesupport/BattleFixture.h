@@ -31,6 +31,8 @@ public:
         std::uint64_t seed = 1;
         // Further save values, as the player's progress would have left them.
         std::map<td::Eu_FX, std::string> saved;
+        // What the simulated ad networks answer ("[network.]key=value,...").
+        std::string adChanges;
     };
 
     BattleFixture()

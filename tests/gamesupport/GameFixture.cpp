@@ -43,7 +43,9 @@ GameFixture::GameFixture(Options options) {
     setup.logListener = log.Listener();
     auto opener = std::make_unique<td::RecordingURLOpener>();
     urls = opener.get();
-    game = std::make_unique<td::Game>(std::move(setup), td::Platform::Setup{std::move(opener)});
+    game = std::make_unique<td::Game>(
+        std::move(setup),
+        td::Platform::Setup{.urlOpener = std::move(opener), .adChanges = options.adChanges});
     if (options.privacyAccepted) td::PrivacyPolicy::StoreConsent();
 }
 

@@ -44,6 +44,8 @@ public:
         std::string deviceUniqueIdentifier;
         // The build's own data folder unless the test brings one of its own.
         std::optional<std::filesystem::path> dataFolder;
+        // What the simulated ad networks answer, over their data file ("[network.]key=value,...").
+        std::string adChanges;
     };
 
     GameFixture()

@@ -3,8 +3,8 @@
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Random.h"
 #include "game/SavedState.h"
-#include "persistence/Eu_FX.h"
 #include "gamesupport/CodecSettings.h"
+#include "persistence/Eu_FX.h"
 #include "support/SceneRunner.h"
 
 #include <cstdint>

@@ -9,6 +9,10 @@
 #include "gamesupport/MenuFixture.h"
 #include "gamesupport/OffscreenScreen.h"
 #include "localisation/LanguageManager.h"
+#include "windows/UI_ADMoreMagicGem.h"
+#include "windows/UI_ADMoreMoney.h"
+#include "windows/UI_ADUpgrade.h"
+#include "windows/UI_AutoShoot.h"
 #include "windows/UI_Book.h"
 #include "windows/UI_Language.h"
 #include "windows/UI_Menu.h"
@@ -217,6 +221,27 @@ TEST(LanguageText, TheBookAndTheSkillCardFitTheirBoxesInEveryLanguage) {
             card.SetDate(skill);
             ExpectAllFit(boxes, card.GetGameObject(), false, language.stored);
         }
+    }
+}
+
+// The four ad offers with the texts the code fills: what the video brings, the multiplier, the
+// stages and the progress toward "forever".
+TEST(LanguageText, TheAdOffersFitTheirBoxesInEveryLanguage) {
+    support::OffscreenScreen screen;
+    TextBoxes boxes(screen.Device().Font());
+    for (const Language& language : kLanguages) {
+        support::MenuFixture menu(30, {{Eu_FX::LanguageManager_language, language.stored}});
+        for (const bool isAtk : {true, false}) {
+            td::UI_ADUpgrade& upgrade = *td::UI_ADUpgrade::Show();
+            upgrade.SetData([] {}, isAtk);
+            ExpectAllFit(boxes, upgrade.GetGameObject(), true, language.stored);
+            upgrade.Close();
+        }
+        td::UI_ADMoreMoney& moreMoney = *td::UI_ADMoreMoney::Show();
+        moreMoney.SetData(5, [](td::Eu_ADResult) {});
+        ExpectAllFit(boxes, moreMoney.GetGameObject(), true, language.stored);
+        ExpectAllFit(boxes, td::UI_AutoShoot::Show()->GetGameObject(), true, language.stored);
+        ExpectAllFit(boxes, td::UI_ADMoreMagicGem::Show()->GetGameObject(), true, language.stored);
     }
 }
 

@@ -62,7 +62,7 @@ TEST(UI_Menu, AnUpgradeIsBoughtWithExactlyItsPriceAndRefusedOneCoinShort) {
 }
 
 // Short of coins, a button the menu lets offer an ad shows the ad in place of the price and is
-// not gray; without the ad it shows the price, gray. No visit offers the ad yet.
+// not gray; without the ad it shows the price, gray. Below the offer's level no visit offers it.
 TEST(UI_Menu, AnUpgradeShortOfCoinsOffersTheAdOnlyWhereTheMenuAllowsIt) {
     MenuFixture menu(2);
     td::UIItem_UpgradeBtn& button = menu.Menu().UpgradeBtn(true);
@@ -80,6 +80,20 @@ TEST(UI_Menu, AnUpgradeShortOfCoinsOffersTheAdOnlyWhereTheMenuAllowsIt) {
     EXPECT_FALSE(ads.ActiveSelf());
     EXPECT_EQ(cost.text, std::to_string(button.Price()));
     EXPECT_TRUE(button.IsGray());
+}
+
+// From its level on, the first visit offers the ad-paid upgrade (the guarantee counter starts
+// full), to a player short of coins; below it no visit does.
+TEST(UI_Menu, TheAdPaidUpgradeIsOfferedFromItsLevelOn) {
+    const int showLevel = td::ConfigManager::UpgradeAD_ShowLevel;
+    for (const int level : {showLevel - 1, showLevel}) {
+        MenuFixture menu(level, {{Eu_FX::Money, "0"}});
+        EXPECT_EQ(menu.Part("body/rect_info/obj_upgrade/UIItem_UpgradeBtnAtk/obj_ads").ActiveSelf(),
+                  level >= showLevel)
+            << "level " << level;
+        EXPECT_EQ(menu.Game().Save().GetInt(Eu_FX::BaoDi_UpgradeAD), level >= showLevel ? 0 : 100)
+            << "level " << level << ": a draw only from the offer's level on";
+    }
 }
 
 // A beginner is shown the play button at once; later players are left alone a little longer, up

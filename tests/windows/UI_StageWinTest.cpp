@@ -8,8 +8,11 @@
 #include "gamesupport/AnalyticsRecords.h"
 #include "gamesupport/HudFixture.h"
 #include "persistence/SaveData.h"
+#include "services/ADManager.h"
+#include "services/OddsManager.h"
 #include "ui/TeachFinger.h"
 #include "windows/UIItem_Turnplate.h"
+#include "windows/UI_ADMoreMoney.h"
 #include "windows/UI_Main.h"
 #include "windows/UI_Menu.h"
 #include "windows/UI_StageLose.h"
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,21 +38,21 @@ using td::Eu_FX;
 using td::UI_StageWin;
 
 constexpr int kNormalLevel = 30;
+// Odds this high make every win offer the ad; at 0, with the guarantee counter at 0, none does.
+constexpr int kCertainOdds = 100;
 
-// The ad layer as a test wants it: it offers, and holds the result back until the test gives it.
-class OfferingAD final : public td::MoreMoneyAD {
-public:
-    bool IsOffered() override { return true; }
-    void Play(int rate, OnResult onResult) override {
-        playedAt = rate;
-        pending = std::move(onResult);
-    }
-    void OnSkip() override { ++skips; }
+// The save of a player the odds always (or never) offer the multiplied reward, and whatever else
+// the test gives.
+support::BattleFixture::Options Offered(bool offered, std::map<Eu_FX, std::string> saved = {}) {
+    saved[Eu_FX::ADOdds_MoreMoney] = offered ? std::to_string(kCertainOdds) : "0";
+    if (!offered) saved[Eu_FX::BaoDi_MoreMoneyAD] = "0";
+    return {.saved = std::move(saved)};
+}
 
-    int playedAt = 0;
-    OnResult pending;
-    int skips = 0;
-};
+// A video was asked for: the install's first request waits for its permission step.
+bool VideoRequested() {
+    return td::ADManager::Instance()->IsADPlaying();
+}
 
 int Money() {
     return td::SaveData::Instance()->GetInt(Eu_FX::Money);
@@ -62,14 +66,16 @@ bool Shown(const engine::Component* part) {
     return part->GetGameObject().ActiveInHierarchy();
 }
 
-// A won stage of the normal level, its window up; with `ads` when the test gives it one.
-UI_StageWin& WinStage(HudFixture& stage, td::MoreMoneyAD* ads = nullptr) {
-    if (ads) {
-        // The window is made the first time it is shown; made now, it opens with the ads.
-        UI_StageWin::Show();
-        UI_StageWin::Instance()->SetMoreMoneyAD(ads);
-        UI_StageWin::Instance()->Close();
-    }
+// "Stage reward" over the normal button: only when that button stands alone, as the wheel of
+// an offer takes its place.
+bool CaptionShown(const UI_StageWin& window) {
+    return window.GetGameObject()
+        .Find("ShowPart/content/obj_chose/btn_normal/txt_reward")
+        ->ActiveInHierarchy();
+}
+
+// A won stage, its window up.
+UI_StageWin& WinStage(HudFixture& stage) {
     td::GameLoader::Instance()->StageWin();
     stage.Battle().StepSeconds(td::GameLoader::kWinScreenClose + 0.05);
     // The battle screen's close holds input back until it is gone.
@@ -132,7 +138,7 @@ TEST(UI_StageWin, TheGuideFingerPointsAtTheNormalRewardAndThenAtTheClose) {
     };
     // The stored level is already the next stage's when the window opens.
     for (const Case c : {Case{5, 1.2f}, Case{kNormalLevel, 5}}) {
-        HudFixture stage(c.level);
+        HudFixture stage(c.level, Offered(false));
         UI_StageWin& window = WinStage(stage);
         // The window has been open about a second by now.
         EXPECT_FLOAT_EQ(window.fingerInterval, c.interval) << "level " << c.level;
@@ -155,12 +161,13 @@ TEST(UI_StageWin, TheGuideFingerPointsAtTheNormalRewardAndThenAtTheClose) {
 // Without an ad offer only the normal reward is offered; it is paid once, and an ad's success
 // arriving afterwards pays nothing more.
 TEST(UI_StageWin, TheNormalRewardIsPaidOnceAndThenTheCloseIsOffered) {
-    HudFixture stage(kNormalLevel);
+    HudFixture stage(kNormalLevel, Offered(false));
     const int before = Money();
     UI_StageWin& window = WinStage(stage);
     const int reward = NormalReward();
     ASSERT_GT(reward, 0);
     EXPECT_FALSE(Shown(window.btn_ADS));
+    EXPECT_TRUE(CaptionShown(window));
     EXPECT_EQ(window.txt_moneyNormal->text, fmt::format("+{0}", reward));
     EXPECT_FALSE(window.obj_result->ActiveInHierarchy());
 
@@ -171,7 +178,7 @@ TEST(UI_StageWin, TheNormalRewardIsPaidOnceAndThenTheCloseIsOffered) {
     EXPECT_TRUE(window.obj_resultNormal->ActiveInHierarchy());
     EXPECT_EQ(window.txt_resultNormal->text, fmt::format("+{0}", reward));
 
-    window.OnADResult(td::Eu_PlayADState::Sucess);
+    window.OnADResult(td::Eu_ADResult::Sucess);
     EXPECT_EQ(Money(), before + reward) << "a second payment in one visit";
     const std::vector<std::string> records = support::RecordsMade(*td::SaveData::Instance());
     EXPECT_TRUE(std::ranges::any_of(records, [](const std::string& record) {
@@ -182,10 +189,9 @@ TEST(UI_StageWin, TheNormalRewardIsPaidOnceAndThenTheCloseIsOffered) {
 // A free offer pays the multiplier the needle was stopped on, at once and without an ad, and
 // uses the free turn up; it never pays above the highest multiplier.
 TEST(UI_StageWin, AFreeOfferPaysTheStoppedMultiplierAtOnceWithoutAnAd) {
-    HudFixture stage(kNormalLevel, {.saved = {{Eu_FX::FreeAD_MoreMoney, "1"}}});
-    OfferingAD ads;
+    HudFixture stage(kNormalLevel, Offered(true, {{Eu_FX::FreeAD_MoreMoney, "1"}}));
     const int before = Money();
-    UI_StageWin& window = WinStage(stage, &ads);
+    UI_StageWin& window = WinStage(stage);
     // The win itself moves it on; the multiplied reward moves it further.
     const int expectMaxLevel = td::SaveData::Instance()->GetInt(Eu_FX::ExpectMaxLevel);
     ASSERT_NE(window.turnplate, nullptr);
@@ -199,7 +205,8 @@ TEST(UI_StageWin, AFreeOfferPaysTheStoppedMultiplierAtOnceWithoutAnAd) {
     EXPECT_GE(rate, td::UIItem_Turnplate::kLowestRate);
     EXPECT_LE(rate, std::max(maxBonus, td::UIItem_Turnplate::kLowestRate));
     EXPECT_EQ(Money(), before + rate * NormalReward());
-    EXPECT_EQ(ads.playedAt, 0) << "no ad was played";
+    EXPECT_FALSE(VideoRequested());
+    EXPECT_EQ(td::UI_ADMoreMoney::Instance(), nullptr) << "nor asked for";
     td::SaveData& save = *td::SaveData::Instance();
     EXPECT_EQ(save.GetInt(Eu_FX::FreeAD_MoreMoney), 0);
     EXPECT_EQ(save.GetString(Eu_FX::BaoDi_MoreMoneyAD), "100");
@@ -208,42 +215,64 @@ TEST(UI_StageWin, AFreeOfferPaysTheStoppedMultiplierAtOnceWithoutAnAd) {
     EXPECT_FALSE(window.turnplate->GetGameObject().ActiveInHierarchy());
 }
 
-// A paid offer pays only when its ad succeeds; a failed ad leaves both choices open. Taking the
-// normal reward instead is reported as a skipped ad when the window closes.
+// A paid offer asks first, at the multiplier the needle stopped on, and pays only when its ad
+// succeeds; a failed ad leaves both choices open. Taking the normal reward instead is reported
+// as a skipped ad when the window closes: the odds of the next offer fall.
 TEST(UI_StageWin, APaidOfferPaysOnTheAdsSuccessAndTheNormalRewardSkipsIt) {
     for (const bool takeAD : {true, false}) {
         // A new player's first multiplied reward is free; this one has had it.
-        HudFixture stage(kNormalLevel, {.saved = {{Eu_FX::FreeAD_MoreMoney, "0"}}});
-        OfferingAD ads;
+        HudFixture stage(kNormalLevel, Offered(true, {{Eu_FX::FreeAD_MoreMoney, "0"},
+                                                      {Eu_FX::DoNotTipsMoreMoney, "0"}}));
         const int before = Money();
-        UI_StageWin& window = WinStage(stage, &ads);
+        UI_StageWin& window = WinStage(stage);
         EXPECT_TRUE(Shown(window.btn_ADS));
         EXPECT_TRUE(Shown(window.btn_normal));
+        EXPECT_FALSE(CaptionShown(window));
         EXPECT_FALSE(window.obj_freeAD->ActiveInHierarchy());
         if (takeAD) {
             stage.Game().Click(window.btn_ADS->GetGameObject());
-            ASSERT_TRUE(ads.pending);
-            EXPECT_EQ(ads.playedAt, window.turnplate->GetRate());
-            ads.pending(td::Eu_PlayADState::Failed);
+            td::UI_ADMoreMoney* dialog = td::UI_ADMoreMoney::Instance();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->UIState, td::UIState::Showing);
+            EXPECT_NE(dialog->txt_content->text.find(std::to_string(window.turnplate->GetRate())),
+                      std::string::npos)
+                << dialog->txt_content->text;
+            dialog->OnADResult(td::Eu_ADResult::Failed);
             EXPECT_EQ(Money(), before);
             EXPECT_TRUE(Shown(window.btn_normal)) << "a failed ad leaves the choice open";
-            ads.pending(td::Eu_PlayADState::Sucess);
+            dialog->OnADResult(td::Eu_ADResult::Sucess);
             EXPECT_EQ(Money(), before + window.turnplate->GetRate() * NormalReward());
+            stage.Battle().StepSeconds(1);
         } else {
             stage.Game().Click(window.btn_normal->GetGameObject());
             EXPECT_EQ(Money(), before + NormalReward());
         }
         stage.Game().Click(window.btn_close->GetGameObject());
-        EXPECT_EQ(ads.skips, takeAD ? 0 : 1) << takeAD;
+        EXPECT_EQ(td::SaveData::Instance()->GetInt(Eu_FX::ADOdds_MoreMoney),
+                  takeAD ? kCertainOdds : kCertainOdds - td::OddsManager::OddsChange)
+            << takeAD;
         EXPECT_TRUE(IsMenuShown());
+    }
+}
+
+// A player who asked not to be asked again gets the video at once, without the dialog.
+TEST(UI_StageWin, WithTheQuestionSwitchedOffTheAdButtonPlaysTheVideoAtOnce) {
+    for (const bool doNotTips : {false, true}) {
+        HudFixture stage(kNormalLevel,
+                         Offered(true, {{Eu_FX::FreeAD_MoreMoney, "0"},
+                                        {Eu_FX::DoNotTipsMoreMoney, doNotTips ? "1" : "0"}}));
+        UI_StageWin& window = WinStage(stage);
+        stage.Game().Click(window.btn_ADS->GetGameObject());
+        const td::UI_ADMoreMoney* dialog = td::UI_ADMoreMoney::Instance();
+        EXPECT_EQ(dialog && dialog->UIState == td::UIState::Showing, !doNotTips) << doNotTips;
+        EXPECT_EQ(VideoRequested(), doNotTips) << doNotTips;
     }
 }
 
 // The two wheels take turns in a random order: in every two offers each wheel comes once.
 TEST(UI_StageWin, TwoOffersInARowUseBothWheelsBeforeEitherRepeats) {
-    HudFixture stage(kNormalLevel);
-    OfferingAD ads;
-    UI_StageWin& window = WinStage(stage, &ads);
+    HudFixture stage(kNormalLevel, Offered(true));
+    UI_StageWin& window = WinStage(stage);
     std::vector<const td::UIItem_Turnplate*> drawn = {window.turnplate};
     for (int visit = 1; visit < 6; ++visit) {
         window.Close();
@@ -257,9 +286,8 @@ TEST(UI_StageWin, TwoOffersInARowUseBothWheelsBeforeEitherRepeats) {
 
 // The multiplier labels name the sectors' rates, highest first, none below twice.
 TEST(UI_StageWin, TheWheelsLabelsNameTheirSectorsMultipliers) {
-    HudFixture stage(kNormalLevel);
-    OfferingAD ads;
-    UI_StageWin& window = WinStage(stage, &ads);
+    HudFixture stage(kNormalLevel, Offered(true));
+    UI_StageWin& window = WinStage(stage);
     const int maxBonus = td::ConfigManager::Instance()->GetADRewardMaxBonus();
     const auto label = [](int rate) { return fmt::format("×{0}", std::max(rate, 2)); };
     for (td::UIItem_Turnplate* wheel : window.randomTurnplatePool) {
