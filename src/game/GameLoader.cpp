@@ -155,7 +155,6 @@ void GameLoader::CloseLoadingWindow() {
 void GameLoader::StageStart() {
     if (battleStage->IsStageRunning) return;
     battleStage->IsStageRunning = true;
-    battleStage->IsThisLevelUseADUpgrade = false;
     ConfigManager& config = *ConfigManager::Instance();
     const bool isTeach = config.IsTeachLevel();
     SkillManager::Instance()->LoadSkillInfo(isTeach);
@@ -178,7 +177,10 @@ void GameLoader::StageStart() {
     menu->AnimationClose();
 }
 
+// The menu's close has told the odds whether its ad-paid upgrade was passed by; only now may the
+// next visit offer one again.
 void GameLoader::OnUIMenuClosed() {
+    battleStage->IsThisLevelUseADUpgrade = false;
     const bool isTeach = ConfigManager::Instance()->IsTeachLevel();
     ShowBattleScreen();
     UILayer::Instance()->InputBlock_Enable(kStageOpening, false, 0, nullptr);

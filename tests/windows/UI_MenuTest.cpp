@@ -10,6 +10,7 @@
 #include "gamesupport/AnalyticsRecords.h"
 #include "gamesupport/MenuFixture.h"
 #include "persistence/SaveData.h"
+#include "services/OddsManager.h"
 #include "ui/TeachFinger.h"
 #include "ui/TopBar.h"
 #include "windows/SkillGridStore.h"
@@ -98,6 +99,40 @@ TEST(UI_Menu, TheAdPaidUpgradeIsOfferedFromItsLevelOn) {
 
 // A beginner is shown the play button at once; later players are left alone a little longer, up
 // to five seconds after the menu's first second.
+// A menu that offered the ad-paid upgrade and closes without one, with a video to be had, makes
+// the offer rarer; not when the upgrade was taken, nor when no video could have been watched.
+TEST(UI_Menu, LeavingAnOfferedAdUpgradeUnusedMakesItRarer) {
+    struct Case {
+        const char* name;
+        bool usedADUpgrade;
+        bool online;
+        int oddsAfter;
+    };
+    constexpr int kOdds = 60;
+    const Case cases[] = {
+        {"passed by", false, true, kOdds - td::OddsManager::OddsChange},
+        {"taken", true, true, kOdds},
+        {"no video to be had", false, false, kOdds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The ads were set up in an earlier run; the counter makes this visit's offer certain.
+        MenuFixture menu(20, {{Eu_FX::PermissionRequested, "1"},
+                              {Eu_FX::ADOdds_Upgrade, std::to_string(kOdds)},
+                              {Eu_FX::BaoDi_UpgradeAD, "100"},
+                              {Eu_FX::Money, "0"}});
+        ASSERT_TRUE(menu.Menu().UpgradeBtn(true).OffersAD());
+        // Long enough for the simulated networks to store a video.
+        menu.Game().StepSeconds(12);
+        if (c.usedADUpgrade) td::BattleStage::Instance()->IsThisLevelUseADUpgrade = true;
+        if (!c.online) {
+            menu.Game().Device().SetInternetReachability(engine::NetworkReachability::NotReachable);
+        }
+        menu.Game().Click(menu.Menu().PlayButton());
+        EXPECT_EQ(menu.Game().Save().GetInt(Eu_FX::ADOdds_Upgrade), c.oddsAfter);
+    }
+}
+
 TEST(UI_Menu, TheGuideFingerWaitsLongerTheFurtherThePlayerHasCome) {
     struct Case {
         int level;
