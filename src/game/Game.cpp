@@ -67,9 +67,11 @@
 #include "windows/UI_Language.h"
 #include "windows/UI_Main.h"
 #include "windows/UI_Menu.h"
+#include "windows/UI_Rate.h"
 #include "windows/UI_SkillInfo.h"
 #include "windows/UI_StageLose.h"
 #include "windows/UI_StageWin.h"
+#include "windows/UI_TipRate.h"
 #include "windows/UI_Tips.h"
 #include "windows/UI_TipsSupportSkill.h"
 #include "windows/UI_TopTips.h"
@@ -167,6 +169,8 @@ void Game::RegisterComponents() {
     registry.Register<UI_ADMoreMoney>("UI_ADMoreMoney");
     registry.Register<UI_AutoShoot>("UI_AutoShoot");
     registry.Register<UI_ADMoreMagicGem>("UI_ADMoreMagicGem");
+    registry.Register<UI_Rate>("UI_Rate");
+    registry.Register<UI_TipRate>("UI_TipRate");
 }
 
 void Game::BuildScene() {
