@@ -30,6 +30,7 @@
 #include "engine/DataError.h"
 #include "engine/ObjectBuilder.h"
 #include "engine/SortingLayers.h"
+#include "game/ExitGame.h"
 #include "game/GameFacts.h"
 #include "game/GameLoader.h"
 #include "services/PrivacyPolicy.h"
@@ -64,6 +65,7 @@
 #include "windows/UI_Book.h"
 #include "windows/UI_ButtonSound.h"
 #include "windows/UI_Credit.h"
+#include "windows/UI_ExitGame.h"
 #include "windows/UI_Language.h"
 #include "windows/UI_Main.h"
 #include "windows/UI_Menu.h"
@@ -171,6 +173,8 @@ void Game::RegisterComponents() {
     registry.Register<UI_ADMoreMagicGem>("UI_ADMoreMagicGem");
     registry.Register<UI_Rate>("UI_Rate");
     registry.Register<UI_TipRate>("UI_TipRate");
+    registry.Register<UI_ExitGame>("UI_ExitGame");
+    registry.Register<ExitGame>("ExitGame");
 }
 
 void Game::BuildScene() {
