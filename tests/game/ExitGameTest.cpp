@@ -93,4 +93,19 @@ TEST(ExitGame, TheNoteHoldsNoInputBack) {
     EXPECT_FALSE(td::UILayer::Instance()->IsBlocking());
 }
 
+// Before the privacy consent there is nothing but its dialog, and no analytics: the way out is
+// the same, and nothing is recorded.
+TEST(ExitGame, BeforeTheConsentTwoPressesLeaveWithoutARecord) {
+    support::GameFixture game;
+    game.StepFrames(1);
+    game.PressBack();
+    game.StepFrames(1);
+    EXPECT_TRUE(NoteShowing());
+    game.PressBack();
+    game.StepFrames(1);
+    EXPECT_TRUE(game.Device().IsQuitRequested());
+    EXPECT_THAT(support::RecordsMade(game.Save()), testing::IsEmpty());
+    EXPECT_THAT(game.GetLog().Faults(), testing::IsEmpty());
+}
+
 } // namespace

@@ -175,6 +175,7 @@ TEST(UI_Rate, TheStorePromptOpensTheStorePageOnYesAndOnlyClosesOnNo) {
         EXPECT_EQ(TopTip(), yes ? "感谢你的评分！" : "");
         rate.game.StepSeconds(kClosed);
         EXPECT_EQ(prompt->UIState, td::UIState::Hide);
+        EXPECT_THAT(rate.game.GetLog().Faults(), testing::IsEmpty()) << "opened and closed cleanly";
     }
 }
 
