@@ -46,8 +46,12 @@ void StoreRating::OnAnswer(bool goToStore) {
     Thank();
 }
 
+// The player may have opened the question from the settings in the meantime.
 void StoreRating::ShowRateLater(float seconds) {
-    DelayManager::Instance()->DelayToDo(seconds, [] { UI_Rate::Show(); });
+    DelayManager::Instance()->DelayToDo(seconds, [] {
+        const UI_Rate* open = UI_Rate::Instance();
+        if (!open || open->UIState == UIState::Hide) UI_Rate::Show();
+    });
 }
 
 void StoreRating::Thank() {

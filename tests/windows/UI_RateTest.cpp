@@ -12,6 +12,7 @@
 #include "persistence/SaveData.h"
 #include "platform/RecordingURLOpener.h"
 #include "ui/UILayer.h"
+#include "windows/StoreRating.h"
 #include "windows/UI_Menu.h"
 #include "windows/UI_TipRate.h"
 #include "windows/UI_TopTips.h"
@@ -211,6 +212,21 @@ TEST(UI_Rate, NoAndTheVeilCloseTheQuestionWithoutARating) {
         EXPECT_THAT(rate.Records("OnUserRate"), testing::IsEmpty());
         EXPECT_FALSE(IsShowing<UI_TipRate>());
     }
+}
+
+// A question already opened by hand when a later one falls due is left as it is, not shown over
+// itself (which the windows report as a misuse).
+TEST(UI_Rate, AQuestionFallingDueWhileOneIsOpenLeavesThatOne) {
+    RateFixture rate(0, true, kOnline);
+    ASSERT_TRUE(rate.StepToMenu());
+    rate.WaitForInput();
+    td::StoreRating::ShowRateLater(td::StoreRating::kAfterOffer);
+    UI_Rate::Show();
+    rate.game.StepSeconds(td::StoreRating::kAfterOffer + 0.1);
+    EXPECT_TRUE(IsShowing<UI_Rate>());
+    EXPECT_THAT(support::RecordsMade(rate.game.Save()),
+                testing::Not(testing::Contains(testing::HasSubstr("UI_Rate"))));
+    EXPECT_THAT(rate.game.GetLog().Faults(), testing::IsEmpty());
 }
 
 } // namespace
