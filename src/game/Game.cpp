@@ -30,6 +30,7 @@
 #include "engine/DataError.h"
 #include "engine/ObjectBuilder.h"
 #include "engine/SortingLayers.h"
+#include "game/ExitGame.h"
 #include "game/GameFacts.h"
 #include "game/GameLoader.h"
 #include "services/PrivacyPolicy.h"
@@ -64,12 +65,15 @@
 #include "windows/UI_Book.h"
 #include "windows/UI_ButtonSound.h"
 #include "windows/UI_Credit.h"
+#include "windows/UI_ExitGame.h"
 #include "windows/UI_Language.h"
 #include "windows/UI_Main.h"
 #include "windows/UI_Menu.h"
+#include "windows/UI_Rate.h"
 #include "windows/UI_SkillInfo.h"
 #include "windows/UI_StageLose.h"
 #include "windows/UI_StageWin.h"
+#include "windows/UI_TipRate.h"
 #include "windows/UI_Tips.h"
 #include "windows/UI_TipsSupportSkill.h"
 #include "windows/UI_TopTips.h"
@@ -167,6 +171,10 @@ void Game::RegisterComponents() {
     registry.Register<UI_ADMoreMoney>("UI_ADMoreMoney");
     registry.Register<UI_AutoShoot>("UI_AutoShoot");
     registry.Register<UI_ADMoreMagicGem>("UI_ADMoreMagicGem");
+    registry.Register<UI_Rate>("UI_Rate");
+    registry.Register<UI_TipRate>("UI_TipRate");
+    registry.Register<UI_ExitGame>("UI_ExitGame");
+    registry.Register<ExitGame>("ExitGame");
 }
 
 void Game::BuildScene() {

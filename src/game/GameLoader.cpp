@@ -40,6 +40,7 @@
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"
 #include "windows/StageResultExit.h"
+#include "windows/StoreRating.h"
 #include "windows/UI_Main.h"
 #include "windows/UI_Menu.h"
 #include "windows/UI_StageLose.h"
@@ -142,7 +143,13 @@ void GameLoader::OnLoginSucess() {
     resolution->StartAdapt();
 }
 
+bool GameLoader::IsShowRateUI() const {
+    return StoreRating::IsDue();
+}
+
+// Scheduled before the menu shows, so the question opens over the menu.
 void GameLoader::ShowUIMenu() {
+    if (IsShowRateUI()) StoreRating::ShowRateLater(StoreRating::kAfterMenu);
     if (analysisManager) analysisManager->OnOpenUIMenu();
     UI_Menu::Show();
 }

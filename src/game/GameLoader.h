@@ -49,8 +49,9 @@ public:
     static constexpr float kLossWindowShow = 0.4f;
 
     void OnLoginSucess();
-    // Shows the main menu between stages.
+    // Shows the main menu between stages, and asks for a rating over it when that is due.
     void ShowUIMenu();
+    bool IsShowRateUI() const;
     void StageStart();
     void StageWin();
     void StageFail();

@@ -151,6 +151,15 @@ bool IsDecimalId(const nlohmann::json& id, std::size_t digits) {
            std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+std::string StoreGameIdOf(const nlohmann::json& settings) {
+    const auto found = settings.find("storeGameId");
+    if (found == settings.end() || !IsDecimalId(*found, 6)) {
+        throw engine::DataError::AtField(kFileName, "/storeGameId",
+                                         "expected a text of 6 decimal digits");
+    }
+    return found->get<std::string>();
+}
+
 ADUnitSetting ADUnitOf(const nlohmann::json& unit, const LadderShape& shape, std::size_t index) {
     const auto wrong = [&shape, index](const std::string& expected) {
         return engine::DataError::AtField(kFileName, UnitField(shape, index), expected);
@@ -212,6 +221,7 @@ Deployment::Deployment(const engine::Resources& resources) {
     analyticsClientId = AnalyticsClientIdOf(settings);
     testDeviceIds = TestDeviceIdsOf(settings);
     analyticsEndpoint = AnalyticsEndpointOf(settings);
+    storeGameId = StoreGameIdOf(settings);
     ylhADUnits = ADLadderOf(settings, kYLHLadder);
     ksADUnits = ADLadderOf(settings, kKSLadder);
 }

@@ -24,7 +24,8 @@ namespace td {
 // every save written before unreadable. The privacy policy's address is checked at the start
 // too: a document that is missing would only show when a player asks to read it. So are the
 // analytics settings: a wrong client id or test-device id would only show as records that never
-// arrive, or as a developer's phone that sends them. The two ad networks' ladders of ad units
+// arrive, or as a developer's phone that sends them; and the store id, which would only show as a
+// store page that does not open. The two ad networks' ladders of ad units
 // are checked too: a unit id of the wrong form, or prices out of order, would only show as ads
 // that never fill or a waterfall that climbs the wrong way.
 class Deployment final : public engine::Singleton<Deployment> {
@@ -50,6 +51,9 @@ public:
     // http: is spoken, so an https: setting stops the start rather than sending nothing.
     const std::optional<HttpEndpoint>& AnalyticsEndpoint() const { return analyticsEndpoint; }
 
+    // The game's id in the publisher's store app: 6 decimal digits, the end of its page's link.
+    const std::string& StoreGameId() const { return storeGameId; }
+
     // The ad units of the YLH network, highest price first: 48 ids of 16 decimal digits.
     const std::vector<ADUnitSetting>& YLHADUnits() const { return ylhADUnits; }
     // The ad units of the KS network, highest price first: 28 ids of 11 decimal digits.
@@ -62,6 +66,7 @@ private:
     std::string analyticsClientId;
     std::array<std::string, 2> testDeviceIds;
     std::optional<HttpEndpoint> analyticsEndpoint;
+    std::string storeGameId;
     std::vector<ADUnitSetting> ylhADUnits;
     std::vector<ADUnitSetting> ksADUnits;
 };

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace td {
@@ -15,10 +16,15 @@ namespace td {
 // since some openers only return once the browser is closed. A program that cannot be started is
 // reported in the log at once; one that ends in failure is reported when it is collected, at the
 // next opening or when the opener goes, so that no finished opener lingers as a zombie.
+//
+// A link of another scheme than file: or https: (the store app's) goes to the opener only when
+// the desktop has a handler for that scheme, as xdg-mime tells; a desktop without one would only
+// show the player an error box, so the link is written to the log instead.
 class DesktopURLOpener final : public URLOpener {
 public:
-    // `program` is looked up on the PATH unless it holds a "/".
-    explicit DesktopURLOpener(std::string program = "xdg-open");
+    // `program` and `handlerQuery` are looked up on the PATH unless they hold a "/".
+    explicit DesktopURLOpener(std::string program = "xdg-open",
+                              std::string handlerQuery = "xdg-mime");
     ~DesktopURLOpener() override;
 
 protected:
@@ -30,10 +36,14 @@ private:
         std::string address;
     };
 
+    // Whether the desktop names a program for links of `scheme`.
+    bool HasHandler(std::string_view scheme) const;
+    void Start(const std::string& address);
     // Collects the openers that have finished, without waiting for the others.
     void CollectFinished();
 
     std::string program;
+    std::string handlerQuery;
     std::vector<Started> running;
 };
 

@@ -19,15 +19,17 @@ bool IsUnreserved(unsigned char c) {
 
 void URLOpener::Open(const std::string& address) {
     if (!IsOpenable(address)) {
-        engine::Log::Warning(
-            fmt::format("not opening \"{}\": only file: and https: addresses are", address));
+        engine::Log::Warning(fmt::format(
+            "not opening \"{}\": only file:, https: and {}: addresses are", address, kStoreScheme));
         return;
     }
     Launch(address);
 }
 
 bool URLOpener::IsOpenable(std::string_view address) {
-    const bool ours = address.starts_with("file:///") || address.starts_with("https://");
+    const bool store =
+        address.starts_with(kStoreScheme) && address.substr(kStoreScheme.size()).starts_with("://");
+    const bool ours = address.starts_with("file:///") || address.starts_with("https://") || store;
     return ours && std::ranges::all_of(address, [](char c) {
                const auto byte = static_cast<unsigned char>(c);
                return byte > ' ' && byte < 0x7f;

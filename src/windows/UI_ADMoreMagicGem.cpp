@@ -5,7 +5,9 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "persistence/SaveData.h"
+#include "persistence/TestVer.h"
 #include "windows/ADOffer.h"
+#include "windows/StoreRating.h"
 #include "windows/UI_Menu.h"
 
 namespace td {
@@ -48,7 +50,14 @@ void UI_ADMoreMagicGem::OnButtonClick(const std::string& btnKey) {
         OnYes();
     } else if (btnKey == "btn_no" || btnKey == "btn_blackMask") {
         AnimationClose();
+        AskForRating();
     }
+}
+
+// In the group whose free turn is the gift, the player who took it is asked for a rating.
+void UI_ADMoreMagicGem::AskForRating() const {
+    if (TestVer::Instance()->Version != Eu_TestVer::ug_mm_as_fg_0 || !showRate) return;
+    if (StoreRating::IsDue()) StoreRating::ShowRateLater(StoreRating::kAfterOffer);
 }
 
 // A player who took a free turn is one to ask for a rating afterwards.

@@ -42,6 +42,7 @@ private:
     void OnYes();
     void OnWatched();
     void UpdateTexts();
+    void AskForRating() const;
 
     bool showRate = false;
 };

@@ -11,6 +11,7 @@
 #include "windows/UIItem_LanBtn.h"
 #include "windows/UI_Credit.h"
 #include "windows/UI_Menu.h"
+#include "windows/UI_Rate.h"
 
 namespace td {
 
@@ -84,8 +85,9 @@ void UI_Language::OnButtonClick(const std::string& btnKey) {
         SwitchSFX();
     } else if (btnKey == "btn_Credit") {
         UI_Credit::Show();
+    } else if (btnKey == "btn_rate") {
+        UI_Rate::Show();
     }
-    // The rate dialog is not built yet: its button waits for it.
 }
 
 // A second tap while the window is already on its way out would close it twice.

@@ -18,6 +18,7 @@
 #include "ui/TopBar.h"
 #include "windows/ADOffer.h"
 #include "windows/StageResultExit.h"
+#include "windows/StoreRating.h"
 #include "windows/UIItem_Turnplate.h"
 #include "windows/UI_ADMoreMoney.h"
 
@@ -131,6 +132,9 @@ void UI_StageWin::OnOpen() {
     // Without the odds (before the consent) no win offers a multiplied reward.
     OddsManager* odds = OddsManager::Instance();
     haveAD = odds && odds->GetIsShowMoreMoneyAD();
+    // The rate dialog comes over the menu after this window: a paid offer just before it would
+    // ask the player for two favours in a row.
+    if (haveAD && !ADOffer::IsFree(Eu_FX::FreeAD_MoreMoney) && StoreRating::IsDue()) haveAD = false;
     if (haveAD) {
         ShowOffer();
     } else {

@@ -1,41 +1,19 @@
 #pragma once
 
-#include "ui/BaseUI.h"
+#include "windows/YesNoTips.h"
 
-#include <functional>
-#include <string>
 #include <string_view>
-
-namespace engine {
-class Button;
-class Text;
-} // namespace engine
 
 namespace td {
 
-// The yes/no question: a title, a sentence, and two buttons that tell the caller which one was
-// tapped before the dialog closes. The answer goes to the callback of the last ShowTips.
-class UI_Tips final : public BaseUI<UI_Tips> {
+// The general yes/no question: a title, a sentence, and two buttons that tell the caller which
+// one was tapped before the dialog closes.
+class UI_Tips final : public YesNoTips<UI_Tips> {
 public:
     static constexpr std::string_view kWindowName = "UI_Tips";
 
-    engine::Text* txt_content = nullptr;
-    engine::Text* txt_tittle = nullptr;
-    engine::Button* btn_yes = nullptr;
-    engine::Button* btn_no = nullptr;
-
-    // Right after Show(). An empty callback makes a dialog that only informs.
-    void ShowTips(const std::string& tittle, const std::string& content,
-                  std::function<void(bool)> callback);
-
 protected:
-    void UIGetComponent() override;
-    void OnButtonClick(const std::string& btnKey) override;
-
-private:
-    void Answer(bool yes);
-
-    std::function<void(bool)> callback;
+    void UIGetComponent() override { FindParts("btns"); }
 };
 
 } // namespace td

@@ -31,6 +31,7 @@ void SaveBeforeBoot(engine::PreferenceStore& store,
 GameFixture::GameFixture(Options options) {
     auto store = std::make_unique<engine::MemoryPreferenceStore>();
     for (const auto& [key, value] : options.storedBeforeBoot) store->SetString(key, value);
+    if (options.askedForRating) options.savedBeforeBoot.try_emplace(td::Eu_FX::HaveShowRate, "1");
     SaveBeforeBoot(*store, options.savedBeforeBoot);
 
     engine::Engine::Setup setup;

@@ -46,6 +46,9 @@ public:
         std::optional<std::filesystem::path> dataFolder;
         // What the simulated ad networks answer, over their data file ("[network.]key=value,...").
         std::string adChanges;
+        // Whether the player was asked for a rating before: so that the question, due at the
+        // levels most tests play, covers no menu but in the tests that ask for it.
+        bool askedForRating = true;
     };
 
     GameFixture()

@@ -59,11 +59,14 @@ std::string Ladders(const nlohmann::json& ylh = Ladder(48, 16),
     return R"("ylhADUnits": )" + ylh.dump() + R"(, "ksADUnits": )" + ks.dump();
 }
 
+// The store id as a JSON member, before the ladders.
+constexpr const char* kStore = R"("storeGameId": "204816")";
+
 std::string Settings(const std::string& key, const std::string& iv,
                      const std::string& policy = kPolicy, const std::string& analytics = kAnalytics,
-                     const std::string& ladders = Ladders()) {
+                     const std::string& ladders = Ladders(), const std::string& store = kStore) {
     return R"({"sKEY": ")" + key + R"(", "sIV": ")" + iv + R"(", "privacyPolicy": )" + policy +
-           ", " + analytics + ", " + ladders + "}";
+           ", " + analytics + ", " + store + ", " + ladders + "}";
 }
 
 std::string WithAnalytics(const std::string& analytics) {
@@ -289,6 +292,24 @@ TEST(Deployment, AWrongAdLadderStopsTheStartNamingTheUnit) {
     }
     EXPECT_THAT(ProblemWith(Settings(kKey, kIv, kPolicy, kAnalytics, R"("ksADUnits": [])")),
                 HasSubstr("at /ylhADUnits: expected a list of 48 ad units"));
+}
+
+// A store id of the wrong form would only show as a store page that never opens.
+TEST(Deployment, TheStoreIdIsSixDecimalDigitsOrTheStartStops) {
+    support::TempFolder folder;
+    std::ofstream(folder.Path() / "deployment.json") << Settings(kKey, kIv);
+    EXPECT_EQ(td::Deployment(engine::Resources(folder.Path())).StoreGameId(), "204816");
+
+    const char* const wrongIds[] = {
+        R"("storeGameId": "20481")",    R"("storeGameId": "2048160")", R"("storeGameId": "20481a")",
+        R"("storeGameId": 204816)",     R"("storeGameId": " 204816")", R"("storeGameId": "")",
+        R"("noStoreGameId": "204816")",
+    };
+    for (const char* store : wrongIds) {
+        EXPECT_THAT(ProblemWith(Settings(kKey, kIv, kPolicy, kAnalytics, Ladders(), store)),
+                    HasSubstr("at /storeGameId: expected a text of 6 decimal digits"))
+            << store;
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -95,6 +96,55 @@ TEST(DesktopURLOpener, AnOpenerThatCannotStartIsReportedAtOnce) {
     opener.Open("https://example.invalid/privacy");
     EXPECT_THAT(log.Messages(engine::LogType::Warning),
                 testing::ElementsAre(HasSubstr("cannot open https://example.invalid/privacy")));
+}
+
+// A stand-in for xdg-mime: to the one query the opener should make, about links of the store's
+// scheme, it answers `answer`; to any other it answers nothing.
+std::filesystem::path HandlerQuery(const support::TempFolder& folder, const std::string& answer) {
+    const std::filesystem::path program = folder.Path() / "handler-query";
+    std::ofstream(program) << "#!/bin/sh\n"
+                           << "[ \"$*\" = 'query default x-scheme-handler/glim' ] && printf '"
+                           << answer << "'\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    return program;
+}
+
+// The store's link only reaches the opener where the desktop has a program for it; elsewhere it
+// would only put up an error box, so one line in the log says what was not opened and why.
+TEST(DesktopURLOpener, AStoreLinkIsOpenedOnlyWhereTheDesktopHasAHandlerForIt) {
+    struct Case {
+        const char* what;
+        const char* address;
+        // What the handler query answers; none when there is no such program at all.
+        std::optional<std::string> handler;
+        bool opened;
+    };
+    const char* const link = "glim://openTopic?type=gamedetail&gameId=204816";
+    const Case cases[] = {
+        {"https needs no handler", "https://example.invalid/rate", std::nullopt, true},
+        {"a registered handler", link, "glimmer-store.desktop\\n", true},
+        {"no handler registered", link, "", false},
+        {"an empty line", link, "\\n", false},
+        {"no xdg-mime", link, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        support::LogCapture log;
+        support::TempFolder folder;
+        ArgumentWitness witness;
+        const std::filesystem::path query =
+            c.handler ? HandlerQuery(folder, *c.handler) : folder.Path() / "no-xdg-mime";
+        {
+            td::DesktopURLOpener opener(witness.Program().string(), query.string());
+            opener.Open(c.address);
+        }
+        EXPECT_EQ(witness.Heard(), c.opened ? std::string("1\n") + c.address + "\n" : "") << c.what;
+        EXPECT_THAT(log.Faults(), testing::IsEmpty()) << c.what;
+        if (c.opened) continue;
+        EXPECT_THAT(log.Messages(engine::LogType::Message),
+                    testing::ElementsAre(testing::AllOf(
+                        HasSubstr(c.address), HasSubstr("nothing on this desktop opens glim:"))))
+            << c.what;
+    }
 }
 
 } // namespace

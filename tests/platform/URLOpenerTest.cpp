@@ -12,7 +12,7 @@ using td::URLOpener;
 
 // Only addresses of the game's own making get through; anything else could be an option to the
 // desktop's opener or something that is no address at all.
-TEST(URLOpener, OnlyPlainFileAndHttpsAddressesAreOpened) {
+TEST(URLOpener, OnlyPlainFileHttpsAndStoreAddressesAreOpened) {
     struct Case {
         const char* address;
         bool opened;
@@ -20,7 +20,10 @@ TEST(URLOpener, OnlyPlainFileAndHttpsAddressesAreOpened) {
     const Case cases[] = {
         {"file:///usr/share/tdgame/data/Docs/privacy-policy.html", true},
         {"https://example.invalid/privacy?lang=zh&v=2", true},
+        {"glim://openTopic?type=gamedetail&gameId=204816", true},
         {"http://example.invalid/privacy", false}, // not encrypted
+        {"glim:openTopic", false},                 // no store link
+        {"glimx://openTopic", false},
         {"javascript:alert(1)", false},
         {"--help", false},                               // an option, not an address
         {"file:privacy.html", false},                    // relative

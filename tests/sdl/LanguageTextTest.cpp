@@ -9,6 +9,7 @@
 #include "gamesupport/MenuFixture.h"
 #include "gamesupport/OffscreenScreen.h"
 #include "localisation/LanguageManager.h"
+#include "windows/StoreRating.h"
 #include "windows/UI_ADMoreMagicGem.h"
 #include "windows/UI_ADMoreMoney.h"
 #include "windows/UI_ADUpgrade.h"
@@ -17,6 +18,8 @@
 #include "windows/UI_Language.h"
 #include "windows/UI_Menu.h"
 #include "windows/UI_SkillInfo.h"
+#include "windows/UI_TipRate.h"
+#include "windows/UI_TopTips.h"
 
 #include <SDL2/SDL_ttf.h>
 #include <gmock/gmock.h>
@@ -242,6 +245,27 @@ TEST(LanguageText, TheAdOffersFitTheirBoxesInEveryLanguage) {
         ExpectAllFit(boxes, moreMoney.GetGameObject(), true, language.stored);
         ExpectAllFit(boxes, td::UI_AutoShoot::Show()->GetGameObject(), true, language.stored);
         ExpectAllFit(boxes, td::UI_ADMoreMagicGem::Show()->GetGameObject(), true, language.stored);
+    }
+}
+
+// The store's prompt with the texts the code writes into it, the store's name among them, and the
+// rating's tips at the top of the screen, which hold one line.
+TEST(LanguageText, TheStorePromptAndTheRatingTipsFitTheirBoxesInEveryLanguage) {
+    support::OffscreenScreen screen;
+    TextBoxes boxes(screen.Device().Font());
+    for (const Language& language : kLanguages) {
+        support::MenuFixture menu(5, {{Eu_FX::LanguageManager_language, language.stored}});
+        td::StoreRating::Show();
+        const td::UI_TipRate* prompt = td::UI_TipRate::Instance();
+        ASSERT_NE(prompt, nullptr);
+        ExpectAllFit(boxes, prompt->GetGameObject(), false, language.stored);
+        const LanguageManager& texts = *LanguageManager::Instance();
+        for (const std::string& tip :
+             {texts.GetString(td::Eu_TextID::rateFailed), texts.GetString("rateThank")}) {
+            td::UI_TopTips::ShowTips(tip, 1);
+            ExpectAllFit(boxes, td::UI_TopTips::Instance()->GetGameObject(), false,
+                         language.stored);
+        }
     }
 }
 

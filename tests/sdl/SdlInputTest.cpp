@@ -1,9 +1,13 @@
 #include "engine/sdl/SdlInput.h"
 
 #include "engine/Engine.h"
+#include "gamesupport/AnalyticsRecords.h"
+#include "gamesupport/MenuFixture.h"
 #include "gamesupport/OffscreenScreen.h"
+#include "windows/UI_ExitGame.h"
 
 #include <SDL2/SDL.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -75,13 +79,19 @@ TEST_F(SdlInputTest, TheLeftButtonIsTheFingerCountedFromTheBottom) {
     EXPECT_EQ(finger.PointerPosition(), engine::Vector3(1333.5f, 0.5f));
 }
 
-TEST_F(SdlInputTest, EscapeIsTheBackKeyAndClosingTheWindowQuits) {
+// Closing the window asks the game, as the back key does, so a stray click loses no stage; a
+// paused game, which steps no frame to ask in, leaves at once.
+TEST_F(SdlInputTest, EscapeAndClosingTheWindowAreTheBackKeyButAPausedGameQuitsAtOnce) {
     Deliver({Key(SDLK_SPACE)});
     EXPECT_FALSE(engine.GetInput().BackPressedThisFrame());
     Deliver({Key(SDLK_ESCAPE)});
     EXPECT_TRUE(engine.GetInput().BackPressedThisFrame());
     EXPECT_FALSE(engine.GetApplication().IsQuitRequested());
     Deliver({Quit()});
+    EXPECT_TRUE(engine.GetInput().BackPressedThisFrame());
+    EXPECT_FALSE(engine.GetApplication().IsQuitRequested());
+    Deliver({WindowEvent(SDL_WINDOWEVENT_MINIMIZED), Quit()});
+    EXPECT_FALSE(engine.GetInput().BackPressedThisFrame());
     EXPECT_TRUE(engine.GetApplication().IsQuitRequested());
 }
 
@@ -162,6 +172,42 @@ TEST_F(SdlInputTest, ATouchEndsWhenTheButtonIsLetGoAnywhereOrTheFocusGoes) {
         EXPECT_TRUE(finger.PointerReleasedThisFrame()) << c.what;
         EXPECT_FALSE(finger.PointerHeld()) << c.what;
         Deliver({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    }
+}
+
+// The desktop's way out of the game as a player takes it: Escape or the window's close button
+// shows the leaving note, and the same again while it is up leaves, after the leaving is recorded.
+TEST(SdlInputOfTheGame, EscapeOrClosingTheWindowTwiceLeavesTheGame) {
+    struct Case {
+        const char* what;
+        SDL_Event first;
+        SDL_Event second;
+    };
+    const Case cases[] = {
+        {"escape twice", Key(SDLK_ESCAPE), Key(SDLK_ESCAPE)},
+        {"close twice", Quit(), Quit()},
+        {"escape, then close", Key(SDLK_ESCAPE), Quit()},
+    };
+    for (const Case& c : cases) {
+        support::OffscreenScreen screen;
+        support::MenuFixture menu(5);
+        engine::SdlInput input{screen.Window()};
+        const auto deliver = [&](SDL_Event event) {
+            SDL_PushEvent(&event);
+            input.Poll(menu.Game().GetEngine());
+            menu.Game().StepFrames(1);
+        };
+        deliver(c.first);
+        const td::UI_ExitGame* note = td::UI_ExitGame::Instance();
+        ASSERT_NE(note, nullptr) << c.what;
+        EXPECT_EQ(note->UIState, td::UIState::Showing) << c.what;
+        EXPECT_FALSE(menu.Game().Device().IsQuitRequested()) << c.what;
+        menu.Game().StepSeconds(1);
+        deliver(c.second);
+        EXPECT_THAT(support::ParametersOf(menu.Game().Save(), "OnApplication"),
+                    testing::Contains("ExitGame"))
+            << c.what;
+        EXPECT_TRUE(menu.Game().Device().IsQuitRequested()) << c.what;
     }
 }
 

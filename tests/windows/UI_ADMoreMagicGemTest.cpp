@@ -6,8 +6,10 @@
 #include "engine/Text.h"
 #include "gamesupport/MenuFixture.h"
 #include "persistence/SaveData.h"
+#include "persistence/TestVer.h"
 #include "services/ADManager.h"
 #include "windows/UI_Menu.h"
+#include "windows/UI_Rate.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -131,6 +133,40 @@ TEST(UI_ADMoreMagicGem, NoAndTheVeilCloseIt) {
         EXPECT_FALSE(IsShowing()) << onVeil;
         EXPECT_TRUE(menu.Part("body/tran_techFinger/img").ActiveInHierarchy()) << onVeil;
         EXPECT_EQ(Stored(Eu_FX::UnlockMagicGemADWtachedTimes), 0);
+    }
+}
+
+// In the group whose gift is the free turn, a player who took it is asked for a rating half a
+// second after closing the window; other groups, or a player who took no free turn, are not.
+TEST(UI_ADMoreMagicGem, ClosingAfterAFreeTurnAsksForARatingInTheGiftGroupOnly) {
+    struct Case {
+        td::Eu_TestVer group;
+        bool tookFreeTurn;
+        bool asked;
+    };
+    const Case cases[] = {
+        {td::Eu_TestVer::ug_mm_as_fg_0, true, true},
+        {td::Eu_TestVer::ug_mm_as_fg_0, false, false},
+        {td::Eu_TestVer::ug_mm_as_fg_1, true, false},
+    };
+    for (const Case& c : cases) {
+        MenuFixture menu(kLevel, Offer({{Eu_FX::FreeAD_FastGem, "1"}}));
+        td::TestVer::Instance()->Version = c.group;
+        // Not asked yet; the menu of this visit asked nothing.
+        menu.Game().Save().SetInt(Eu_FX::HaveShowRate, 0);
+        UI_ADMoreMagicGem* window = Open(menu);
+        ASSERT_NE(window, nullptr);
+        if (c.tookFreeTurn) {
+            menu.Game().Click(window->btn_yes->GetGameObject());
+            menu.WaitForInput();
+        }
+        menu.Game().Click(window->btn_no->GetGameObject());
+        menu.Game().StepSeconds(0.45);
+        EXPECT_EQ(td::UI_Rate::Instance(), nullptr) << "not before half a second";
+        menu.Game().StepSeconds(0.1);
+        const td::UI_Rate* question = td::UI_Rate::Instance();
+        EXPECT_EQ(question && question->UIState == td::UIState::Showing, c.asked)
+            << td::TestVerName(c.group) << (c.tookFreeTurn ? ", free turn taken" : "");
     }
 }
 

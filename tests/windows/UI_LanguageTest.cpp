@@ -9,6 +9,7 @@
 #include "platform/RecordingURLOpener.h"
 #include "windows/UIItem_LanBtn.h"
 #include "windows/UI_Menu.h"
+#include "windows/UI_Rate.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -156,6 +157,16 @@ TEST(UI_Language, ThePrivacyButtonOpensThePolicy) {
     settings.Click("body/btns/btn_privacy");
     EXPECT_THAT(settings.menu.Game().URLs().Opened(),
                 testing::ElementsAre(td::Deployment::Instance()->PrivacyPolicyURL()));
+}
+
+// The player may rate the game from here at any time, even after being asked once.
+TEST(UI_Language, TheRateButtonOpensTheRatingQuestion) {
+    SettingsFixture settings;
+    ASSERT_EQ(settings.menu.Game().Save().GetInt(Eu_FX::HaveShowRate), 1);
+    settings.Click("body/btns/btn_rate");
+    const td::UI_Rate* question = td::UI_Rate::Instance();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->UIState, td::UIState::Showing);
 }
 
 // The veil around the card closes the window; the menu under it stays.

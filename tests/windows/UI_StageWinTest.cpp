@@ -300,4 +300,26 @@ TEST(UI_StageWin, TheWheelsLabelsNameTheirSectorsMultipliers) {
     }
 }
 
+// When the rating question is due over the coming menu, a paid offer does not come just before
+// it; a free one still does, and a player asked before sees the paid offer.
+TEST(UI_StageWin, NoPaidOfferComesRightBeforeTheRatingQuestion) {
+    struct Case {
+        const char* what;
+        const char* free;
+        const char* askedBefore;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"paid, question due", "0", "0", false},
+        {"free, question due", "1", "0", true},
+        {"paid, asked before", "0", "1", true},
+    };
+    for (const Case& c : cases) {
+        HudFixture stage(kNormalLevel, Offered(true, {{Eu_FX::FreeAD_MoreMoney, c.free},
+                                                      {Eu_FX::HaveShowRate, c.askedBefore}}));
+        const UI_StageWin& window = WinStage(stage);
+        EXPECT_EQ(Shown(window.btn_ADS), c.offered) << c.what;
+    }
+}
+
 } // namespace

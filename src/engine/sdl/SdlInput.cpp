@@ -45,7 +45,7 @@ void SdlInput::WaitWhilePaused(Engine& engine, SdlRenderDevice& screen) {
 void SdlInput::Handle(const SDL_Event& event, Engine& engine) {
     switch (event.type) {
     case SDL_QUIT:
-        engine.GetApplication().Quit();
+        HandleClose(engine);
         break;
     case SDL_WINDOWEVENT:
         HandleWindow(event, engine);
@@ -68,6 +68,16 @@ void SdlInput::Handle(const SDL_Event& event, Engine& engine) {
     default:
         break;
     }
+}
+
+// Closing the window is the back key, so a click on its close button asks before a stage is
+// lost. A paused game steps no frame that could ask, so there it leaves at once.
+void SdlInput::HandleClose(Engine& engine) {
+    if (engine.GetApplication().IsPaused()) {
+        engine.GetApplication().Quit();
+        return;
+    }
+    engine.GetInput().PressBack();
 }
 
 void SdlInput::HandleWindow(const SDL_Event& event, Engine& engine) {
