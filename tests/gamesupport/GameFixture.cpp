@@ -43,9 +43,10 @@ GameFixture::GameFixture(Options options) {
     setup.logListener = log.Listener();
     auto opener = std::make_unique<td::RecordingURLOpener>();
     urls = opener.get();
-    game = std::make_unique<td::Game>(
-        std::move(setup),
-        td::Platform::Setup{.urlOpener = std::move(opener), .adChanges = options.adChanges});
+    game = std::make_unique<td::Game>(std::move(setup),
+                                      td::Platform::Setup{.urlOpener = std::move(opener),
+                                                          .adChanges = options.adChanges,
+                                                          .loginChanges = options.loginChanges});
     if (options.privacyAccepted) td::PrivacyPolicy::StoreConsent();
 }
 

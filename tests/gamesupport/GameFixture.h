@@ -46,6 +46,8 @@ public:
         std::optional<std::filesystem::path> dataFolder;
         // What the simulated ad networks answer, over their data file ("[network.]key=value,...").
         std::string adChanges;
+        // Changes to how the publisher's login answers, as --login takes them.
+        std::string loginChanges;
     };
 
     GameFixture()
