@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace td {
 
@@ -24,9 +25,13 @@ std::string Problem(std::string_view key, std::string_view value, std::string_vi
 
 std::optional<std::string> PublisherLoginScript::Set(std::string_view key, std::string_view value) {
     if (key == "delay") {
+        if (value == "never") {
+            delay = std::numeric_limits<double>::infinity();
+            return std::nullopt;
+        }
         const std::optional<double> seconds = NumberOf<double>(value);
         if (!seconds || !std::isfinite(*seconds) || *seconds < 0) {
-            return Problem(key, value, "seconds of 0 or more");
+            return Problem(key, value, "seconds of 0 or more, or never");
         }
         delay = *seconds;
         return std::nullopt;

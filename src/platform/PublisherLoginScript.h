@@ -11,7 +11,8 @@ namespace td {
 // plays every answer the game must survive (a slow check, a player too young, a service that
 // fails once) without the real service.
 struct PublisherLoginScript {
-    // Seconds of game time from a start to its answer.
+    // Seconds of game time from a start to its answer; infinite ("never") for a service that
+    // keeps the player waiting, as a test does that logs in by hand.
     double delay = 0.5;
     // 0: every start succeeds. Otherwise the refusal's code.
     int failCode = 0;

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Button;
+class RectTransform;
 class Text;
 } // namespace engine
 
@@ -27,6 +28,11 @@ public:
     // Right after Show(). An empty callback makes a dialog that only informs.
     void ShowTips(const std::string& tittle, const std::string& content,
                   std::function<void(bool)> callback);
+    // The same with the buttons' own words; an empty `noLabel` leaves only the yes button. The
+    // next plain ShowTips brings the template's words and both buttons back.
+    void ShowTips(const std::string& tittle, const std::string& content,
+                  const std::string& yesLabel, const std::string& noLabel,
+                  std::function<void(bool)> callback);
 
 protected:
     void UIGetComponent() override;
@@ -36,6 +42,14 @@ private:
     void Answer(bool yes);
 
     std::function<void(bool)> callback;
+    engine::Text* yesText = nullptr;
+    engine::Text* noText = nullptr;
+    std::string templateYes;
+    std::string templateNo;
+    // A lone yes button stands in the middle; with the no button beside it, where the template
+    // puts it.
+    engine::RectTransform* yesPlace = nullptr;
+    float templateYesX = 0;
 };
 
 } // namespace td

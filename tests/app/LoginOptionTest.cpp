@@ -22,7 +22,7 @@ TEST(LoginOption, PlayAndSimTakeGoodChangesAndRefuseBadOnesSayingWhy) {
         {"sim --frames 10 --login delay=2", 0, ""},
         {"sim --frames 10 --login fail=1001,failTimes=1,message=busy", 0, ""},
         {"sim --frames 10 --login delay=-1", 2,
-         "tdgame: --login: delay=-1: expected seconds of 0 or more[^\n]*\n"},
+         "tdgame: --login: delay=-1: expected seconds of 0 or more, or never[^\n]*\n"},
         {"sim --frames 10 --login fail=x", 2,
          "tdgame: --login: fail=x: expected a failure code, or 0 for none[^\n]*\n"},
         {"sim --frames 10 --login failTimes=1.5", 2,

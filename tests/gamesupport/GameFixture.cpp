@@ -11,6 +11,7 @@
 #include "platform/RecordingURLOpener.h"
 #include "services/PrivacyPolicy.h"
 #include "ui/UILayer.h"
+#include "ui/UI_Loading.h"
 
 #include <cmath>
 
@@ -110,6 +111,10 @@ void GameFixture::ClickAt(engine::Vector3 world) {
     StepFrames(1);
     PointerUp();
     StepFrames(1);
+}
+
+void GameFixture::PutLoginWaitAway() {
+    if (td::UI_Loading* loading = td::UI_Loading::Instance()) loading->Close();
 }
 
 } // namespace support

@@ -46,8 +46,9 @@ public:
         std::optional<std::filesystem::path> dataFolder;
         // What the simulated ad networks answer, over their data file ("[network.]key=value,...").
         std::string adChanges;
-        // Changes to how the publisher's login answers, as --login takes them.
-        std::string loginChanges;
+        // Changes to how the publisher's login answers, as --login takes them. By default it
+        // never does: a test logs in by hand (GameLoader::OnLoginSucess) when it wants to.
+        std::string loginChanges = "delay=never";
     };
 
     GameFixture()
@@ -70,6 +71,9 @@ public:
     void StepFrames(int count);
     // Whole frames until at least `seconds` of game time have passed.
     void StepSeconds(double seconds);
+    // Puts away the loading window of the login's wait (shown at the consent), for a test of
+    // something else that needs the input it holds while it opens.
+    static void PutLoginWaitAway();
 
     // The finger, in screen pixels from the bottom left.
     void PointerDown(engine::Vector3 screen);

@@ -329,7 +329,7 @@ TEST(Deployment, AWrongLoginSettingStopsTheStartNamingIt) {
         {R"("other": 1)", "at /loginServiceId: expected a text"},
         {std::string(kLogin) + R"(, "login": 2)", "at /login: expected an object of settings"},
         {std::string(kLogin) + R"(, "login": {"delay": -1})",
-         "at /login/delay: delay=-1: expected seconds of 0 or more"},
+         "at /login/delay: delay=-1: expected seconds of 0 or more, or never"},
         {std::string(kLogin) + R"(, "login": {"wait": 1})",
          "at /login/wait: wait: expected delay, fail, failTimes or message"},
     };
