@@ -31,6 +31,20 @@ void GameOptions::AddAdsTo(CLI::App& command) {
             "[NETWORK.]KEY=VALUE,..."));
 }
 
+void GameOptions::AddLoginTo(CLI::App& command) {
+    command
+        .add_option("--login", login,
+                    "Change how the publisher's login answers: key=value items joined by ',', "
+                    "with the keys delay (seconds), fail (a failure code), failTimes (starts "
+                    "refused before one lets the player in) and message, e.g. "
+                    "fail=1001,failTimes=1")
+        ->check(CLI::Validator(
+            [](const std::string& changes) {
+                return PublisherLoginScript().Apply(changes).value_or(std::string());
+            },
+            "KEY=VALUE,..."));
+}
+
 void GameOptions::AddDataTo(CLI::App& command) {
     command.add_option("--data", dataFolder,
                        "Folder of the game's data (default: beside the program)");
@@ -92,6 +106,7 @@ GameOptions::WrittenSaveFolder(DefaultSave whenNoSaveDir) const {
 Platform::Setup GameOptions::PlatformSetup(DefaultSave whenNoSaveDir) const {
     Platform::Setup platform;
     platform.adChanges = ads;
+    platform.loginChanges = login;
     platform.analyticsClient =
         std::make_unique<QueuedAnalyticsClient>(WrittenSaveFolder(whenNoSaveDir));
     return platform;

@@ -42,11 +42,15 @@ public:
     std::optional<std::uint64_t> seed;
     // Changes to what the simulated ad networks answer, checked as the option is read.
     std::string ads;
+    // Changes to how the publisher's login answers, checked as the option is read.
+    std::string login;
 
     // --data, --save-dir and --seed.
     void AddTo(CLI::App& command);
     // --ads, for a command that plays the game.
     void AddAdsTo(CLI::App& command);
+    // --login, for a command that plays the game.
+    void AddLoginTo(CLI::App& command);
     // --data alone, for a command that needs the game's settings but plays nothing.
     void AddDataTo(CLI::App& command);
     // --save-dir alone, for a command that reads what the game keeps beside its save.

@@ -35,6 +35,7 @@ PlayCommand::PlayCommand(CLI::App& parent)
                       "Store the privacy consent first, as a player who agreed would");
     options.AddTo(*command);
     options.AddAdsTo(*command);
+    options.AddLoginTo(*command);
     command->add_option("--level", save.level, "Play this stage level, on a scratch save in memory")
         ->check(WholeNumberIn(Eu_FX::Level))
         ->excludes("--save-dir");
@@ -134,7 +135,7 @@ int PlayCommand::RunOnScreen(const Context& context) const {
     setup.audio = std::make_unique<engine::SdlAudioDevice>();
     // A screenshot is no place to open the player's browser, nor to queue analytics beside a
     // save; its links and records are only noted.
-    Platform::Setup platform{.adChanges = options.ads};
+    Platform::Setup platform{.adChanges = options.ads, .loginChanges = options.login};
     if (!screenshot) {
         platform = options.PlatformSetup(SaveChoice(true));
         platform.urlOpener = std::make_unique<DesktopURLOpener>();

@@ -51,6 +51,7 @@ SimCommand::SimCommand(CLI::App& parent)
                       "Store the privacy consent first, as a player who agreed would");
     options.AddTo(*command);
     options.AddAdsTo(*command);
+    options.AddLoginTo(*command);
 }
 
 int SimCommand::Run(const Context& context) const {

@@ -71,7 +71,6 @@ void StageLoop::PlayStage() {
 }
 
 void StageLoop::AfterStep() {
-    LogInOnceConsented();
     const GameLoader& loader = *GameLoader::Instance();
     if (!loader.HasLoggedIn() || !stopReason.empty()) return;
     const bool playing = BattleStage::Running();
@@ -85,11 +84,6 @@ void StageLoop::AfterStep() {
         stopReason =
             fmt::format("stage {0} did not end within {1} s", running.level, kLongestStage);
     }
-}
-
-void StageLoop::LogInOnceConsented() const {
-    GameLoader& loader = *GameLoader::Instance();
-    if (loader.HasPassedPrivacyPolicy() && !loader.HasLoggedIn()) loader.OnLoginSucess();
 }
 
 void StageLoop::AskForDoubleSpeed() const {

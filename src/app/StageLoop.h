@@ -19,14 +19,15 @@ namespace td {
 class Game;
 
 // Plays stage after stage through the game's own windows, as a player would who presses play as
-// soon as the menu lets them and leaves each result window by its buttons: it stands in only for
-// the channel login, which does not exist yet. A consenting player is logged in at once; between
-// stages the menu bot taps the menu's buttons (a bot that plays also buys the upgrades the coins
-// cover), the offer taker answers the offers of rewarded ads, nobody touches the screen while an
-// ad's video plays, and a stage counts from the moment the play button started it. In a lesson a
-// bot that plays does what the guide finger shows, as a player new to the game would. It acts
-// between the steps of game time, not the frames shown, so a stage played at double speed meets the
-// same finger and ends on the same step as at normal speed.
+// soon as the menu lets them and leaves each result window by its buttons. The channel's login is
+// the game's own (its stand-in lets the player in a moment after the consent, or as --login
+// says); the loop waits for it and then plays. Between stages the menu bot taps the menu's buttons
+// (a bot that plays also buys the upgrades the coins cover), the offer taker answers the offers of
+// rewarded ads, nobody touches the screen while an ad's video plays, and a stage counts from the
+// moment the play button started it. In a lesson a bot that plays does what the guide finger shows,
+// as a player new to the game would. It acts between the steps of game time, not the frames shown,
+// so a stage played at double speed meets the same finger and ends on the same step as at normal
+// speed.
 class StageLoop final : private engine::StepObserver {
 public:
     // A stage still running after an hour of game time has stopped making progress.
@@ -85,7 +86,6 @@ private:
 
     void BeforeStep() override;
     void AfterStep() override;
-    void LogInOnceConsented() const;
     void AskForDoubleSpeed() const;
     void OnStageStarted();
     void PlayStage();

@@ -1,12 +1,12 @@
 #include "game/ExitGame.h"
 
 #include "engine/Input.h"
-#include "windows/UI_ExitGame.h"
+#include "game/MultiPlatformAdaptor.h"
 
 namespace td {
 
 void ExitGame::Update() {
-    if (engine::Input::Instance()->BackPressedThisFrame()) UI_ExitGame::OnBackKey();
+    if (engine::Input::Instance()->BackPressedThisFrame()) MultiPlatformAdaptor::OnExitGame();
 }
 
 } // namespace td

@@ -95,6 +95,7 @@ Game::Game(engine::Engine::Setup setup, Platform::Setup platformSetup)
     platform.UseAdNetworks(
         AdNetworkScripts::FromJson(engine.GetResources().LoadJson(AdNetworkScripts::kFile),
                                    std::string(AdNetworkScripts::kFile) + ".json"));
+    platform.UsePublisherLogin(deployment.LoginScript());
     UABridge::Instance()->UseInterop(platform.GetInterop());
 }
 

@@ -10,9 +10,6 @@ namespace td {
 // holds no name, version, size or folder of its own.
 class GameFacts final {
 public:
-    // The publishing channel the game reports to analytics under.
-    static constexpr const char* kChannel = "GLIM";
-
     // The game's name, the build's version and the screen the game is laid out for.
     static engine::Product Product();
     // Where the designer keeps the sprites and materials in the data folder.

@@ -1,6 +1,5 @@
 #include "game/GameLoader.h"
 
-#include "analytics/AnalysisInterface_TAPTAP.h"
 #include "analytics/AnalysisManager.h"
 #include "balance/ConfigManager.h"
 #include "battle/BattleStage.h"
@@ -23,6 +22,7 @@
 #include "engine/Time.h"
 #include "game/BattleTables.h"
 #include "game/GameFacts.h"
+#include "game/MultiPlatformAdaptor.h"
 #include "game/SavedState.h"
 #include "localisation/LanguageManager.h"
 #include "persistence/Deployment.h"
@@ -30,7 +30,6 @@
 #include "persistence/SaveData.h"
 #include "persistence/TestVer.h"
 #include "platform/Platform.h"
-#include "services/ADInterface_CN.h"
 #include "services/ADManager.h"
 #include "services/OddsManager.h"
 #include "services/PrivacyPolicy.h"
@@ -73,6 +72,7 @@ void GameLoader::Awake() {
     // Read before this run's first beat overwrites it.
     previousHeartBeat = SaveData::Instance()->GetString(Eu_FX::HeartBeat);
     StartCoroutine(HeartBeat());
+    multiPlatformAdaptor = std::make_unique<MultiPlatformAdaptor>();
 }
 
 void GameLoader::Start() {
@@ -81,6 +81,11 @@ void GameLoader::Start() {
     } else {
         OnPrivacyPolicyPass();
     }
+}
+
+// The publisher's login answers on the game's thread, in the boot's step.
+void GameLoader::Update() {
+    Platform::Instance()->GetPublisherLogin().RunFrame(engine::Time::TimeSinceStart());
 }
 
 void GameLoader::ShowPrivacyPolicy() {
@@ -110,20 +115,19 @@ void GameLoader::OnPrivacyPolicyPass() {
     oddsManager = std::make_unique<OddsManager>(engine::Engine::Instance()->GetRandom());
     SFXManager::Instance()->Init();
     UI_Resolution::Show();
+    multiPlatformAdaptor->Login();
 }
 
-// The developers' devices from the build's settings, and the outside service's interface over
-// the client the front end handed in.
-AnalysisManager::Setup GameLoader::AnalysisSetup() {
-    return {.testDeviceIds = Deployment::Instance()->TestDeviceIds(), .makeInterface = [] {
-                return std::make_unique<AnalysisInterface_TAPTAP>(
-                    Platform::Instance()->GetAnalyticsClient(), GameFacts::kChannel);
-            }};
+// The developers' devices from the build's settings, and the channel's analytics service.
+AnalysisManager::Setup GameLoader::AnalysisSetup() const {
+    return {.testDeviceIds = Deployment::Instance()->TestDeviceIds(),
+            .makeInterface = [] { return MultiPlatformAdaptor::GetAnalysisInterface(); }};
 }
 
 void GameLoader::OnLoginSucess() {
     if (isOnLoginSucessExecuted) return;
     isOnLoginSucessExecuted = true;
+    multiPlatformAdaptor->OnLoginSucess();
     if (analysisManager) analysisManager->OnOpenGame("LoginPass");
     CloseLoadingWindow();
     engine::GameObject* layer = GetGameObject().GetScene().Find("Layer");
@@ -131,7 +135,7 @@ void GameLoader::OnLoginSucess() {
         battleStage->Layer = engine::Handle<engine::Transform>(layer->GetTransform(), *layer);
     TopBar::Instance()->Init();
     adManager = std::make_unique<ADManager>(ADManager::Setup{
-        .getADInterface = []() -> ADInterface& { return ADInterface_CN::Create(); },
+        .getADInterface = []() -> ADInterface& { return MultiPlatformAdaptor::GetADInterface(); },
         .showTips = [](const std::string& text, int offset) { UI_TopTips::ShowTips(text, offset); },
     });
     UI_Resolution* resolution = UI_Resolution::Instance();

@@ -22,6 +22,7 @@ class BattleStage;
 class BattleTables;
 class GUIDManager;
 class LanguageManager;
+class MultiPlatformAdaptor;
 class OddsManager;
 class SavedState;
 class StageResultExit;
@@ -69,12 +70,13 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override;
 
     // Until the player agrees, the privacy dialog is all there is.
     void ShowPrivacyPolicy();
     void OnPrivacyPolicyPass();
-    static AnalysisManager::Setup AnalysisSetup();
+    AnalysisManager::Setup AnalysisSetup() const;
     void OnUIMenuClosed();
     void ShowBattleScreen();
     static void CloseBattleScreen();
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<StageResultExit> stageResultExit;
     // Made with the boot so that a language chosen before the consent is kept; filled at it.
     std::unique_ptr<LanguageManager> languageManager;
+    std::unique_ptr<MultiPlatformAdaptor> multiPlatformAdaptor;
     // Made at the privacy consent; none before it, so nothing is recorded before.
     std::unique_ptr<AnalysisManager> analysisManager;
     std::unique_ptr<OddsManager> oddsManager;

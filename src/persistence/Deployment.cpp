@@ -208,6 +208,35 @@ std::vector<ADUnitSetting> ADLadderOf(const nlohmann::json& settings, const Ladd
     return ladder;
 }
 
+// The publisher's login service knows the game by five decimal digits; any other id would only
+// show as a login that never lets a player in.
+std::string LoginServiceIdOf(const nlohmann::json& settings) {
+    const std::string id = TextField(settings, "loginServiceId");
+    const bool digits = std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; });
+    if (id.size() != 5 || !digits) {
+        throw engine::DataError::AtField(kFileName, "/loginServiceId", "expected 5 decimal digits");
+    }
+    return id;
+}
+
+// How the stand-in of the login answers by default: an object of its settings, each a number or
+// a text, read as the command line's --login reads them.
+PublisherLoginScript LoginScriptOf(const nlohmann::json& settings) {
+    PublisherLoginScript script;
+    const auto found = settings.find("login");
+    if (found == settings.end()) return script;
+    if (!found->is_object()) {
+        throw engine::DataError::AtField(kFileName, "/login", "expected an object of settings");
+    }
+    for (const auto& [key, value] : found->items()) {
+        const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+        if (const auto problem = script.Set(key, text)) {
+            throw engine::DataError::AtField(kFileName, "/login/" + key, *problem);
+        }
+    }
+    return script;
+}
+
 } // namespace
 
 Deployment::Deployment(const engine::Resources& resources) {
@@ -224,6 +253,8 @@ Deployment::Deployment(const engine::Resources& resources) {
     storeGameId = StoreGameIdOf(settings);
     ylhADUnits = ADLadderOf(settings, kYLHLadder);
     ksADUnits = ADLadderOf(settings, kKSLadder);
+    loginServiceId = LoginServiceIdOf(settings);
+    loginScript = LoginScriptOf(settings);
 }
 
 } // namespace td

@@ -3,6 +3,7 @@
 #include "engine/Singleton.h"
 #include "persistence/ADUnitSetting.h"
 #include "platform/HttpEndpoint.h"
+#include "platform/PublisherLoginScript.h"
 
 #include <array>
 #include <optional>
@@ -27,7 +28,7 @@ namespace td {
 // arrive, or as a developer's phone that sends them; and the store id, which would only show as a
 // store page that does not open. The two ad networks' ladders of ad units
 // are checked too: a unit id of the wrong form, or prices out of order, would only show as ads
-// that never fill or a waterfall that climbs the wrong way.
+// that never fill or a waterfall that climbs the wrong way. So is the login service's id.
 class Deployment final : public engine::Singleton<Deployment> {
 public:
     static constexpr const char* kFile = "deployment";
@@ -59,6 +60,11 @@ public:
     // The ad units of the KS network, highest price first: 28 ids of 11 decimal digits.
     const std::vector<ADUnitSetting>& KSADUnits() const { return ksADUnits; }
 
+    // The game's id with the publisher's login service: 5 decimal digits.
+    const std::string& LoginServiceId() const { return loginServiceId; }
+    // How the stand-in of that service answers unless the command line says otherwise.
+    const PublisherLoginScript& LoginScript() const { return loginScript; }
+
 private:
     std::string codecKey;
     std::string codecIv;
@@ -69,6 +75,8 @@ private:
     std::string storeGameId;
     std::vector<ADUnitSetting> ylhADUnits;
     std::vector<ADUnitSetting> ksADUnits;
+    std::string loginServiceId;
+    PublisherLoginScript loginScript;
 };
 
 } // namespace td

@@ -14,7 +14,8 @@ Platform::Platform(Setup setup)
                                 : std::make_unique<RecordingURLOpener>())
     , analyticsClient(setup.analyticsClient ? std::move(setup.analyticsClient)
                                             : std::make_unique<RecordingAnalyticsClient>())
-    , adChanges(std::move(setup.adChanges)) {
+    , adChanges(std::move(setup.adChanges))
+    , loginChanges(std::move(setup.loginChanges)) {
     UseAdNetworks({});
 }
 
@@ -31,6 +32,13 @@ void Platform::UseAdNetworks(AdNetworkScripts scripts) {
                                                                                script);
                                }});
     }
+}
+
+void Platform::UsePublisherLogin(PublisherLoginScript script) {
+    if (const auto problem = script.Apply(loginChanges)) {
+        throw engine::DataError("login settings: " + *problem);
+    }
+    publisherLogin = PublisherLogin(std::move(script));
 }
 
 } // namespace td

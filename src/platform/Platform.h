@@ -4,6 +4,7 @@
 #include "platform/AdNetworkScript.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/AndroidInterop.h"
+#include "platform/PublisherLogin.h"
 #include "platform/RuntimePermissions.h"
 #include "platform/URLOpener.h"
 
@@ -26,6 +27,9 @@ public:
         // Changes to what the simulated ad networks answer ("[network.]key=value,..."), made
         // over whatever scripts they are given.
         std::string adChanges;
+        // Changes to how the publisher's login answers ("key=value,..."), made over the script it
+        // is given.
+        std::string loginChanges;
     };
 
     // The class name of a plug-in by its name, as the phone's interop knows it.
@@ -41,12 +45,18 @@ public:
     // The simulated ad networks answer as `scripts` say, with the setup's changes; a network
     // already in use keeps the script it was made with. Until then they play the defaults.
     void UseAdNetworks(AdNetworkScripts scripts);
+    // The publisher's login answers as `script` says, with the setup's changes. Throws
+    // engine::DataError for changes that are no settings of its own.
+    void UsePublisherLogin(PublisherLoginScript script);
+    PublisherLogin& GetPublisherLogin() { return publisherLogin; }
 
 private:
     std::unique_ptr<URLOpener> urlOpener;
     std::unique_ptr<AnalyticsClient> analyticsClient;
     std::string adChanges;
+    std::string loginChanges;
     AndroidInterop interop;
+    PublisherLogin publisherLogin;
     RuntimePermissions permissions;
 };
 

@@ -86,6 +86,9 @@ engine::Routine UIWindow::IE_OnShowInputBlock() {
                                          GetGameObject().Name()));
             break;
         }
+        // A window closed while it opens, such as the loading window of a quick login, holds
+        // the input no longer.
+        if (UIState != td::UIState::Showing) break;
         if (!HasAnimation() || animator->NormalizedTime() >= kOpenedTime) break;
         co_await engine::NextFrame{};
     }

@@ -24,7 +24,9 @@ struct Played {
 Played PlayStages(int level, std::uint64_t seed, StageLoop::Player player, int stages) {
     GameFixture game({.seed = seed,
                       .privacyAccepted = true,
-                      .savedBeforeBoot = {{td::Eu_FX::Level, std::to_string(level)}}});
+                      .savedBeforeBoot = {{td::Eu_FX::Level, std::to_string(level)}},
+                      // The stage loop waits for the login, which lets the player in.
+                      .loginChanges = ""});
     Played run;
     run.moneyBefore = game.Save().GetInt(td::Eu_FX::Money);
     StageLoop loop(game.GetGame(),

@@ -102,10 +102,10 @@ TEST(SimCommand, KnownSeedsPlayTheStagesTheyAlwaysPlayed) {
         {"sim --stages 2 --level 80 --bot aim --seed 1 --accept-privacy",
          "level=80 result=lose seconds=32.58 wall=0.000 spawned=33 killed=25 frames=1955\n"
          "level=80 result=lose seconds=29.03 wall=0.000 spawned=47 killed=26 frames=1742\n"
-         "sim: stages=2 game_seconds=65.63 level=80 money=0 atk_lv=1 skill_lv=1\n"},
+         "sim: stages=2 game_seconds=65.62 level=80 money=0 atk_lv=1 skill_lv=1\n"},
         {"sim --stages 1 --level 12 --bot aim --seed 4 --accept-privacy",
          "level=12 result=win seconds=17.70 wall=1.000 spawned=16 killed=16 frames=1062\n"
-         "sim: stages=1 game_seconds=19.55 level=13 money=0 atk_lv=1 skill_lv=1\n"},
+         "sim: stages=1 game_seconds=19.53 level=13 money=0 atk_lv=1 skill_lv=1\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WithoutTimings(RunOk(c.arguments).out), c.out) << c.arguments;

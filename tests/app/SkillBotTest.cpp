@@ -44,6 +44,8 @@ support::GameFixture::Options AtLevel40() {
     support::GameFixture::Options options;
     options.seed = 3;
     options.privacyAccepted = true;
+    // The stage loop waits for the login, which lets the player in as the build says.
+    options.loginChanges = "";
     options.savedBeforeBoot[td::Eu_FX::Level] = "40";
     return options;
 }

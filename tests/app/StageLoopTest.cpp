@@ -27,8 +27,11 @@ std::string LineOf(const StageLoop::StageReport& stage) {
 
 // Two stages from level 80 with the aiming bot, as `sim` plays them.
 Played PlayTwoStages(bool doubleSpeed) {
-    GameFixture game(
-        {.seed = 4, .privacyAccepted = true, .savedBeforeBoot = {{td::Eu_FX::Level, "80"}}});
+    // The stage loop waits for the login, which lets the player in.
+    GameFixture game({.seed = 4,
+                      .privacyAccepted = true,
+                      .savedBeforeBoot = {{td::Eu_FX::Level, "80"}},
+                      .loginChanges = ""});
     Played played;
     StageLoop loop(
         game.GetGame(),

@@ -31,8 +31,10 @@ ADFixture::ADFixture(GameFixture::Options options)
         options.privacyAccepted = true;
         return std::move(options);
     }()) {
-    // The boot's first frame starts analytics.
+    // The boot's first frame starts analytics, and the login's wait. The ads are tried without a
+    // login: its loading window is put away, so that it holds no input.
     game.StepFrames(1);
+    GameFixture::PutLoginWaitAway();
     td::UABridge::Instance()->SetOutgoing(
         [this](td::Eu_UABridgeName name, const std::string& event, const std::string& param) {
             calls.push_back({std::string(td::UABridgeName(name)), event, param});

@@ -11,6 +11,7 @@
 #include "platform/RecordingURLOpener.h"
 #include "services/PrivacyPolicy.h"
 #include "ui/UILayer.h"
+#include "ui/UI_Loading.h"
 
 #include <cmath>
 
@@ -44,9 +45,10 @@ GameFixture::GameFixture(Options options) {
     setup.logListener = log.Listener();
     auto opener = std::make_unique<td::RecordingURLOpener>();
     urls = opener.get();
-    game = std::make_unique<td::Game>(
-        std::move(setup),
-        td::Platform::Setup{.urlOpener = std::move(opener), .adChanges = options.adChanges});
+    game = std::make_unique<td::Game>(std::move(setup),
+                                      td::Platform::Setup{.urlOpener = std::move(opener),
+                                                          .adChanges = options.adChanges,
+                                                          .loginChanges = options.loginChanges});
     if (options.privacyAccepted) td::PrivacyPolicy::StoreConsent();
 }
 
@@ -110,6 +112,10 @@ void GameFixture::ClickAt(engine::Vector3 world) {
     StepFrames(1);
     PointerUp();
     StepFrames(1);
+}
+
+void GameFixture::PutLoginWaitAway() {
+    if (td::UI_Loading* loading = td::UI_Loading::Instance()) loading->Close();
 }
 
 } // namespace support

@@ -49,6 +49,9 @@ public:
         // Whether the player was asked for a rating before: so that the question, due at the
         // levels most tests play, covers no menu but in the tests that ask for it.
         bool askedForRating = true;
+        // Changes to how the publisher's login answers, as --login takes them. By default it
+        // never does: a test logs in by hand (GameLoader::OnLoginSucess) when it wants to.
+        std::string loginChanges = "delay=never";
     };
 
     GameFixture()
@@ -71,6 +74,9 @@ public:
     void StepFrames(int count);
     // Whole frames until at least `seconds` of game time have passed.
     void StepSeconds(double seconds);
+    // Puts away the loading window of the login's wait (shown at the consent), for a test of
+    // something else that needs the input it holds while it opens.
+    static void PutLoginWaitAway();
 
     // The finger, in screen pixels from the bottom left.
     void PointerDown(engine::Vector3 screen);

@@ -59,14 +59,20 @@ std::string Ladders(const nlohmann::json& ylh = Ladder(48, 16),
     return R"("ylhADUnits": )" + ylh.dump() + R"(, "ksADUnits": )" + ks.dump();
 }
 
-// The store id as a JSON member, before the ladders.
+// The store id and the login settings as JSON members, around the ladders.
 constexpr const char* kStore = R"("storeGameId": "204816")";
+constexpr const char* kLogin = R"("loginServiceId": "40517")";
 
 std::string Settings(const std::string& key, const std::string& iv,
                      const std::string& policy = kPolicy, const std::string& analytics = kAnalytics,
-                     const std::string& ladders = Ladders(), const std::string& store = kStore) {
+                     const std::string& ladders = Ladders(), const std::string& store = kStore,
+                     const std::string& login = kLogin) {
     return R"({"sKEY": ")" + key + R"(", "sIV": ")" + iv + R"(", "privacyPolicy": )" + policy +
-           ", " + analytics + ", " + store + ", " + ladders + "}";
+           ", " + analytics + ", " + store + ", " + ladders + ", " + login + "}";
+}
+
+std::string WithLogin(const std::string& login) {
+    return Settings(kKey, kIv, kPolicy, kAnalytics, Ladders(), kStore, login);
 }
 
 std::string WithAnalytics(const std::string& analytics) {
@@ -309,6 +315,46 @@ TEST(Deployment, TheStoreIdIsSixDecimalDigitsOrTheStartStops) {
         EXPECT_THAT(ProblemWith(Settings(kKey, kIv, kPolicy, kAnalytics, Ladders(), store)),
                     HasSubstr("at /storeGameId: expected a text of 6 decimal digits"))
             << store;
+    }
+}
+
+TEST(Deployment, TheLoginSettingsAreRead) {
+    support::TempFolder folder;
+    std::ofstream(folder.Path() / "deployment.json") << WithLogin(
+        R"("loginServiceId": "08123", "login": {"delay": 2.5, "fail": 1001, "failTimes": 1})");
+    const engine::Resources resources(folder.Path());
+    const td::Deployment deployment(resources);
+    EXPECT_EQ(deployment.LoginServiceId(), "08123");
+    EXPECT_DOUBLE_EQ(deployment.LoginScript().delay, 2.5);
+    EXPECT_EQ(deployment.LoginScript().failCode, 1001);
+    EXPECT_EQ(deployment.LoginScript().failTimes, 1);
+
+    std::ofstream(folder.Path() / "deployment.json") << WithLogin(kLogin);
+    EXPECT_EQ(td::Deployment(resources).LoginScript().failCode, 0)
+        << "without a login object every player is let in";
+}
+
+// A wrong id would only show as a login that never lets a player in.
+TEST(Deployment, AWrongLoginSettingStopsTheStartNamingIt) {
+    struct Case {
+        std::string login;
+        const char* problem;
+    };
+    const char* idProblem = "at /loginServiceId: expected 5 decimal digits";
+    const Case cases[] = {
+        {R"("loginServiceId": "4051")", idProblem},
+        {R"("loginServiceId": "405171")", idProblem},
+        {R"("loginServiceId": "4051x")", idProblem},
+        {R"("loginServiceId": 40517)", "at /loginServiceId: expected a text"},
+        {R"("other": 1)", "at /loginServiceId: expected a text"},
+        {std::string(kLogin) + R"(, "login": 2)", "at /login: expected an object of settings"},
+        {std::string(kLogin) + R"(, "login": {"delay": -1})",
+         "at /login/delay: delay=-1: expected seconds of 0 or more, or never"},
+        {std::string(kLogin) + R"(, "login": {"wait": 1})",
+         "at /login/wait: wait: expected delay, fail, failTimes or message"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THAT(ProblemWith(WithLogin(c.login)), HasSubstr(c.problem)) << c.login;
     }
 }
 

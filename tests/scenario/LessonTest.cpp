@@ -37,7 +37,9 @@ constexpr double kLessonTime = 90;
 support::GameFixture::Options AtLevel(int level) {
     return {.seed = 1,
             .privacyAccepted = true,
-            .savedBeforeBoot = {{td::Eu_FX::Level, std::to_string(level)}}};
+            .savedBeforeBoot = {{td::Eu_FX::Level, std::to_string(level)}},
+            // The stage loop waits for the login, which lets the player in as the build says.
+            .loginChanges = ""};
 }
 
 // The skills the player used, as the skill bars and the battle screen announce them.

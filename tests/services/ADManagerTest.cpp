@@ -54,8 +54,10 @@ class ADManagerFixture {
 public:
     explicit ADManagerFixture(bool permissionRequested = true)
         : game(Options(permissionRequested)) {
-        // The boot brings up the texts and analytics in the first frame.
+        // The boot brings up the texts and analytics in the first frame; the ads are tried
+        // without a login.
         game.StepFrames(1);
+        GameFixture::PutLoginWaitAway();
         manager = std::make_unique<ADManager>(ADManager::Setup{
             .getADInterface = [this]() -> td::ADInterface& { return ads; },
             .showTips =
