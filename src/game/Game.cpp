@@ -66,6 +66,7 @@
 #include "windows/UI_ButtonSound.h"
 #include "windows/UI_Credit.h"
 #include "windows/UI_ExitGame.h"
+#include "windows/UI_Login.h"
 #include "windows/UI_Language.h"
 #include "windows/UI_Main.h"
 #include "windows/UI_Menu.h"
@@ -175,6 +176,7 @@ void Game::RegisterComponents() {
     registry.Register<UI_Rate>("UI_Rate");
     registry.Register<UI_TipRate>("UI_TipRate");
     registry.Register<UI_ExitGame>("UI_ExitGame");
+    registry.Register<UI_Login>("UI_Login");
     registry.Register<ExitGame>("ExitGame");
 }
 

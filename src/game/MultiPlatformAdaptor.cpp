@@ -14,6 +14,7 @@
 #include "ui/UI_Resolution.h"
 #include "windows/StoreRating.h"
 #include "windows/UI_ExitGame.h"
+#include "windows/UI_Login.h"
 #include "windows/UI_Tips.h"
 
 #include <fmt/format.h>
@@ -56,6 +57,8 @@ void MultiPlatformAdaptor::Login() {
 
 void MultiPlatformAdaptor::OnLoginSucess() {
     CoroutineManager::Instance()->StopCoroutine(checkInternet);
+    UI_Login* login = UI_Login::Instance();
+    if (login && login->UIState == UIState::Showing) login->Close();
 }
 
 // The age check needs the network: until it is there the player is told so, once, and the

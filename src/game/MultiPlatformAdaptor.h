@@ -35,7 +35,8 @@ public:
 
     // Once the consent is given: waits for the network, then starts the publisher's login.
     void Login();
-    // Once the player is in, by whatever way: the wait for the network ends too.
+    // Once the player is in, by whatever way: the wait for the network ends, and a login card
+    // that shows goes.
     void OnLoginSucess();
     // The publisher's service refused the player with `code`.
     void OnLoginFailed(int code);
