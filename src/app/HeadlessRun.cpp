@@ -6,6 +6,7 @@
 #include "engine/HeadlessRenderDevice.h"
 #include "game/Game.h"
 #include "game/GameLoader.h"
+#include "game/MultiPlatformAdaptor.h"
 #include "persistence/SaveData.h"
 
 #include <fmt/format.h>
@@ -101,6 +102,12 @@ std::string WhyStopped(const StageLoop& loop) {
     // Without consent the game waits for the privacy window, which nobody here will answer.
     if (!GameLoader::Instance()->HasPassedPrivacyPolicy()) {
         return "the privacy policy is not agreed to (pass --accept-privacy)";
+    }
+    // Nobody here answers the dialog that explains a refused login.
+    const MultiPlatformAdaptor* channel = MultiPlatformAdaptor::Instance();
+    if (channel && channel->Refusal()) {
+        return fmt::format("the login was refused with code {0} (see --login)",
+                           *channel->Refusal());
     }
     return loop.StopReason();
 }

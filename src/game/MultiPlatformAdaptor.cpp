@@ -56,6 +56,7 @@ void MultiPlatformAdaptor::Login() {
 }
 
 void MultiPlatformAdaptor::OnLoginSucess() {
+    refusal.reset();
     CoroutineManager::Instance()->StopCoroutine(checkInternet);
     UI_Login* login = UI_Login::Instance();
     if (login && login->UIState == UIState::Showing) login->Close();
@@ -91,6 +92,7 @@ void MultiPlatformAdaptor::StartLoginService() {
 // The loading and screen-fitting windows would stand over the answer's buttons; a retry brings
 // them back.
 void MultiPlatformAdaptor::OnLoginFailed(int code) {
+    refusal = code;
     CloseIfShowing(UI_Loading::Instance());
     CloseIfShowing(UI_Resolution::Instance());
     if (std::ranges::find(kQuitCodes, code) != std::end(kQuitCodes)) {

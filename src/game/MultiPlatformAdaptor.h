@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,8 @@ public:
     void OnLoginSucess();
     // The publisher's service refused the player with `code`.
     void OnLoginFailed(int code);
+    // The code of the last refusal while the player is not yet in; none otherwise.
+    std::optional<int> Refusal() const { return refusal; }
     // Asks whether the player will rate the game in the channel's store app.
     static void ShowRate();
     // The back key: a first press says a second one leaves the game.
@@ -53,6 +56,7 @@ private:
     void OfferRetry(int code);
 
     engine::RoutineId checkInternet{};
+    std::optional<int> refusal;
 };
 
 } // namespace td

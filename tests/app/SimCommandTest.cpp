@@ -169,6 +169,9 @@ TEST(SimCommand, ARunThatStopsBeforeItsStagesExitsThreeSayingWhy) {
          "sim: stages=0 [^\n]+\n"},
         {"sim --stages 2 --level 2 --json",
          "\\{\"stages\":0,[^\n]*\"stopped\":\"the privacy policy is not agreed[^\n]+\n"},
+        {"sim --stages 1 --accept-privacy --login fail=1001",
+         "sim: stopped: the login was refused with code 1001 \\(see --login\\)\n"
+         "sim: stages=0 [^\n]+\n"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = ProgramRun::Of(c.arguments);
