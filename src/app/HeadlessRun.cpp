@@ -2,6 +2,7 @@
 
 #include "app/CannotStart.h"
 #include "app/StageLoop.h"
+#include "app/StageVitals.h"
 #include "balance/ConfigManager.h"
 #include "engine/HeadlessRenderDevice.h"
 #include "game/Game.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -32,21 +34,41 @@ const char* ResultName(Eu_StageResult result) {
     return result == Eu_StageResult::Win ? "win" : "lose";
 }
 
-void PrintStage(const StageLoop::StageReport& stage, bool json, std::ostream& out) {
+void AddVitals(const StageVitals& vitals, nlohmann::ordered_json& line) {
+    line["pool_made"] = vitals.poolMade;
+    line["pool_live"] = vitals.poolLive;
+    line["pool_free"] = vitals.poolFree;
+    line["objects"] = vitals.sceneObjects;
+    line["objects_in_play"] = vitals.objectsInPlay;
+    line["behaviours"] = vitals.behaviours;
+    line["rss_kb"] = vitals.residentKb;
+}
+
+std::string VitalsText(const StageVitals& vitals) {
+    return fmt::format(" pool_made={} pool_live={} pool_free={} objects={} objects_in_play={} "
+                       "behaviours={} rss_kb={}",
+                       vitals.poolMade, vitals.poolLive, vitals.poolFree, vitals.sceneObjects,
+                       vitals.objectsInPlay, vitals.behaviours, vitals.residentKb);
+}
+
+void PrintStage(const StageLoop::StageReport& stage, const std::optional<StageVitals>& vitals,
+                bool json, std::ostream& out) {
     if (json) {
-        const nlohmann::ordered_json line = {
+        nlohmann::ordered_json line = {
             {"level", stage.level},     {"result", ResultName(stage.result)},
             {"seconds", stage.seconds}, {"wall", stage.wall},
             {"spawned", stage.spawned}, {"killed", stage.killed},
             {"frames", stage.frames},
         };
+        if (vitals) AddVitals(*vitals, line);
         out << line.dump() << '\n';
         return;
     }
     out << fmt::format("level={} result={} seconds={:.2f} wall={:.3f} spawned={} killed={} "
-                       "frames={}\n",
+                       "frames={}{}\n",
                        stage.level, ResultName(stage.result), stage.seconds, stage.wall,
-                       stage.spawned, stage.killed, stage.frames);
+                       stage.spawned, stage.killed, stage.frames,
+                       vitals ? VitalsText(*vitals) : "");
 }
 
 // Where the player stands at the end: the next stage, the coins and the two levels bought.
@@ -146,16 +168,18 @@ bool HeadlessRun::RunStages(engine::Engine::Setup setup, Platform::Setup platfor
     setup.render = Pictureless();
     Game game(std::move(setup), std::move(platform));
     prepare();
+    // Taken as each stage starts, before anything of it is spawned: by then all the stage before
+    // took is back, so what is in play then is what the game keeps between stages.
+    std::optional<StageVitals> vitals;
     StageLoop::Options loopOptions = stages.loop;
-    if (stages.plans) {
-        loopOptions.onStart = [&stages, &out] {
-            PlanPrinter(PlanPrinter::CurrentStage()).Print(stages.json, out);
-        };
-    }
+    loopOptions.onStart = [&stages, &out, &game, &vitals] {
+        if (stages.vitals) vitals = StageVitals::Of(game.GetEngine().GetScene());
+        if (stages.plans) PlanPrinter(PlanPrinter::CurrentStage()).Print(stages.json, out);
+    };
     StageLoop loop(
         game,
-        [&stages, &out](const StageLoop::StageReport& stage) {
-            PrintStage(stage, stages.json, out);
+        [&stages, &out, &vitals](const StageLoop::StageReport& stage) {
+            PrintStage(stage, vitals, stages.json, out);
         },
         std::move(loopOptions));
     std::string stopped;

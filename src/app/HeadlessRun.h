@@ -23,6 +23,8 @@ public:
         bool json = false;
         // Print each stage's plan as it starts, as `plan` prints one.
         bool plans = false;
+        // Add to each stage's line what the game held as the stage started (StageVitals).
+        bool vitals = false;
         // Who plays, and how.
         StageLoop::Options loop;
         // How the summary names the command that ran.

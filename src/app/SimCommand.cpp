@@ -47,6 +47,12 @@ SimCommand::SimCommand(CLI::App& parent)
                    "Print each stage's spawn plan as it starts, as plan prints it (with --json, "
                    "as its JSON object)")
         ->needs(stageCount);
+    command
+        ->add_flag("--vitals", vitals,
+                   "Add to each stage's line what the game held as it started: the object pool's "
+                   "copies (made, in use, free), the scene's objects (all, and those in play), its "
+                   "behaviours, and the resident memory in kB")
+        ->needs(stageCount);
     command->add_flag("--accept-privacy", save.acceptPrivacy,
                       "Store the privacy consent first, as a player who agreed would");
     options.AddTo(*command);
@@ -69,6 +75,7 @@ int SimCommand::Run(const Context& context) const {
                                {.count = *stages,
                                 .json = json,
                                 .plans = plans,
+                                .vitals = vitals,
                                 .loop = {.player = bot,
                                          .doubleSpeed = speed == BattlePace::kDoubleSpeed,
                                          .takesOffers = takesOffers}},

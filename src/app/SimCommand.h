@@ -39,6 +39,7 @@ private:
     bool takesOffers = false;
     bool json = false;
     bool plans = false;
+    bool vitals = false;
     SavePreparation save;
 };
 

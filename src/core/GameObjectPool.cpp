@@ -140,6 +140,13 @@ void GameObjectPool::LateUpdate() {
     recycleBufferCount = (recycleBufferCount + 1) % recycleBuffer;
 }
 
+std::size_t GameObjectPool::KeptCount() const {
+    std::size_t kept = 0;
+    for (const auto& [name, idle] : poolDict) kept += idle.size();
+    for (const std::vector<engine::GameObject*>& waiting : bufferArray) kept += waiting.size();
+    return kept;
+}
+
 const engine::Sprite* GameObjectPool::GetSprite(std::string_view name) const {
     return engine::SpriteLibrary::Instance().Find(name);
 }

@@ -60,6 +60,12 @@ public:
 
     void Fields(engine::FieldVisitor& fields) override;
 
+    // What the pool holds, for a long run that checks nothing piles up: the copies it has made
+    // so far, and the objects in its keeping now (idle or waiting their turn), which may
+    // include objects given back that never came from it. Walks the pool; allocates nothing.
+    std::size_t MadeCount() const { return madeCount; }
+    std::size_t KeptCount() const;
+
 private:
     using ObjectList = engine::RingBuffer<engine::GameObject*>;
 

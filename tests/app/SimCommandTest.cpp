@@ -83,6 +83,44 @@ TEST(SimCommand, JsonGivesAnObjectPerStageWithTheLinesValuesAndASummary) {
     }
 }
 
+// With --vitals each stage's line and JSON object go on with what the game held as the stage
+// started; what came before is the same as without. The pool made copies and keeps no more than it
+// made, the scene holds at least the pool's copies, and the memory is a running program's.
+TEST(SimCommand, VitalsAddWhatTheGameHoldsToEachStage) {
+    const std::string vitals = std::string(kStages) + " --vitals";
+    const std::vector<std::string> plain = Lines(RunOk(kStages).out);
+    const std::vector<std::string> text = Lines(RunOk(vitals).out);
+    const std::vector<std::string> json = Lines(RunOk(vitals + " --json").out);
+    ASSERT_EQ(text.size(), 4u);
+    ASSERT_EQ(json.size(), 4u);
+    static const std::regex fields(" pool_made=([0-9]+) pool_live=([0-9]+) pool_free=([0-9]+) "
+                                   "objects=([0-9]+) objects_in_play=([0-9]+) behaviours=([0-9]+) "
+                                   "rss_kb=([0-9]+)$");
+    for (std::size_t stage = 0; stage < 3; ++stage) {
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(text[stage], found, fields)) << text[stage];
+        EXPECT_EQ(found.prefix().str(), plain[stage]);
+        const long long made = std::stoll(found[1]);
+        EXPECT_GT(made, 0) << text[stage];
+        EXPECT_EQ(std::stoll(found[2]) + std::stoll(found[3]), made) << text[stage];
+        const long long objects = std::stoll(found[4]);
+        EXPECT_GE(objects, made) << text[stage];
+        // The pool's free copies are not in play; the menu and its windows are.
+        const long long inPlay = std::stoll(found[5]);
+        EXPECT_GT(inPlay, 0) << text[stage];
+        EXPECT_LE(inPlay, objects - std::stoll(found[3])) << text[stage];
+        EXPECT_GT(std::stoll(found[6]), 0) << text[stage];
+        EXPECT_GT(std::stoll(found[7]), 1024) << text[stage];
+
+        const nlohmann::json object = nlohmann::json::parse(json[stage]);
+        EXPECT_EQ(object.at("pool_made"), made) << json[stage];
+        for (const char* key : {"pool_live", "pool_free", "objects", "behaviours", "rss_kb"}) {
+            EXPECT_TRUE(object.at(key).is_number_integer()) << key;
+        }
+    }
+    EXPECT_EQ(WithoutTimings(text[3]), WithoutTimings(plain[3]));
+}
+
 TEST(SimCommand, TheSameSeedPlaysTheSameStages) {
     const std::string arguments = "sim --stages 2 --level 5 --seed 3 --accept-privacy";
     const std::string first = WithoutTimings(RunOk(arguments).out);
@@ -252,6 +290,7 @@ TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
         "sim --frames 10 --lang fr",
         "sim --stages 1 --offers maybe",
         "sim --frames 10 --offers accept",
+        "sim --frames 10 --vitals",
     };
     for (const char* arguments : cases) {
         const ProgramRun run = ProgramRun::Of(std::string(arguments) + " --accept-privacy");
