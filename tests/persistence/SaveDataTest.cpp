@@ -283,6 +283,7 @@ TEST(SaveData, ANumberOutsideItsKeysRangeReadsAsTheNearestOneAndIsReportedOncePe
         {Eu_FX::AtkLv, "-7", 1, "save: AtkLv holds -7, below its least 1"},
         {Eu_FX::SkillLv, "2147483647", 1000000, "save: SkillLv holds 2147483647, above its most"},
         {Eu_FX::Diff_MoveSpeed, "-5", 100, "save: Diff_MoveSpeed holds -5, below its least 100"},
+        {Eu_FX::Diff_MoveSpeed, "99", 100, "holds 99, below its least 100; playing with 100"},
         {Eu_FX::ADOdds_Upgrade, "-2147483648", 0, "save: ADOdds_Upgrade holds -2147483648"},
         {Eu_FX::IsSFXEnable, "2", 1, "save: IsSFXEnable holds 2, above its most 1"},
     };

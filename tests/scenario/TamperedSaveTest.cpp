@@ -52,7 +52,6 @@ const Tampered kTampered[] = {
     {Eu_FX::SkillLv, "2147483647", "playing with 1000000"},
     {Eu_FX::Diff_MoveSpeed, "0", "playing with 100"},
     {Eu_FX::Diff_MoveSpeed, "-5", "playing with 100"},
-    {Eu_FX::Diff_MoveSpeed, "99", "playing with 100"},
     {Eu_FX::Diff_MoveSpeed, "2147483647", nullptr},
     {Eu_FX::Diff_RoundInterval, "0", nullptr},
     {Eu_FX::Diff_RoundInterval, "-880", "playing with 0"},
