@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -18,6 +19,8 @@ struct WholeNumberRange {
     std::int64_t most = kIntMost;
 
     bool Contains(std::int64_t value) const { return value >= least && value <= most; }
+    // The number of the range closest to `value`.
+    std::int64_t Nearest(std::int64_t value) const { return std::clamp(value, least, most); }
 
     // "a whole number from 1 up", "a whole number from 1 to 1000000".
     std::string Describe() const;

@@ -22,7 +22,7 @@ constexpr FXValueRule WholeNumber(std::int64_t least, std::int64_t most = Range:
 }
 
 constexpr FXValueRule kAnyNumber = WholeNumber(Range::kIntLeast);
-constexpr FXValueRule kStageLevel = WholeNumber(1);
+constexpr FXValueRule kStageLevel = WholeNumber(1, FXValueRule::kMostStageLevel);
 constexpr FXValueRule kUpgradeLevel = WholeNumber(1, FXValueRule::kMostUpgradeLevel);
 constexpr FXValueRule kCount = WholeNumber(0);
 constexpr FXValueRule kFlag = WholeNumber(0, 1);
@@ -41,7 +41,8 @@ constexpr std::array<std::pair<Eu_FX, FXValueRule>, 36> kRules = {{
     {Eu_FX::ExpectMaxLevel, kStageLevel},
     {Eu_FX::AtkLv, kUpgradeLevel},
     {Eu_FX::SkillLv, kUpgradeLevel},
-    {Eu_FX::MagicGemLv_NextUpgradeMagicLv, kStageLevel},
+    // A skill level to reach, only ever compared: the coins in hand may put it past any level.
+    {Eu_FX::MagicGemLv_NextUpgradeMagicLv, WholeNumber(1)},
     {Eu_FX::MagicGemLv_Step, kCount},
     {Eu_FX::Money, kAnyNumber},
     {Eu_FX::ADID, kCount},
@@ -55,8 +56,10 @@ constexpr std::array<std::pair<Eu_FX, FXValueRule>, 36> kRules = {{
     {Eu_FX::BaoDi_UpgradeAD, kCount},
     {Eu_FX::BaoDi_MoreMoneyAD, kCount},
     {Eu_FX::LevelExpectHP, kCount},
-    // A speed factor of 0 would hold every enemy still, and the stage would never end.
-    {Eu_FX::Diff_MoveSpeed, WholeNumber(1)},
+    // The enemies' speed factor, in thousandths. At 0 every enemy would stand still; below a tenth
+    // of their pace they crawl so slowly that the stage sends stream after stream of them to keep
+    // the crossbow busy, and it no longer ends.
+    {Eu_FX::Diff_MoveSpeed, WholeNumber(100)},
     {Eu_FX::Diff_RoundInterval, kCount},
     {Eu_FX::ADOdds_Upgrade, kPercent},
     {Eu_FX::ADOdds_MoreMoney, kPercent},

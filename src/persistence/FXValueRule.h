@@ -10,16 +10,20 @@
 
 namespace td {
 
-// What a save key may hold when the value comes from outside the game: a tester's `save set`,
-// or a command-line option that stands for a key (`plan --atk-lv`). The game's own writes keep
-// to these ranges by the rules of play; a value from outside is checked against them where it
-// enters, so that no stage is ever played with a level of 0 or a price past what an int holds.
+// What a save key may hold: the range a value from outside the game must keep to (a tester's
+// `save set`, or a command-line option that stands for a key, `plan --atk-lv`), and the range a
+// value read from the save is brought into (a save edited by hand may hold anything). The game's
+// own writes keep to these ranges by the rules of play. So no stage is ever played with a level
+// of 0, enemies that never walk, or a price past what an int holds.
 // Every key's rule is in the one table behind For.
 class FXValueRule final {
 public:
     // An upgrade level above a million is a typo: a lifetime of play buys far fewer, and its
     // price, 500 million coins, still fits an int with room for the upgrades after it.
     static constexpr std::int64_t kMostUpgradeLevel = 1'000'000;
+    // A stage level above a million is a typo too: a stage a minute, day and night, would take two
+    // years to reach it.
+    static constexpr std::int64_t kMostStageLevel = 1'000'000;
 
     enum class Kind {
         WholeNumber, // a decimal within Range()

@@ -8,6 +8,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "persistence/CodecError.h"
+#include "persistence/FXValueRule.h"
 #include "persistence/ProgressRules.h"
 #include "persistence/Tool_RunTime.h"
 
@@ -140,7 +141,7 @@ void SaveData::Announce(Eu_FX key) {
 }
 
 int SaveData::GetInt(Eu_FX data) {
-    return IntOf(NameOf(data), GetString(data), DefaultInt(data));
+    return WithinRange(data, IntOf(NameOf(data), GetString(data), DefaultInt(data)));
 }
 
 void SaveData::SetInt(Eu_FX data, int value) {
@@ -256,6 +257,14 @@ int SaveData::DefaultInt(Eu_FX key) const {
     const auto fallback = defaultValue.find(key);
     if (fallback == defaultValue.end()) return 0;
     return engine::NumberText::ParseInt(fallback->second).value_or(0);
+}
+
+int SaveData::WithinRange(Eu_FX key, int value) {
+    const engine::WholeNumberRange range = FXValueRule::For(key).Range();
+    if (range.Contains(value)) return value;
+    const auto used = static_cast<int>(range.Nearest(value));
+    ReportOutOfRange(key, value, used);
+    return used;
 }
 
 bool SaveData::TryUpgradeAtkLv() {
@@ -396,6 +405,13 @@ void SaveData::ReportDamage(const std::string& name, std::string_view problem) {
     engine::Log::Error(fmt::format(
         "SaveData: the entry {} cannot be read ({}); it reads as empty until it is written again",
         name, problem));
+}
+
+void SaveData::ReportOutOfRange(Eu_FX key, int found, int used) {
+    if (!reportedOutOfRange.insert(key).second) return;
+    const std::string_view side = used > found ? "below its least" : "above its most";
+    engine::Log::Warning(fmt::format("save: {} holds {}, {} {}; playing with {}", FXName(key),
+                                     found, side, used, used));
 }
 
 } // namespace td

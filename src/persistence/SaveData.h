@@ -41,7 +41,9 @@ public:
     std::string GetString(Eu_FX key);
     void SetString(Eu_FX key, const std::string& value, bool doNotBroadcast = false);
 
-    // Empty reads as 0.
+    // Empty reads as 0. A number outside the key's range (FXValueRule) reads as the nearest one
+    // inside it, so that no stage is played with a level of 0 or enemies that never arrive; the
+    // entry stays as it is, and the log hears of it once per key.
     int GetInt(Eu_FX data);
     void SetInt(Eu_FX data, int value);
     // Adds `changValue` and stores the sum, unclamped: coins can go below zero. The one way the
@@ -126,7 +128,10 @@ private:
     // `text` as a number; empty is 0, and a damaged number is `fallback`.
     int IntOf(const std::string& name, const std::string& text, int fallback);
     int DefaultInt(Eu_FX key) const;
+    // `value` brought into the key's range.
+    int WithinRange(Eu_FX key, int value);
     void ReportDamage(const std::string& name, std::string_view problem);
+    void ReportOutOfRange(Eu_FX key, int found, int used);
 
     engine::PreferenceStore& store;
     const ProgressRules& config;
@@ -134,6 +139,8 @@ private:
     std::map<Eu_FX, std::string> defaultValue;
     // The entries already reported as damaged in this run.
     std::set<std::string> reportedDamage;
+    // The keys already reported as holding a number outside their range in this run.
+    std::set<Eu_FX> reportedOutOfRange;
 };
 
 } // namespace td

@@ -2,6 +2,7 @@
 
 #include "balance/ConfigManager.h"
 #include "engine/Animator.h"
+#include "engine/ClampedToInt.h"
 #include "engine/DataError.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace td {
 
@@ -84,7 +86,10 @@ int UIItem_Turnplate::GetRate() const {
 }
 
 int UIItem_Turnplate::GetADMoney() const {
-    return GetRate() * ConfigManager::Instance()->GetNormalRewardWithRandom();
+    // Worked out wide: at the highest levels a reward of 500 million coins, four times over, is
+    // more than an int holds, and the coins stop at the most there are.
+    return engine::ClampedToInt(std::int64_t{GetRate()} *
+                                ConfigManager::Instance()->GetNormalRewardWithRandom());
 }
 
 } // namespace td

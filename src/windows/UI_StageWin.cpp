@@ -5,6 +5,7 @@
 #include "core/MarkReport.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
+#include "engine/ClampedToInt.h"
 #include "engine/DataError.h"
 #include "engine/GameObject.h"
 #include "engine/HorizontalLayoutGroup.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace td {
 
@@ -282,7 +284,8 @@ void UI_StageWin::PayADReward(int normalReward) {
     obj_resultNormal->SetActive(false);
     FlyCoins(*obj_resultAD, kADCoins);
     const int reward = turnplate ? turnplate->GetADMoney() : normalReward;
-    const int most = ConfigManager::Instance()->GetADRewardMaxBonus() * normalReward;
+    const int most = engine::ClampedToInt(
+        std::int64_t{ConfigManager::Instance()->GetADRewardMaxBonus()} * normalReward);
     if (reward > most && !overpaymentReported) {
         overpaymentReported = true;
         if (AnalysisManager* analytics = AnalysisManager::Instance()) {

@@ -65,14 +65,14 @@ TEST(CommandLine, ANumberOutOfRangeIsRefusedSayingWhatItTakes) {
         const char* err;
     };
     const Case cases[] = {
-        {"sim --stages 1 --level 0", "--level: takes a whole number from 1 up, not 0"},
+        {"sim --stages 1 --level 0", "--level: takes a whole number from 1 to 1000000, not 0"},
         {"sim --frames 0", "--frames: takes a whole number from 1 to 1892160000, not 0"},
         {"play --screenshot s.png --frames 0",
          "--frames: takes a whole number from 1 to 1892160000, not 0"},
         {"sim --stages 100001", "--stages: takes a whole number from 1 to 100000, not 100001"},
         {"plan --expect-hp -5", "--expect-hp: takes a whole number from 0 up, not -5"},
         {"plan --round-interval 1.5", "--round-interval: takes a whole number from 0 up, not 1.5"},
-        {"play --level x", "--level: takes a whole number from 1 up, not x"},
+        {"play --level x", "--level: takes a whole number from 1 to 1000000, not x"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = ProgramRun::Of(c.arguments);

@@ -1,7 +1,7 @@
 #include "engine/SqlitePreferenceStore.h"
-#include "persistence/Tool_RunTime.h"
 #include "gamesupport/CodecSettings.h"
 #include "gamesupport/ProgramRun.h"
+#include "persistence/Tool_RunTime.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -136,8 +136,9 @@ TEST(SaveCommand, BadValuesAndArgumentsAreRefusedAndNothingIsWritten) {
         const char* says;
     };
     const Case cases[] = {
-        {"save set Level 0", 2, "Level takes a whole number from 1 up, not \"0\""},
-        {"save set Level -3", 2, "Level takes a whole number from 1 up"},
+        {"save set Level 0", 2, "Level takes a whole number from 1 to 1000000, not \"0\""},
+        {"save set Level -3", 2, "Level takes a whole number from 1 to 1000000"},
+        {"save set Level 1000001", 2, "Level takes a whole number from 1 to 1000000"},
         {"save set Money 2147483648", 2,
          "Money takes a whole number from -2147483648 to 2147483647, not \"2147483648\""},
         {"save set Money 12coins", 2, "Money takes a whole number"},
@@ -145,7 +146,7 @@ TEST(SaveCommand, BadValuesAndArgumentsAreRefusedAndNothingIsWritten) {
         {"save set AtkLv 4294968", 2, "AtkLv takes a whole number from 1 to 1000000"},
         {"save set SkillLv 2147483647", 2, "SkillLv takes a whole number from 1 to 1000000"},
         {"save set BuffAutoShootTime -1", 2, "BuffAutoShootTime takes a whole number from 0 up"},
-        {"save set Diff_MoveSpeed 0", 2, "Diff_MoveSpeed takes a whole number from 1 up"},
+        {"save set Diff_MoveSpeed 0", 2, "Diff_MoveSpeed takes a whole number from 100 up"},
         {"save set IsSFXEnable 2", 2, "IsSFXEnable takes a whole number from 0 to 1"},
         {"save set ADOdds_MoreMoney 101", 2, "ADOdds_MoreMoney takes a whole number from 0 to 100"},
         {"save set StageSpawnEnemyID 1,11", 2,
@@ -156,8 +157,9 @@ TEST(SaveCommand, BadValuesAndArgumentsAreRefusedAndNothingIsWritten) {
         {"save set RedPoint_SkillShowed 11", 2, "RedPoint_SkillShowed takes skills 0 to 10"},
         {"save set Coins 5", 2, "no save key is named \"Coins\""},
         {"plan --atk-lv 4294968", 2, "--atk-lv: takes a whole number from 1 to 1000000"},
-        {"plan --level 0", 2, "--level: takes a whole number from 1 up, not 0"},
-        {"sim --stages 1 --level 0 --accept-privacy", 2, "--level: takes a whole number from 1 up"},
+        {"plan --level 0", 2, "--level: takes a whole number from 1 to 1000000, not 0"},
+        {"sim --stages 1 --level 0 --accept-privacy", 2,
+         "--level: takes a whole number from 1 to 1000000"},
         {"sim --frames 0 --accept-privacy", 2, "--frames: takes a whole number from 1 to "},
         {"sim --stages 1 --lessons never --accept-privacy", 2, "--lessons"},
     };

@@ -96,7 +96,7 @@ TEST(ConfigManager, TheAttackLevelPicksTheCrossbowLevelInForceAndTheNextOne) {
         EXPECT_EQ(next ? std::optional(next->AtkLv) : std::nullopt, c.nextFrom) << c.atkLv;
     }
     fixture.Set({{Eu_FX::AtkLv, 0}});
-    EXPECT_EQ(fixture.Config().GetAttackConfig(), std::nullopt) << "no level below the first";
+    EXPECT_EQ(fixture.Config().GetAttackConfig()->ShootNum, 1) << "a level below the first is it";
 }
 
 // One shot is every arrow of the volley, each at its share of the scaled arrow damage.

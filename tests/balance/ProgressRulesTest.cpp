@@ -1,13 +1,15 @@
 #include "balance/ConfigManager.h"
 #include "battle/SkillManager.h"
 #include "core/EventManager.h"
-#include "persistence/SaveData.h"
 #include "gamesupport/BalanceFixture.h"
+#include "persistence/FXValueRule.h"
+#include "persistence/SaveData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <set>
 #include <string>
@@ -259,10 +261,11 @@ TEST(ProgressRules, TheNextGemThresholdProjectsTheCheaperUpgradesToTheStepsStage
 } // namespace
 
 // Levels far beyond any a player reaches (a save edited by hand, or from before the command line
-// refused them) never make a price, a reward or a damage factor negative: each is worked out wide
-// and stops at the largest int.
+// refused them) never make a price, a reward or a damage factor negative: they are read as the
+// highest level the save allows, whose price an int holds with room to spare.
 TEST(ProgressRules, LevelsBeyondAnyReachableOneNeverTurnAPriceNegative) {
     constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kHighestPrice = 500000000; // the price of the highest level the save allows
     struct Case {
         int atkLv;
         int skillLv;
@@ -271,10 +274,10 @@ TEST(ProgressRules, LevelsBeyondAnyReachableOneNeverTurnAPriceNegative) {
     };
     const Case cases[] = {
         {1, 1, 500, 500},
-        {1000000, 1000000, 500000000, 500000000},
-        {4294967, 1, 2147483500, 500},
-        {4294968, 4294968, kMost, kMost}, // the first level whose price an int cannot hold
-        {kMost, kMost, kMost, kMost},
+        {1000000, 1000000, kHighestPrice, kHighestPrice},
+        {4294967, 1, kHighestPrice, 500},
+        {4294968, 4294968, kHighestPrice, kHighestPrice}, // a price an int could not hold
+        {kMost, kMost, kHighestPrice, kHighestPrice},
     };
     for (const Case& c : cases) {
         BalanceFixture fixture;
@@ -288,6 +291,8 @@ TEST(ProgressRules, LevelsBeyondAnyReachableOneNeverTurnAPriceNegative) {
         EXPECT_GE(config.GetADRewardMaxBonus(), 1) << where;
         EXPECT_GT(td::SkillManager::Instance()->GetSkillInfo(td::Eu_SkillName::Arrow)->damage, 0)
             << where;
-        EXPECT_GE(fixture.Save().GetNextGemLvUpgradeMagicLv(), c.skillLv) << where;
+        EXPECT_GE(fixture.Save().GetNextGemLvUpgradeMagicLv(),
+                  std::min<std::int64_t>(c.skillLv, td::FXValueRule::kMostUpgradeLevel))
+            << where;
     }
 }

@@ -1,8 +1,8 @@
 #include "persistence/SaveData.h"
 
 #include "core/EventManager.h"
-#include "persistence/Tool_RunTime.h"
 #include "gamesupport/SaveFixture.h"
+#include "persistence/Tool_RunTime.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -267,6 +267,51 @@ TEST(SaveData, ADamagedEntryReadsAsEmptyStaysAsItIsAndIsReportedOnce) {
         save.SetInt(c.key, 7);
         EXPECT_EQ(save.GetInt(c.key), 7) << c.what << ": the next write replaces it";
     }
+}
+
+// A save edited by hand may hold any number; the game plays with the nearest one its rules allow.
+TEST(SaveData, ANumberOutsideItsKeysRangeReadsAsTheNearestOneAndIsReportedOncePerKey) {
+    struct Case {
+        Eu_FX key;
+        const char* stored;
+        int reads;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {Eu_FX::Level, "0", 1, "save: Level holds 0, below its least 1; playing with 1"},
+        {Eu_FX::Level, "1000001", 1000000, "above its most 1000000; playing with 1000000"},
+        {Eu_FX::AtkLv, "-7", 1, "save: AtkLv holds -7, below its least 1"},
+        {Eu_FX::SkillLv, "2147483647", 1000000, "save: SkillLv holds 2147483647, above its most"},
+        {Eu_FX::Diff_MoveSpeed, "-5", 100, "save: Diff_MoveSpeed holds -5, below its least 100"},
+        {Eu_FX::Diff_MoveSpeed, "99", 100, "holds 99, below its least 100; playing with 100"},
+        {Eu_FX::ADOdds_Upgrade, "-2147483648", 0, "save: ADOdds_Upgrade holds -2147483648"},
+        {Eu_FX::IsSFXEnable, "2", 1, "save: IsSFXEnable holds 2, above its most 1"},
+    };
+    for (const Case& c : cases) {
+        SaveFixture fixture;
+        fixture.Keep(c.key, c.stored);
+        td::SaveData& save = fixture.Open();
+        EXPECT_EQ(save.GetInt(c.key), c.reads) << c.stored;
+        EXPECT_EQ(save.GetValueText(c.key), std::to_string(c.reads)) << c.stored;
+        EXPECT_EQ(save.StoredText(c.key), c.stored) << "the entry stays as it is";
+        const std::vector<std::string> faults = fixture.GetLog().Faults();
+        ASSERT_EQ(faults.size(), 1u) << c.stored;
+        EXPECT_THAT(faults[0], HasSubstr(c.reported));
+
+        fixture.Open().GetInt(c.key);
+        EXPECT_EQ(fixture.GetLog().Faults().size(), 2u) << "a new run reports it again";
+    }
+}
+
+TEST(SaveData, ACounterStepsOnFromTheNearestNumberOfItsRange) {
+    SaveFixture fixture;
+    fixture.Keep(Eu_FX::AtkLv, "-7");
+    fixture.Keep(Eu_FX::Money, "-2147483648");
+    td::SaveData& save = fixture.Open();
+    EXPECT_EQ(save.OperateInt(Eu_FX::AtkLv, 1), 2);
+    EXPECT_EQ(save.StoredText(Eu_FX::AtkLv), "2");
+    EXPECT_EQ(save.GetInt(Eu_FX::Money), INT_MIN) << "coins may be owed without end";
+    EXPECT_THAT(fixture.GetLog().Faults(), testing::SizeIs(1));
 }
 
 TEST(SaveData, AValueAsTextIsWhatTheGameReadsForTheKeysKind) {

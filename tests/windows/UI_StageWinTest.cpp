@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -213,6 +215,30 @@ TEST(UI_StageWin, AFreeOfferPaysTheStoppedMultiplierAtOnceWithoutAnAd) {
     EXPECT_EQ(save.GetInt(Eu_FX::ExpectMaxLevel),
               expectMaxLevel + td::ConfigManager::WatchADUpgradeTimes);
     EXPECT_FALSE(window.turnplate->GetGameObject().ActiveInHierarchy());
+}
+
+// At the highest levels the save allows a reward is 500 million coins or more, and a multiplier
+// of four can take it past what an int holds: the coins then stop at the most there are.
+TEST(UI_StageWin, TheMultipliedRewardOfTheHighestLevelsStopsAtTheMostCoins) {
+    bool passedTheInt = false;
+    for (std::uint64_t seed = 1; seed <= 20 && !passedTheInt; ++seed) {
+        support::BattleFixture::Options options = Offered(true, {{Eu_FX::FreeAD_MoreMoney, "1"},
+                                                                 {Eu_FX::AtkLv, "1000000"},
+                                                                 {Eu_FX::SkillLv, "1000000"}});
+        options.seed = seed;
+        HudFixture stage(kNormalLevel, options);
+        UI_StageWin& window = WinStage(stage);
+        const int maxBonus = td::ConfigManager::Instance()->GetADRewardMaxBonus();
+        // The needle sweeps the wheel; the tap waits for the highest multiplier.
+        for (int frame = 0; frame < 600 && window.turnplate->GetRate() < maxBonus; ++frame) {
+            stage.Battle().StepFrames(1);
+        }
+        stage.Game().Click(window.btn_ADS->GetGameObject());
+        const std::int64_t reward = std::int64_t{window.turnplate->GetRate()} * NormalReward();
+        passedTheInt = reward > INT_MAX;
+        EXPECT_EQ(Money(), std::min<std::int64_t>(reward, INT_MAX)) << "seed " << seed;
+    }
+    EXPECT_TRUE(passedTheInt) << "no seed drew a reward past the int";
 }
 
 // A paid offer asks first, at the multiplier the needle stopped on, and pays only when its ad
