@@ -3,10 +3,14 @@
 // bridge, from where the services that listen take it on the next frame. One game, booted
 // past the consent into its menu, hears every input of the run.
 
+#include "FuzzCheck.h"
 #include "engine/Engine.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Resources.h"
 #include "game/Game.h"
+#include "persistence/Eu_FX.h"
+#include "persistence/SaveData.h"
+#include "services/ADInterface_CN.h"
 #include "services/PrivacyPolicy.h"
 #include "services/UABridge.h"
 
@@ -31,9 +35,13 @@ td::Game& BootedGame() {
         setup.logListener = [](const std::string&, const std::string&, engine::LogType) {};
         auto booted = std::make_unique<td::Game>(std::move(setup));
         td::PrivacyPolicy::StoreConsent();
+        // As on every run after the player first asked for a video: the ads start with the game.
+        td::SaveData::Instance()->SetInt(td::Eu_FX::PermissionRequested, 1);
         for (double played = 0; played < kBootSeconds; played += td::Game::kFrameTime) {
             booted->StepFrame();
         }
+        // Without the ads' interface the networks' messages would reach no listener.
+        fuzz::Check(td::ADInterface_CN::Instance() != nullptr, "the ads have started");
         return booted;
     }();
     return *game;
