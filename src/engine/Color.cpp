@@ -26,7 +26,7 @@ int Byte(float channel) {
 } // namespace
 
 Color Color::Lerp(const Color& from, const Color& to, float t) {
-    const auto mix = [t](float a, float b) { return a + (b - a) * t; };
+    const auto mix = [t](float start, float end) { return start + (end - start) * t; };
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 

@@ -44,11 +44,12 @@ float CircIn(float t) {
 }
 
 // How far Back pulls away before it goes: the customary 10 % overshoot, and a stronger pull
-// for the in-out curve, whose halves are only half as long.
+// for the in-out curve, whose halves are only half as long. The curves take these by
+// reference, since not every compiler takes a float itself as a template argument yet.
 constexpr float kBackOvershoot = 1.70158f;
 constexpr float kBackOvershootInOut = kBackOvershoot * 1.525f;
 
-template <float Overshoot> float BackIn(float t) {
+template <const float& Overshoot> float BackIn(float t) {
     return (Overshoot + 1) * t * t * t - Overshoot * t * t;
 }
 
@@ -57,7 +58,7 @@ template <float Overshoot> float BackIn(float t) {
 constexpr float kElasticPeriod = 0.3f;
 constexpr float kElasticPeriodInOut = 0.45f;
 
-template <float Period> float ElasticIn(float t) {
+template <const float& Period> float ElasticIn(float t) {
     const float shift = Period / 4;
     return -std::exp2(10 * (t - 1)) * std::sin((t - 1 - shift) * 2 * kPi / Period);
 }

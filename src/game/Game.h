@@ -25,8 +25,11 @@ public:
     // One shown frame of fixed steps, each heard by `observer`.
     void StepFrame(engine::StepObserver& observer) { engine.StepFrame(kFrameTime, &observer); }
 
-private:
+    // The game's component types under the names its data files give them; also for a program
+    // that reads the game's templates without running a game.
     static void RegisterComponents();
+
+private:
     void BuildScene();
     // The world's drawing layers, back to front, when the scene names them.
     void SetSortingLayers(const nlohmann::json& scene, const std::string& file);

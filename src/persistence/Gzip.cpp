@@ -2,9 +2,11 @@
 
 #include "persistence/CodecError.h"
 
+#include <fmt/format.h>
 #include <zlib.h>
 
 #include <array>
+#include <limits>
 
 namespace td {
 
@@ -18,8 +20,9 @@ unsigned char* Input(std::string_view bytes) {
     return reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data()));
 }
 
-// Runs `step` until it reports the stream's end, collecting what it writes.
-template <class Step> std::string Drain(z_stream& stream, Step step) {
+// Runs `step` until it reports the stream's end, collecting what it writes, at most `limit`
+// bytes of it.
+template <class Step> std::string Drain(z_stream& stream, std::size_t limit, Step step) {
     std::string out;
     std::array<unsigned char, 16384> chunk{};
     int code = Z_OK;
@@ -28,7 +31,12 @@ template <class Step> std::string Drain(z_stream& stream, Step step) {
         stream.avail_out = static_cast<uInt>(chunk.size());
         code = step();
         if (code != Z_OK && code != Z_STREAM_END) break;
-        out.append(reinterpret_cast<const char*>(chunk.data()), chunk.size() - stream.avail_out);
+        const std::size_t written = chunk.size() - stream.avail_out;
+        if (written > limit - out.size()) {
+            throw CodecError(fmt::format(
+                "the gzip stream inflates past {} bytes, more than the game ever writes", limit));
+        }
+        out.append(reinterpret_cast<const char*>(chunk.data()), written);
         if (code == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) break;
     }
     if (code != Z_STREAM_END) throw CodecError("not a gzip stream, or one cut short");
@@ -65,12 +73,14 @@ private:
 
 std::string Gzip::Compress(std::string_view bytes) {
     Stream stream(Stream::Kind::Deflate, bytes);
-    return Drain(stream.Get(), [&] { return deflate(&stream.Get(), Z_FINISH); });
+    return Drain(stream.Get(), std::numeric_limits<std::size_t>::max(),
+                 [&] { return deflate(&stream.Get(), Z_FINISH); });
 }
 
 std::string Gzip::Decompress(std::string_view bytes) {
     Stream stream(Stream::Kind::Inflate, bytes);
-    std::string out = Drain(stream.Get(), [&] { return inflate(&stream.Get(), Z_NO_FLUSH); });
+    std::string out = Drain(stream.Get(), kMaxDecompressedBytes,
+                            [&] { return inflate(&stream.Get(), Z_NO_FLUSH); });
     if (stream.Get().avail_in != 0) throw CodecError("not one gzip stream: bytes follow its end");
     return out;
 }

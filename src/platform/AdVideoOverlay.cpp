@@ -72,7 +72,7 @@ engine::Text& Label(engine::GameObject& node, int size, engine::Alignment alignm
 
 void AdVideoOverlay::Show(const std::string& network, double seconds,
                           std::function<void()> onButton) {
-    Made().Start(network, seconds, std::move(onButton));
+    Made().Begin(network, seconds, std::move(onButton));
 }
 
 void AdVideoOverlay::MarkEnded() {
@@ -163,7 +163,7 @@ void AdVideoOverlay::Build() {
     buttonLabel = &Label(label, 28, engine::Alignment::MiddleCenter);
 }
 
-void AdVideoOverlay::Start(const std::string& network, double seconds,
+void AdVideoOverlay::Begin(const std::string& network, double seconds,
                            std::function<void()> onButton) {
     length = seconds;
     played = 0;

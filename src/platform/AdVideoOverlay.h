@@ -45,7 +45,7 @@ private:
     void Awake() override;
     void Update() override;
     void Build();
-    void Start(const std::string& network, double seconds, std::function<void()> onButton);
+    void Begin(const std::string& network, double seconds, std::function<void()> onButton);
     double SecondsLeft() const;
     void ShowSecondsLeft();
     void MoveRunners();

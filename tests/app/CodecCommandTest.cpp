@@ -1,6 +1,7 @@
-#include "persistence/Tool_RunTime.h"
 #include "gamesupport/CodecSettings.h"
 #include "gamesupport/ProgramRun.h"
+#include "persistence/Gzip.h"
+#include "persistence/Tool_RunTime.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -53,6 +54,18 @@ TEST(CodecCommand, ATextThatDoesNotDecodeExitsTwoSayingWhy) {
         EXPECT_EQ(run.out, "") << arguments;
     }
     EXPECT_EQ(ProgramRun::Of("codec rot13 x").exitCode, 2);
+}
+
+// Each character is two bytes once compressed, so this many inflate one chunk past the limit.
+TEST(CodecCommand, ACompressedTextTooLargeToBeTheGamesExitsTwoInsteadOfFillingTheMemory) {
+    const std::string bomb =
+        Tool_RunTime::Compress(std::string(td::Gzip::kMaxDecompressedBytes / 2 + 1, 'a'));
+    const ProgramRun run = ProgramRun::Of("codec decompress", bomb);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(
+        run.err,
+        MatchesRegex("tdgame: cannot decode: the gzip stream inflates past [0-9]+ bytes[^\n]*\n"));
+    EXPECT_EQ(run.out, "");
 }
 
 } // namespace

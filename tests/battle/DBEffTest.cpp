@@ -169,7 +169,7 @@ TEST_F(DBEffTest, AnEffectTakenAgainStartsWithoutItsLastOwner) {
 
 TEST_F(DBEffTest, ATemplateNamesItsPlayAndPositionTypes) {
     const engine::ObjectBuilder builder(game.GetEngine().GetScene(), "Modul/hitTracker.json");
-    const auto effect = [&builder](const char* play) {
+    const auto effect = [](const char* play) {
         return nlohmann::json{{"name", "hitTracker"},
                               {"components",
                                {{{"type", "DBEff"},

@@ -339,7 +339,7 @@ TEST(CanvasDrawList, GraphicsAreDrawnParentsFirstThenChildrenAndSiblingsInOrder)
 TEST(CanvasDrawList, OnlyGraphicsThatLeaveAMarkAreDrawn) {
     struct Case {
         const char* what;
-        json components;
+        std::vector<json> components;
         bool drawn;
         bool active = true;
     };

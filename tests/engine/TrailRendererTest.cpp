@@ -23,11 +23,11 @@ protected:
     static constexpr double kFrame = 0.1;
 
     TrailRendererTest()
-        : engine(Setup()) {
+        : engine(EngineSetup()) {
         trail.time = 0.25f;
     }
 
-    engine::Engine::Setup Setup() const {
+    engine::Engine::Setup EngineSetup() const {
         engine::Engine::Setup setup;
         setup.dataFolder = data.Path();
         return setup;

@@ -35,9 +35,9 @@ engine::GameObject& UIWorld::Find(std::string_view path) {
     return found ? *found : *root;
 }
 
-nlohmann::json Node(const std::string& name, nlohmann::json components, nlohmann::json children) {
-    return {
-        {"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
+nlohmann::json Node(const std::string& name, const std::vector<nlohmann::json>& components,
+                    const std::vector<nlohmann::json>& children) {
+    return {{"name", name}, {"components", components}, {"children", children}};
 }
 
 nlohmann::json Rect(engine::Vector3 at, engine::Vector3 size) {

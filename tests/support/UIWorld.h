@@ -11,12 +11,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace support {
 
-// An object's description: its name, components and children, as templates write them.
-nlohmann::json Node(const std::string& name, nlohmann::json components,
-                    nlohmann::json children = nlohmann::json::array());
+// An object's description: its name, components and children, as templates write them. The
+// lists are vectors, not JSON values: a braced list of one JSON value is that value itself to
+// some compilers and a list of it to others.
+nlohmann::json Node(const std::string& name, const std::vector<nlohmann::json>& components,
+                    const std::vector<nlohmann::json>& children = {});
 // A rect transform's description: `size` large, at `at` from the middle of its parent.
 nlohmann::json Rect(engine::Vector3 at, engine::Vector3 size);
 
