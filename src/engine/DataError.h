@@ -44,6 +44,11 @@ public:
     static DataError FromParser(std::string_view file, std::string_view text,
                                 const nlohmann::json::exception& error);
 
+    // A fault of the JSON library met while reading a file that parsed (a value taken as the
+    // wrong kind), for a loader to report as its file's, at `field` when it knows the place.
+    static DataError FromJsonFault(std::string_view file, std::string_view field,
+                                   const nlohmann::json::exception& error);
+
 private:
     // `rest` follows the file's name: ": <problem>" or ":<line>:<column>: ...".
     DataError(std::string_view file, std::string rest);
