@@ -56,6 +56,9 @@ public:
 
     // The first loaded sprite or material of that name, or null.
     const engine::Sprite* GetSprite(std::string_view name) const;
+    // Whether a template of that name loaded, so that one the game asks for can be required at
+    // start-up.
+    bool HasPrefab(std::string_view name) const { return prefabDict.contains(name); }
     const engine::Material* GetMaterial(std::string_view name) const;
 
     void Fields(engine::FieldVisitor& fields) override;

@@ -30,6 +30,7 @@
 #include "engine/DataError.h"
 #include "engine/ObjectBuilder.h"
 #include "engine/SortingLayers.h"
+#include "game/DataPreload.h"
 #include "game/ExitGame.h"
 #include "game/GameFacts.h"
 #include "game/GameLoader.h"
@@ -66,8 +67,8 @@
 #include "windows/UI_ButtonSound.h"
 #include "windows/UI_Credit.h"
 #include "windows/UI_ExitGame.h"
-#include "windows/UI_Login.h"
 #include "windows/UI_Language.h"
+#include "windows/UI_Login.h"
 #include "windows/UI_Main.h"
 #include "windows/UI_Menu.h"
 #include "windows/UI_Rate.h"
@@ -93,6 +94,7 @@ Game::Game(engine::Engine::Setup setup, Platform::Setup platformSetup)
     , platform(std::move(platformSetup)) {
     RegisterComponents();
     BuildScene();
+    DataPreload::Run(engine.GetScene());
     platform.UseAdNetworks(
         AdNetworkScripts::FromJson(engine.GetResources().LoadJson(AdNetworkScripts::kFile),
                                    std::string(AdNetworkScripts::kFile) + ".json"));
