@@ -35,6 +35,10 @@ namespace td {
 // The pool claims its instance in Awake: checking a template makes throwaway pools.
 class GameObjectPool final : public engine::Behaviour, public engine::Singleton<GameObjectPool> {
 public:
+    // Ten seconds of frames: a return held longer is no safer, and every buffer gets room for
+    // every object, so a mistyped count would take all the memory there is.
+    static constexpr int kMaxRecycleBuffer = 600;
+
     GameObjectPool()
         : Singleton(Claim::Later) {}
 
