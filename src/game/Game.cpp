@@ -192,7 +192,14 @@ void Game::BuildScene() {
     const engine::ObjectBuilder builder(engine.GetScene(), file);
     const nlohmann::json& objects = scene["objects"];
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        builder.Build(objects[i], nullptr, nlohmann::json::json_pointer("/objects") / i);
+        const nlohmann::json::json_pointer where = nlohmann::json::json_pointer("/objects") / i;
+        try {
+            builder.Build(objects[i], nullptr, where);
+        } catch (const engine::DataError& error) {
+            // A manager that refuses its settings as it wakes knows no file; the scene is it.
+            if (error.NamesFile()) throw;
+            throw engine::DataError::AtField(file, where, error.what());
+        }
     }
 }
 

@@ -74,6 +74,14 @@ TEST(DataPreload, AFileTheGameCanReachStopsTheBootNamingItself) {
         {"a clip of a hidden object's animation",
          [](const fs::path& data) { Write(data, "Animation/BladeStome_Run.json", "[]"); },
          "data/Animation/BladeStome_Run.json: expected an object"},
+        {"a setting a manager of the scene refuses as it wakes",
+         [](const fs::path& data) {
+             nlohmann::json scene = nlohmann::json::parse(std::ifstream(data / "Scenes/Game.json"));
+             scene["objects"][0]["components"][0]["recycleBuffer"] = 0;
+             Write(data, "Scenes/Game.json", scene.dump());
+         },
+         "data/Scenes/Game.json: at /objects/0: GameObjectPool: recycleBuffer must be 1 or more, "
+         "not 0"},
         {"the language table",
          [](const fs::path& data) { Write(data, "CFG/CFG_Language.json", R"({"dataList": 7})"); },
          "data/CFG/CFG_Language.json: at /dataList: expected a list of rows"},
