@@ -30,9 +30,6 @@ constexpr const char* kRun = "run";
 constexpr const char* kAttack = "attack";
 constexpr const char* kIdle = "idle";
 constexpr const char* kAttackTrigger = "attackTrigger";
-constexpr const char* kLeaveEffect = "leave";
-constexpr const char* kBoomEffect = "boomEnemyBoom";
-constexpr const char* kEnemyBullet = "enemy_bullet";
 } // namespace
 
 void Enemy::Fields(engine::FieldVisitor& fields) {

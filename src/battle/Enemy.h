@@ -36,6 +36,11 @@ struct SkillInfo;
 class Enemy final : public engine::Behaviour, public DBEffOwner {
 public:
     static constexpr int kNoEnemyID = -999;
+    // The pooled templates an enemy takes: its smoke as it leaves, a bomber's blast and an
+    // archer's arrow.
+    static constexpr const char* kLeaveEffect = "leave";
+    static constexpr const char* kBoomEffect = "boomEnemyBoom";
+    static constexpr const char* kEnemyBullet = "enemy_bullet";
     // Walking this close to the wall starts a ninja's countdown to invisibility.
     static constexpr float kInvisibStartX = 6.6f;
     // A bomber's blast reaches this far beyond the radius of each enemy it hurts.

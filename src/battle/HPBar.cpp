@@ -26,7 +26,7 @@ engine::Image* FillOf(const engine::GameObject& bar, const char* path) {
 } // namespace
 
 HPBar* HPBar::Take() {
-    engine::GameObject* object = GameObjectPool::Instance()->GetObject("HPBar");
+    engine::GameObject* object = GameObjectPool::Instance()->GetObject(kTemplate);
     HPBar* bar = object ? object->GetComponent<HPBar>() : nullptr;
     if (bar) Tool_RunTime::UISetParent(bar->GetTransform(), *UILayer::Instance()->HPBarLayer);
     return bar;

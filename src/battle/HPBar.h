@@ -20,7 +20,9 @@ public:
     // How fast the lost part drains away, in fill per second.
     static constexpr float kDrainSpeed = 0.4f;
 
-    // A new bar from the pool on the interface's bar layer; null when the pool has no "HPBar".
+    static constexpr const char* kTemplate = "HPBar";
+
+    // A new bar from the pool on the interface's bar layer; null when the pool has no kTemplate.
     static HPBar* Take();
 
     // The enemy to follow (its "life_bar_pos" marker); null lets the bar go. Both fills full.

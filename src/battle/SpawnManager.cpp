@@ -24,10 +24,6 @@ namespace td {
 
 namespace {
 
-std::string EnemyTemplateName(int enemyID) {
-    return enemyID < 10 ? fmt::format("enemy0{0}", enemyID) : fmt::format("enemy{0}", enemyID);
-}
-
 bool IsLane(int layer) {
     return layer >= 0 && layer < SpawnManager::kLaneCount;
 }
@@ -135,6 +131,10 @@ void SpawnManager::SpawnEnemyNormal(int enemyID, int layer, float posX) {
     }
     SpawnEnemy(enemyID, layer, 1, posX);
     SpawnEnemy(enemyID, layer, -1, posX);
+}
+
+std::string SpawnManager::EnemyTemplateName(int enemyID) {
+    return enemyID < 10 ? fmt::format("enemy0{0}", enemyID) : fmt::format("enemy{0}", enemyID);
 }
 
 Enemy* SpawnManager::SpawnEnemy(int enemyID, int layer, float YOffset, float x) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace td {
@@ -29,6 +30,8 @@ class UIFinger;
 class SpawnManager final : public engine::Behaviour, public engine::Singleton<SpawnManager> {
 public:
     static constexpr int kLaneCount = 5;
+    // The pooled template of an enemy kind: "enemy" and the kind's number in two digits.
+    static std::string EnemyTemplateName(int enemyID);
     // How far apart the drawing orders of two enemies of one lane are.
     static constexpr int kOrderStep = 20;
     // Of a slime pair, the upper one is drawn behind everything else in its lane, the lower one

@@ -44,7 +44,6 @@ namespace {
 constexpr const char* kOwnerName = "the tower";
 constexpr const char* kDefaultState = "Default";
 constexpr const char* kShootTrigger = "Shoot";
-constexpr const char* kFingerSlashEffect = "fingerSlash";
 // Enough to ask the registry for every enemy on screen.
 constexpr int kAllEnemies = 999;
 

@@ -40,6 +40,8 @@ class SpriteAlphaGroup;
 class Tower final : public engine::Behaviour, public engine::Singleton<Tower> {
 public:
     static constexpr int kNoTarget = -999;
+    // The pooled template of a finger slash's cut.
+    static constexpr const char* kFingerSlashEffect = "fingerSlash";
     static constexpr float kMaxAngle = 75;
     // Marks of arrow-hit effects are cleared every seventh frame.
     static constexpr int kHitEffMarkFrames = 6;
@@ -206,7 +208,7 @@ private:
     // The lightning patterns not yet drawn since the bag was last filled.
     std::vector<int> lightningPatternBag;
     // The bolt templates by pattern, named once.
-    std::array<std::string, 3> lightningNames;
+    std::array<std::string, kBulletLightningPatterns> lightningNames;
     SpriteAlphaGroup* drawnArrows = nullptr;
     std::unique_ptr<ItemPool<engine::GameObject>> drawnArrowPool;
 };

@@ -22,6 +22,7 @@ enum class Eu_ResName {
 std::string_view ResName(Eu_ResName name);
 
 // A lightning bolt comes in patterns 1 to 3, each its own template: "bulletLightning_2".
+inline constexpr int kBulletLightningPatterns = 3;
 std::string BulletLightningName(int pattern);
 
 } // namespace td

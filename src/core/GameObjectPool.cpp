@@ -42,6 +42,11 @@ void GameObjectPool::CheckRecycleBuffer() const {
         throw engine::DataError("GameObjectPool: recycleBuffer must be 1 or more, not " +
                                 std::to_string(recycleBuffer));
     }
+    if (recycleBuffer > kMaxRecycleBuffer) {
+        throw engine::DataError(fmt::format("GameObjectPool: recycleBuffer must be {0} or fewer, "
+                                            "not {1}",
+                                            kMaxRecycleBuffer, recycleBuffer));
+    }
 }
 
 void GameObjectPool::LoadPrefabs(const engine::Resources& resources) {

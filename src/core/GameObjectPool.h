@@ -35,6 +35,10 @@ namespace td {
 // The pool claims its instance in Awake: checking a template makes throwaway pools.
 class GameObjectPool final : public engine::Behaviour, public engine::Singleton<GameObjectPool> {
 public:
+    // Ten seconds of frames: a return held longer is no safer, and every buffer gets room for
+    // every object, so a mistyped count would take all the memory there is.
+    static constexpr int kMaxRecycleBuffer = 600;
+
     GameObjectPool()
         : Singleton(Claim::Later) {}
 
@@ -56,6 +60,9 @@ public:
 
     // The first loaded sprite or material of that name, or null.
     const engine::Sprite* GetSprite(std::string_view name) const;
+    // Whether a template of that name loaded, so that one the game asks for can be required at
+    // start-up.
+    bool HasPrefab(std::string_view name) const { return prefabDict.contains(name); }
     const engine::Material* GetMaterial(std::string_view name) const;
 
     void Fields(engine::FieldVisitor& fields) override;

@@ -24,18 +24,26 @@ std::shared_ptr<const AnimatorController> AnimationLibrary::Controller(const std
     const AnimationReader::ClipSource clipAt = [this](const std::string& clipPath) {
         return Clip(clipPath);
     };
-    auto controller = std::make_shared<const AnimatorController>(
-        AnimationReader(file).Controller(content, clipAt));
-    controllers.emplace(path, controller);
-    return controller;
+    try {
+        auto controller = std::make_shared<const AnimatorController>(
+            AnimationReader(file).Controller(content, clipAt));
+        controllers.emplace(path, controller);
+        return controller;
+    } catch (const nlohmann::json::exception& error) {
+        throw DataError::FromJsonFault(file, "", error);
+    }
 }
 
 std::shared_ptr<const AnimationClip> AnimationLibrary::Clip(const std::string& path) {
     if (const auto found = clips.find(path); found != clips.end()) return found->second;
     const auto [content, file] = Load(path);
-    auto clip = std::make_shared<const AnimationClip>(AnimationReader(file).Clip(content));
-    clips.emplace(path, clip);
-    return clip;
+    try {
+        auto clip = std::make_shared<const AnimationClip>(AnimationReader(file).Clip(content));
+        clips.emplace(path, clip);
+        return clip;
+    } catch (const nlohmann::json::exception& error) {
+        throw DataError::FromJsonFault(file, "", error);
+    }
 }
 
 } // namespace engine

@@ -15,6 +15,10 @@ void Animator::Fields(FieldVisitor& fields) {
     fields("controller", controller)("speed", speed);
 }
 
+void Animator::ReadDataFiles(Scene& scene) const {
+    if (HasController()) scene.Service<AnimationLibrary>().Controller(controller);
+}
+
 void Animator::Awake() {
     if (!HasController()) return;
     played = GetGameObject().GetScene().Service<AnimationLibrary>().Controller(controller);

@@ -33,10 +33,11 @@ public:
     static constexpr int kExecutionOrder = 1000;
 
     void Fields(FieldVisitor& fields) override;
+    void ReadDataFiles(Scene& scene) const override;
     int ExecutionOrder() const override { return kExecutionOrder; }
 
-    // Whether the template names a controller; one that is named loads when the object first
-    // wakes, and a fault in it is a DataError from there.
+    // Whether the template names a controller; one that is named loads when its template is
+    // checked or the object first wakes, and a fault in it is a DataError from there.
     bool HasController() const { return !controller.empty(); }
 
     // Scales the controller's time: 0 freezes it where it is, 2 plays twice as fast. Below 0

@@ -29,6 +29,11 @@ void Armature::Fields(FieldVisitor& fields) {
                                                                                      timeScale);
 }
 
+void Armature::ReadDataFiles(Scene& scene) const {
+    if (file.empty()) throw DataError("an Armature names no \"file\"");
+    ArmatureLibrary::Of(scene).Get(file);
+}
+
 void Armature::Awake() {
     Build();
 }

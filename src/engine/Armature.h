@@ -45,6 +45,7 @@ public:
     static constexpr float kDefaultFadeTime = -1;
 
     void Fields(FieldVisitor& fields) override;
+    void ReadDataFiles(Scene& scene) const override;
 
     // The file's animations in the order it lists them.
     const std::vector<std::string>& AnimationNames();

@@ -28,8 +28,13 @@ const ArmatureData& ArmatureLibrary::Get(std::string_view path) {
     const std::string file = std::string(name) + std::string(kExtension);
     const Resources* resources = Resources::Instance();
     if (!resources) throw DataError::InFile(file, "no data folder to read it from");
-    ArmatureData data = ArmatureReader(file).Read(resources->LoadJson(name));
-    return loaded.emplace(std::string(name), std::move(data)).first->second;
+    const nlohmann::json content = resources->LoadJson(name);
+    try {
+        ArmatureData data = ArmatureReader(file).Read(content);
+        return loaded.emplace(std::string(name), std::move(data)).first->second;
+    } catch (const nlohmann::json::exception& error) {
+        throw DataError::FromJsonFault(file, "", error);
+    }
 }
 
 } // namespace engine

@@ -15,6 +15,7 @@ class Graphic;
 class LayoutController;
 class RectTransform;
 class Renderer;
+class Scene;
 class Transform;
 
 // A part attached to a scene object. Its settings come from templates through `Fields`; the
@@ -33,6 +34,11 @@ public:
 
     // The settings a template may give and a copy carries over.
     virtual void Fields(FieldVisitor&) {}
+
+    // Reads the data files its settings name (an armature, an animation controller) into the
+    // scene's libraries, where waking reads them from later. Templates are checked this way as
+    // they load, so a broken file stops start-up instead of the stage that first shows it.
+    virtual void ReadDataFiles(Scene&) const {}
 
     // What animation clips may key on this component, by property name ("color.a", "Alpha"):
     // a number, or a text such as a sprite's name. A component answers false, or nothing, for a

@@ -109,4 +109,9 @@ DataError DataError::FromParser(std::string_view file, std::string_view text,
     return DataError(file, fmt::format(":{}:{}: syntax error: {}", at.line, at.column, detail));
 }
 
+DataError DataError::FromJsonFault(std::string_view file, std::string_view field,
+                                   const nlohmann::json::exception& error) {
+    return AtField(file, field, WithoutLastRead(WithoutParserPreamble(error.what())));
+}
+
 } // namespace engine

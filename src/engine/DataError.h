@@ -23,6 +23,8 @@ public:
     // The message with the file named inside `folder` ("/tmp/mod/Modul/enemy01.json: ..."), so
     // that a designer who gave --data finds the file they gave; a message naming no file as it is.
     std::string InFolder(const std::filesystem::path& folder) const;
+    // Whether the message names a file of the data folder; one that does not can be told where.
+    bool NamesFile() const { return !file.empty(); }
 
     // "data/<file>: <problem>"; `file` is relative to the data folder and has its extension.
     static DataError InFile(std::string_view file, std::string_view problem);
@@ -43,6 +45,11 @@ public:
     // truncated file. Faults that carry no place (a number too large) name the file only.
     static DataError FromParser(std::string_view file, std::string_view text,
                                 const nlohmann::json::exception& error);
+
+    // A fault of the JSON library met while reading a file that parsed (a value taken as the
+    // wrong kind), for a loader to report as its file's, at `field` when it knows the place.
+    static DataError FromJsonFault(std::string_view file, std::string_view field,
+                                   const nlohmann::json::exception& error);
 
 private:
     // `rest` follows the file's name: ": <problem>" or ":<line>:<column>: ...".

@@ -3,17 +3,29 @@
 #include "engine/DataError.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace engine {
 
 namespace {
 
+// A number the game keeps as a float: one beyond its range would come out infinite and poison
+// every sum it enters.
 bool IsNumber(const nlohmann::json& value) {
-    return value.is_number();
+    return value.is_number() && std::isfinite(value.get<float>());
 }
 
+// A whole number the game keeps as an int: one beyond its range would wrap round silently.
 bool IsWhole(const nlohmann::json& value) {
-    return value.is_number_integer();
+    if (value.is_number_unsigned()) {
+        return value.get<std::uint64_t>() <=
+               static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    }
+    if (!value.is_number_integer()) return false;
+    const auto whole = value.get<std::int64_t>();
+    return whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max();
 }
 
 } // namespace
@@ -47,14 +59,16 @@ void JsonFieldReader::Field(std::string_view name, bool& value) {
 void JsonFieldReader::Field(std::string_view name, int& value) {
     const nlohmann::json* found = Take(name);
     if (!found) return;
-    if (!IsWhole(*found)) Fail(name, "a whole number");
+    if (!found->is_number_integer()) Fail(name, "a whole number");
+    if (!IsWhole(*found)) Fail(name, "a whole number from -2147483648 to 2147483647");
     value = found->get<int>();
 }
 
 void JsonFieldReader::Field(std::string_view name, float& value) {
     const nlohmann::json* found = Take(name);
     if (!found) return;
-    if (!IsNumber(*found)) Fail(name, "a number");
+    if (!found->is_number()) Fail(name, "a number");
+    if (!IsNumber(*found)) Fail(name, "a number from -3.4e38 to 3.4e38");
     value = found->get<float>();
 }
 

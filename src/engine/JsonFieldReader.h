@@ -11,9 +11,9 @@ namespace engine {
 
 // Fills a component's settings from its JSON description. A setting the description leaves out
 // keeps the component's own default, and so does the z of a vector written as [x, y]: a flat
-// scale keeps its depth scale of 1. A setting of the wrong kind, or a name the component does
-// not know (a typo in a template), is a DataError naming the file and the place; so is a
-// description that is not an object at all.
+// scale keeps its depth scale of 1. A setting of the wrong kind, a number beyond what the
+// setting can hold, or a name the component does not know (a typo in a template), is a DataError
+// naming the file and the place; so is a description that is not an object at all.
 class JsonFieldReader final : public FieldVisitor {
 public:
     JsonFieldReader(const nlohmann::json& description, std::string file,

@@ -107,11 +107,23 @@ void ObjectBuilder::CheckNode(const nlohmann::json& description, const Pointer& 
     settings.Read(description, file, where);
     const nlohmann::json& components = ListOrEmpty(description, "components", file, where);
     for (std::size_t i = 0; i < components.size(); ++i) {
-        MakeComponent(components[i], file, where / "components" / i);
+        const Pointer place = where / "components" / i;
+        ReadDataFiles(*MakeComponent(components[i], file, place), place);
     }
     const nlohmann::json& children = ListOrEmpty(description, "children", file, where);
     for (std::size_t i = 0; i < children.size(); ++i)
         CheckNode(children[i], where / "children" / i);
+}
+
+// A file the component names reports its own faults; one that names no file at all is the
+// template's fault, at the component's place in it.
+void ObjectBuilder::ReadDataFiles(const Component& component, const Pointer& where) const {
+    try {
+        component.ReadDataFiles(scene);
+    } catch (const DataError& error) {
+        if (error.NamesFile()) throw;
+        throw DataError::AtField(file, where, error.what());
+    }
 }
 
 nlohmann::json ObjectBuilder::Describe(GameObject& object) {

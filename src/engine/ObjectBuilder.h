@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Scene;
 
@@ -28,8 +29,9 @@ public:
     Build(const nlohmann::json& description, GameObject* parent = nullptr,
           const nlohmann::json::json_pointer& where = nlohmann::json::json_pointer()) const;
 
-    // Checks a description without making anything, so that a bad template stops start-up
-    // rather than the stage that first asks for it.
+    // Checks a description without making anything, and reads the data files its components
+    // name, so that a bad template, or a bad file it names, stops start-up rather than the stage
+    // that first asks for it.
     void Check(const nlohmann::json& description) const;
 
     // Transient children (made at run time by a component) are left out, and so are left out
@@ -45,6 +47,7 @@ private:
                        const nlohmann::json::json_pointer& where) const;
     void CheckNode(const nlohmann::json& description,
                    const nlohmann::json::json_pointer& where) const;
+    void ReadDataFiles(const Component& component, const nlohmann::json::json_pointer& where) const;
 
     Scene& scene;
     std::string file;

@@ -39,7 +39,11 @@ std::vector<Prefab> Prefab::LoadFolder(const Resources& resources, std::string_v
         const std::string path = PathInFolder(folder, asset.name);
         const std::string file = path + ".json";
         nlohmann::json description = resources.LoadJson(path);
-        ObjectBuilder(*Scene::Instance(), file).Check(description);
+        try {
+            ObjectBuilder(*Scene::Instance(), file).Check(description);
+        } catch (const nlohmann::json::exception& error) {
+            throw DataError::FromJsonFault(file, "", error);
+        }
         CheckRootIsNamedLikeFile(description, asset.name, file);
         prefabs.emplace_back(asset.name, file, std::move(description));
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -28,9 +29,11 @@ std::string ReadBytes(const fs::path& path, std::string_view file) {
     if (!fs::is_regular_file(status)) throw DataError::InFile(file, "not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open()) throw DataError::InFile(file, "cannot be read");
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // In blocks rather than a character at a time: every data file passes through here at start.
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
     if (in.bad()) throw DataError::InFile(file, "cannot be read");
-    return bytes;
+    return std::move(bytes).str();
 }
 
 bool IsHidden(const fs::path& path) {

@@ -102,7 +102,7 @@ void Scene::RefreshLife(Behaviour& behaviour) {
 
 void Scene::RefreshLife(GameObject& subtree, AwakeFault awakeFault) {
     if (constructionDepth > 0) {
-        constructed.push_back(&subtree);
+        NoteConstructed(subtree);
         return;
     }
     const auto inside = scratch.Borrow();
@@ -112,10 +112,16 @@ void Scene::RefreshLife(GameObject& subtree, AwakeFault awakeFault) {
 
 void Scene::RefreshLife(Behaviour& behaviour, AwakeFault awakeFault) {
     if (constructionDepth > 0) {
-        constructed.push_back(&behaviour.GetGameObject());
+        NoteConstructed(behaviour.GetGameObject());
         return;
     }
     RefreshBehaviour(behaviour, awakeFault);
+}
+
+// A template's list of components adds them one after another to the same object; noted once,
+// that object's behaviours are walked once when the building ends, not once for each of them.
+void Scene::NoteConstructed(GameObject& object) {
+    if (constructed.empty() || constructed.back() != &object) constructed.push_back(&object);
 }
 
 void Scene::RefreshBehaviour(Behaviour& behaviour, AwakeFault awakeFault) {

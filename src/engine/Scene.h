@@ -128,6 +128,7 @@ private:
     static void RoutineStep(Behaviour& behaviour, RoutineRunner::Phase phase);
     void DestroyPending();
     void Remove(GameObject& object);
+    void NoteConstructed(GameObject& object);
 
     std::vector<std::unique_ptr<GameObject>> roots;
     std::map<std::type_index, std::shared_ptr<void>> services;

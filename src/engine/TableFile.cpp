@@ -20,7 +20,11 @@ void TableFile::ForEachRow(const Resources& resources, std::string_view path,
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const Pointer where = listPlace / index;
         if (!rows[index].is_object()) throw DataError::AtField(file, where, "expected a row");
-        read(rows[index], where);
+        try {
+            read(rows[index], where);
+        } catch (const nlohmann::json::exception& error) {
+            throw DataError::FromJsonFault(file, where.to_string(), error);
+        }
     }
 }
 

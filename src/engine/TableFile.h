@@ -18,7 +18,8 @@ public:
     using RowReader = std::function<void(const nlohmann::json& row, const Pointer& where)>;
 
     // Throws DataError when the file cannot load, has no such list, or a row is no object; and
-    // lets whatever `read` throws through.
+    // lets whatever `read` throws through, but for a fault of the JSON library, which becomes a
+    // DataError at the row.
     static void ForEachRow(const Resources& resources, std::string_view path,
                            std::string_view listName, const RowReader& read);
 };

@@ -30,6 +30,7 @@
 #include "engine/DataError.h"
 #include "engine/ObjectBuilder.h"
 #include "engine/SortingLayers.h"
+#include "game/DataPreload.h"
 #include "game/ExitGame.h"
 #include "game/GameFacts.h"
 #include "game/GameLoader.h"
@@ -66,8 +67,8 @@
 #include "windows/UI_ButtonSound.h"
 #include "windows/UI_Credit.h"
 #include "windows/UI_ExitGame.h"
-#include "windows/UI_Login.h"
 #include "windows/UI_Language.h"
+#include "windows/UI_Login.h"
 #include "windows/UI_Main.h"
 #include "windows/UI_Menu.h"
 #include "windows/UI_Rate.h"
@@ -93,6 +94,7 @@ Game::Game(engine::Engine::Setup setup, Platform::Setup platformSetup)
     , platform(std::move(platformSetup)) {
     RegisterComponents();
     BuildScene();
+    DataPreload::Run(engine.GetScene());
     platform.UseAdNetworks(
         AdNetworkScripts::FromJson(engine.GetResources().LoadJson(AdNetworkScripts::kFile),
                                    std::string(AdNetworkScripts::kFile) + ".json"));
@@ -190,7 +192,14 @@ void Game::BuildScene() {
     const engine::ObjectBuilder builder(engine.GetScene(), file);
     const nlohmann::json& objects = scene["objects"];
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        builder.Build(objects[i], nullptr, nlohmann::json::json_pointer("/objects") / i);
+        const nlohmann::json::json_pointer where = nlohmann::json::json_pointer("/objects") / i;
+        try {
+            builder.Build(objects[i], nullptr, where);
+        } catch (const engine::DataError& error) {
+            // A manager that refuses its settings as it wakes knows no file; the scene is it.
+            if (error.NamesFile()) throw;
+            throw engine::DataError::AtField(file, where, error.what());
+        }
     }
 }
 

@@ -35,7 +35,8 @@ std::optional<std::size_t> LanguageManager::Column(Language language) {
 
 void LanguageManager::Init() {
     ReadStoredLanguage();
-    LoadTable();
+    if (!tableLoaded) LoadTable();
+    initialised = true;
 }
 
 // The game is Chinese first: a new player starts in Simplified Chinese whatever the device
@@ -69,6 +70,7 @@ void LanguageManager::LoadTable() {
             fields.RejectUnknown({});
             AddRow(id, texts);
         });
+    tableLoaded = true;
 }
 
 // A repeated id keeps its first row: the ids are unique in a well-made table, and the first
@@ -98,7 +100,7 @@ const std::string& LanguageManager::TextOf(std::size_t row) const {
 LanguageManager::Language LanguageManager::TranslateAllText(engine::GameObject& root,
                                                             Language from) const {
     // Before Init there is no table: the texts stay as they are, and in the language they were.
-    if (from == curLanguage || languageDict.empty()) return from;
+    if (from == curLanguage || !initialised || languageDict.empty()) return from;
     const std::optional<std::size_t> fromColumn = Column(from);
     if (!fromColumn) return curLanguage;
     const auto& rows = rowOfText[*fromColumn];

@@ -57,8 +57,12 @@ public:
     explicit LanguageManager(const engine::Resources& resources);
 
     // Reads the stored choice (Simplified Chinese when there is none the game offers, stored
-    // back) and loads the table. Throws engine::DataError when the table cannot load.
+    // back) and loads the table unless Preload has. Throws engine::DataError when the table
+    // cannot load.
     void Init();
+    // Loads the table ahead of Init, so that a broken one stops start-up before the player is
+    // asked anything; texts are still left alone until Init.
+    void Preload() { LoadTable(); }
 
     Language CurLanguage() const { return curLanguage; }
 
@@ -88,6 +92,8 @@ private:
     Language curLanguage = Language::ChineseSimplified;
     // The rows in the table's order, found by id and, per language, by the first row with a text.
     std::vector<Texts> languageDict;
+    bool tableLoaded = false;
+    bool initialised = false;
     std::unordered_map<std::string, std::size_t> rowOfId;
     std::array<std::unordered_map<std::string, std::size_t>, kLanguages> rowOfText;
 };

@@ -112,7 +112,7 @@ engine::Vector3 UILayer::WorldToUI(engine::Vector3 world_pos) const {
 
 engine::GameObject* UILayer::GetUIFingerObject() {
     if (uiFinger) return uiFinger;
-    uiFinger = GameObjectPool::Instance()->GetObject("UIFinger");
+    uiFinger = GameObjectPool::Instance()->GetObject(kFingerTemplate);
     if (uiFinger) {
         uiFinger->SetParent(&GetGameObject(), false);
         uiFinger->SetAsLastSibling();

@@ -26,6 +26,8 @@ namespace td {
 // tutorial pointer.
 class UILayer final : public engine::Behaviour, public engine::Singleton<UILayer> {
 public:
+    // The pooled template of the finger that shows where to touch.
+    static constexpr const char* kFingerTemplate = "UIFinger";
     // The aspect the interface is laid out for: 667:375, the design screen's 1334:750.
     static constexpr float kDesignAspect = 1.7786666f;
     // The interface camera's authored half-height: interface units are design pixels.

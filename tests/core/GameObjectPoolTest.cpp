@@ -361,6 +361,8 @@ TEST(GameObjectPool, CreationStopsOnBadDataWithAMessageNamingIt) {
          "data/Modul/Broken.json:1:2: syntax error: unexpected end of input; expected string "
          "literal"},
         {"no return buffer", nullptr, 0, "GameObjectPool: recycleBuffer must be 1 or more, not 0"},
+        {"more return buffers than memory", nullptr, 2000000000,
+         "GameObjectPool: recycleBuffer must be 600 or fewer, not 2000000000"},
     };
     for (const Case& c : cases) {
         PoolWorld world;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -201,6 +202,18 @@ TEST_F(ObjectBuilderTest, ABadDescriptionNamesTheFileAndThePlace) {
          R"({"name": "a", "children": [{"name": "b", "components": [{"type": "Probe"},
              {"type": "Probe", "hp": "ten"}]}]})",
          file + "at /children/0/components/1/hp: expected a whole number"},
+        {"whole number beyond an int",
+         R"({"name": "a", "components": [{"type": "Probe", "hp": 3000000000}]})",
+         file + "at /components/0/hp: expected a whole number from -2147483648 to 2147483647"},
+        {"negative whole number beyond an int",
+         R"({"name": "a", "components": [{"type": "Probe", "hp": -99999999999}]})",
+         file + "at /components/0/hp: expected a whole number from -2147483648 to 2147483647"},
+        {"number beyond a float",
+         R"({"name": "a", "components": [{"type": "Probe", "speed": 1e39}]})",
+         file + "at /components/0/speed: expected a number from -3.4e38 to 3.4e38"},
+        {"list of whole numbers beyond an int",
+         R"({"name": "a", "components": [{"type": "Probe", "lanes": [1, 18446744073709551615]}]})",
+         file + "at /components/0/lanes: expected a list of whole numbers"},
         {"unknown setting name", R"({"name": "a", "components": [{"type": "Probe", "hpp": 3}]})",
          file + "at /components/0/hpp: unknown setting"},
         {"missing name", R"({"name": "a", "children": [{"name": "b"}, {"position": [1, 2]}]})",
@@ -233,6 +246,51 @@ TEST_F(ObjectBuilderTest, ABadDescriptionNamesTheFileAndThePlace) {
             EXPECT_EQ(error.what(), c.message) << c.what << " (built)";
         }
     }
+}
+
+// A template is checked at start-up with the files its components name, so that a broken
+// figure or animation stops the game there rather than in the stage that first shows it.
+TEST_F(ObjectBuilderTest, CheckingADescriptionReadsTheFilesItsComponentsName) {
+    world.Write("Armature/broken.json", R"({"bones": [)");
+    world.Write("Animation/Broken.json", R"({"states": 3})");
+    struct Case {
+        const char* component;
+        std::string message;
+    };
+    const std::string inTemplate = "data/Modul/UI_Window.json: at /children/0/components/0: ";
+    const Case cases[] = {
+        {R"({"type": "Armature", "file": "Armature/broken"})", "data/Armature/broken.json:1:12: "},
+        {R"({"type": "Armature", "file": "Armature/absent"})",
+         "data/Armature/absent.json: file not found"},
+        {R"({"type": "Armature"})", inTemplate + "an Armature names no \"file\""},
+        {R"({"type": "Animator", "controller": "Animation/Broken"})",
+         "data/Animation/Broken.json: at /states: "},
+        {R"({"type": "Animator", "controller": "Animation/Absent"})",
+         "data/Animation/Absent.json: file not found"},
+    };
+    for (const Case& c : cases) {
+        const json description = {
+            {"name", "a"},
+            {"children", {{{"name", "b"}, {"components", {json::parse(c.component)}}}}}};
+        try {
+            ObjectBuilder(world.GetScene(), "Modul/UI_Window.json").Check(description);
+            ADD_FAILURE() << c.component << ": passed the check";
+        } catch (const engine::DataError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(c.message))
+                << c.component << ": " << error.what();
+        }
+    }
+}
+
+// What the check read is what the copies use: the file is not read again when one is built.
+TEST_F(ObjectBuilderTest, TheFilesACheckReadServeTheCopiesMadeLater) {
+    world.Write("Armature/figure.json", R"({"bones": [{"name": "root"}]})");
+    const json description = json::parse(
+        R"({"name": "a", "components": [{"type": "Armature", "file": "Armature/figure"}]})");
+    ObjectBuilder(world.GetScene(), "Modul/UI_Window.json").Check(description);
+    std::filesystem::remove(world.GetResources().Root() / "Armature/figure.json");
+
+    EXPECT_NO_THROW(Build(description));
 }
 
 TEST_F(ObjectBuilderTest, ADescriptionThatFailsPartWayWakesNothingItMadeAndLeavesNothing) {

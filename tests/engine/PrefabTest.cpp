@@ -137,4 +137,32 @@ TEST(AssetFolders, MaterialsAreTheJsonSettingsSortedByName) {
     EXPECT_EQ(materials[1].Settings(), (json{{"shader", "gray"}}));
 }
 
+// The setting a renderer reads is checked as the material loads, so a wrong kind of value stops
+// start-up rather than the first frame drawn with it; settings no renderer reads stay free.
+TEST(AssetFolders, AMaterialWhoseGrayscaleIsNoTrueOrFalseNamesItsFileAndSetting) {
+    struct Case {
+        const char* settings;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"grayscale": 1})",
+         "data/Dynamic/Material/Locked.json: at /grayscale: expected true or false"},
+        {R"(["grayscale"])", "data/Dynamic/Material/Locked.json: expected an object"},
+        {R"({"grayscale": true, "shader": 3})", ""},
+    };
+    for (const Case& c : cases) {
+        support::TestWorld world;
+        world.Write("Dynamic/Material/Locked.json", c.settings);
+        std::string message;
+        try {
+            const std::vector<engine::Material> materials =
+                engine::Material::LoadFolder(world.GetResources(), "Dynamic/Material");
+            EXPECT_TRUE(materials.at(0).IsGrayscale()) << c.settings;
+        } catch (const engine::DataError& error) {
+            message = error.what();
+        }
+        EXPECT_EQ(message, c.message) << c.settings;
+    }
+}
+
 } // namespace

@@ -229,6 +229,25 @@ TEST(Scene, AConstructionScopeWakesObjectsOnlyWhenTheWholeTreeIsInPlace) {
     EXPECT_EQ(foundInAwake->Name(), "gun");
 }
 
+// A template's list of components adds them one after another: each wakes once, in the order of
+// the objects, however the adding went back and forth between them.
+TEST(Scene, EveryBehaviourOfAConstructionScopeWakesOnceInTheOrderOfItsObject) {
+    SceneRunner runner;
+    {
+        engine::Scene::ConstructionScope scope(runner.GetScene());
+        engine::GameObject& first = runner.Create("first");
+        engine::GameObject& second = runner.Create("second");
+        runner.Record(first, "a");
+        runner.Record(first, "b");
+        runner.Record(second, "c");
+        runner.Record(first, "d");
+        scope.Finish();
+    }
+    EXPECT_THAT(runner.GetJournal().Take(),
+                ElementsAre("a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "d.Awake",
+                            "d.OnEnable", "c.Awake", "c.OnEnable"));
+}
+
 TEST(Scene, AnObjectLeftInactiveInAConstructionScopeDoesNotWake) {
     SceneRunner runner;
     engine::GameObject* object = nullptr;

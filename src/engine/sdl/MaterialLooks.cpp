@@ -13,10 +13,7 @@ bool MaterialLooks::IsGray(std::string_view material) {
         if (resources && !resources->Assets().materials.empty()) {
             for (const Material& loaded :
                  Material::LoadFolder(*resources, resources->Assets().materials)) {
-                const nlohmann::json& settings = loaded.Settings();
-                if (settings.is_object() && settings.value("grayscale", false)) {
-                    grays->insert(loaded.Name());
-                }
+                if (loaded.IsGrayscale()) grays->insert(loaded.Name());
             }
         }
     }
