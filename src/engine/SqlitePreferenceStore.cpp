@@ -1,6 +1,7 @@
 #include "engine/SqlitePreferenceStore.h"
 
 #include "engine/Log.h"
+#include "engine/PrivateFiles.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -250,13 +251,27 @@ std::string WhatMoved(const Aside& aside) {
     return "it and its " + Join(aside.siblings);
 }
 
+// A store made before stores were private, and the journals beside it, lose the bits that let
+// others read them. One that cannot be narrowed still serves; the log says so.
+void KeepPrivate(const fs::path& file) {
+    std::vector<fs::path> files{file};
+    for (std::string_view suffix : SiblingSuffixes) files.push_back(WithSuffix(file, suffix));
+    for (const fs::path& each : files) {
+        if (const std::error_code error = PrivateFiles::Narrow(each)) {
+            Log::Warning(fmt::format("Preference store {}: cannot make {} private ({})",
+                                     file.string(), each.string(), error.message()));
+        }
+    }
+}
+
 } // namespace
 
 // One open database and the statements the store runs on it, finalised and closed together.
 class SqlitePreferenceStore::Connection {
 public:
-    // The store in `file`. A damaged file is set aside for a new one; when the file cannot be
-    // used at all this session keeps its values in memory. Null only when even that fails.
+    // The store in `file`, made for the owner alone. A damaged file is set aside for a new one;
+    // when the file cannot be used at all this session keeps its values in memory. Null only
+    // when even that fails.
     static std::unique_ptr<Connection> Open(const fs::path& file);
 
     ~Connection();
@@ -285,11 +300,12 @@ std::unique_ptr<SqlitePreferenceStore::Connection>
 SqlitePreferenceStore::Connection::Open(const fs::path& file) {
     const std::string name = file.string();
     std::error_code error;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+    if (file.has_parent_path()) error = PrivateFiles::CreateFolders(file.parent_path());
     if (error) {
         return SessionOnly(fmt::format("Preference store {}: cannot create its folder ({})", name,
                                        error.message()));
     }
+    KeepPrivate(file);
 
     Opened opened = OpenFile(file);
     if (auto* ready = std::get_if<std::unique_ptr<Connection>>(&opened)) return std::move(*ready);
@@ -319,6 +335,11 @@ SqlitePreferenceStore::Connection::Open(const fs::path& file) {
 SqlitePreferenceStore::Connection::Opened
 SqlitePreferenceStore::Connection::OpenFile(const fs::path& file) {
     if (auto fault = CheckHeader(file)) return *fault;
+    // Made here rather than by SQLite, whose files are readable by all; the journals SQLite adds
+    // beside it take its mode.
+    if (const std::error_code error = PrivateFiles::CreateFile(file)) {
+        return OpenFault{false, error.message()};
+    }
     sqlite3* db = nullptr;
     const int code =
         sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -13,7 +13,8 @@ namespace engine {
 // DeleteKey is on disk when it returns, so a crash or a killed game loses nothing it was told.
 // A file that is not a healthy store is never deleted: it is moved aside beside itself with a
 // warning in the log, and the game starts from an empty store. Faults after that are logged and
-// play goes on.
+// play goes on. The file, the journals beside it and the folders made for it are the owner's
+// alone: they hold the install's identifier.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     static constexpr const char* FileName = "prefs.sqlite";

@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -334,6 +335,45 @@ TEST_F(SqlitePreferenceStoreTest, AWriteTheDiskRefusesIsLoggedAndPlayGoesOn) {
     store->SetString("music", "off");
     store.reset();
     EXPECT_THAT(Open()->Keys(), ElementsAre("coins", "music"));
+}
+
+mode_t ModeOf(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+// The save holds the install's identifier: it is the owner's alone, and so are the folders made
+// for it and the journals beside it. A file found readable by others loses those bits, and only
+// those: a read-only file stays read-only.
+TEST_F(SqlitePreferenceStoreTest, TheFileItsJournalsAndTheFoldersMadeForItAreTheOwnersAlone) {
+    const fs::path there = folder.Path() / "home";
+    fs::create_directory(there);
+    chmod(there.c_str(), 0755);
+    const fs::path made = there / "data home" / "game";
+    {
+        auto store = SqlitePreferenceStore::OpenInFolder(made);
+        store->SetString("id", "install");
+        EXPECT_EQ(ModeOf(made / SqlitePreferenceStore::FileName), 0600u);
+        EXPECT_EQ(ModeOf(WithSuffix(made / SqlitePreferenceStore::FileName, "-wal")), 0600u);
+        EXPECT_EQ(ModeOf(WithSuffix(made / SqlitePreferenceStore::FileName, "-shm")), 0600u);
+    }
+    EXPECT_EQ(ModeOf(made), 0700u);
+    EXPECT_EQ(ModeOf(there / "data home"), 0700u);
+    EXPECT_EQ(ModeOf(there), 0755u) << "a folder that was there is left as it was";
+
+    struct Case {
+        mode_t before;
+        mode_t after;
+    };
+    const Case cases[] = {{0644, 0600}, {0666, 0600}, {0640, 0600}, {0444, 0400}, {0600, 0600}};
+    for (const Case& c : cases) {
+        const fs::path file = made / SqlitePreferenceStore::FileName;
+        chmod(file.c_str(), c.before);
+        SqlitePreferenceStore store(file);
+        EXPECT_EQ(ModeOf(file), c.after) << std::oct << c.before;
+        chmod(file.c_str(), 0600);
+    }
 }
 
 TEST_F(SqlitePreferenceStoreTest, MissingFoldersAreCreated) {
