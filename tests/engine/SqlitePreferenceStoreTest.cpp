@@ -1,6 +1,7 @@
 #include "engine/SqlitePreferenceStore.h"
 
 #include "support/LogCapture.h"
+#include "support/PermissionBitsBind.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -324,17 +326,114 @@ TEST_F(SqlitePreferenceStoreTest, AWriteTheDiskRefusesIsLoggedAndPlayGoesOn) {
         store->SetString("replay", std::string(1 << 20, 'r'));
         store->DeleteKey("coins");
     }
+    // The keys are the owner's names, which the owner reports; the store names its file and why.
     const std::vector<std::string> errors = log.Messages(LogType::Error);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_THAT(errors[0], AllOf(HasSubstr("\"replay\""), HasSubstr("disk I/O error")));
-    EXPECT_THAT(errors[1], HasSubstr("\"coins\""));
+    EXPECT_THAT(errors[0], AllOf(HasSubstr(File().string()), HasSubstr("written"),
+                                 HasSubstr("disk I/O error: file too large")));
+    EXPECT_THAT(errors[1], AllOf(HasSubstr(File().string()), HasSubstr("deleted")));
+    for (const std::string& error : errors) {
+        EXPECT_THAT(error, testing::Not(testing::AnyOf(HasSubstr("replay"), HasSubstr("coins"))));
+    }
+    ASSERT_NE(store->FirstFault(), nullptr);
+    EXPECT_EQ(store->FirstFault()->kind, engine::PreferenceStore::Fault::Kind::WriteLost);
+    EXPECT_EQ(store->FirstFault()->where, File().string());
+    EXPECT_EQ(store->FirstFault()->why, "disk I/O error: file too large");
 
     // The refused writes left nothing half done, and with room again the store writes as before.
     EXPECT_FALSE(store->HasKey("replay"));
     EXPECT_EQ(store->GetString("coins"), "100");
     store->SetString("music", "off");
+    EXPECT_EQ(store->LastFailure(), "") << "a write that took is no failure";
+    EXPECT_EQ(store->FirstFault()->why, "disk I/O error: file too large") << "the first one stays";
     store.reset();
     EXPECT_THAT(Open()->Keys(), ElementsAre("coins", "music"));
+}
+
+// A file that cannot serve leaves the session in memory and tells its owner why, with the file,
+// so the owner can tell the player; the file itself stays as it was.
+TEST(SqlitePreferenceStoreFault, AFileThatCannotServeIsTheStoresFaultWithWhy) {
+    struct Case {
+        const char* what;
+        // Makes the trouble in `folder`; returns the file the store is opened on.
+        std::function<fs::path(const fs::path& folder)> make;
+        const char* why;
+        bool bitsMustBind = false;
+    };
+    const auto healthyFile = [](const fs::path& folder) {
+        const fs::path file = folder / SqlitePreferenceStore::FileName;
+        SqlitePreferenceStore(file).SetString("coins", "5");
+        return file;
+    };
+    const Case cases[] = {
+        {"a folder in the way",
+         [](const fs::path& folder) {
+             fs::create_directories(folder / "prefs.sqlite" / "keep me");
+             return folder / "prefs.sqlite";
+         },
+         "unable to open database file"},
+        {"a folder that cannot be made",
+         [](const fs::path& folder) {
+             WriteBytes(folder / "a file", "in the way");
+             return folder / "a file" / "saves" / "prefs.sqlite";
+         },
+         "its folder cannot be made: not a directory"},
+        {"a read-only file",
+         [&healthyFile](const fs::path& folder) {
+             const fs::path file = healthyFile(folder);
+             fs::permissions(file, fs::perms::owner_read);
+             return file;
+         },
+         "attempt to write a readonly database", true},
+        {"a read-only folder",
+         [](const fs::path& folder) {
+             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+             return folder / SqlitePreferenceStore::FileName;
+         },
+         "permission denied", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        support::TempFolder scratch;
+        const fs::path folder = scratch.Path() / "save";
+        fs::create_directory(folder);
+        support::LogCapture log;
+        const fs::path file = c.make(folder);
+        const support::PermissionBitsBind bits;
+        if (c.bitsMustBind && !bits.WhyNot().empty()) {
+            std::cout << "skipped " << c.what << ": " << bits.WhyNot() << '\n';
+            continue;
+        }
+        SqlitePreferenceStore store(file);
+        ASSERT_NE(store.FirstFault(), nullptr);
+        EXPECT_EQ(store.FirstFault()->kind, engine::PreferenceStore::Fault::Kind::CannotOpen);
+        EXPECT_EQ(store.FirstFault()->where, file.string());
+        EXPECT_THAT(store.FirstFault()->why, HasSubstr(c.why));
+        EXPECT_THAT(log.Messages(LogType::Error), ElementsAre(HasSubstr(file.string())));
+
+        store.SetString("music", "off");
+        EXPECT_EQ(store.GetString("music"), "off") << "the session keeps its values in memory";
+        EXPECT_EQ(store.LastFailure(), "");
+        fs::permissions(folder, fs::perms::owner_all);
+    }
+}
+
+// Another program holding the save (a second copy of the game in the middle of a write) is no
+// damage: the file is left alone, and the store says it is locked.
+TEST_F(SqlitePreferenceStoreTest, AFileLockedByAnotherProgramIsAFaultAndStaysAsItIs) {
+    Open()->SetString("coins", "5");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    auto store = Open();
+    ASSERT_NE(store->FirstFault(), nullptr);
+    EXPECT_EQ(store->FirstFault()->why, "database is locked");
+    EXPECT_THAT(SetAside(), IsEmpty());
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(Open()->GetString("coins"), "5");
 }
 
 mode_t ModeOf(const fs::path& path) {
