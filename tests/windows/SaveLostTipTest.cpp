@@ -44,7 +44,7 @@ TEST(SaveLostTip, APlayerIsToldOnceInTheirLanguageThatTheSaveCannotBeWritten) {
     const Case cases[] = {
         {SystemLanguage::ChineseSimplified, "无法写入存档，本次进度不会保存"},
         {SystemLanguage::ChineseTraditional, "無法寫入存檔，本次進度不會儲存"},
-        {SystemLanguage::English, "Can't write the save: this session's progress won't be kept."},
+        {SystemLanguage::English, "Can't save: progress won't be kept."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::SystemLanguageName(c.language));
