@@ -1,6 +1,7 @@
 #include "app/GameOptions.h"
 
 #include "app/CannotStart.h"
+#include "app/SaveKept.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/SqlitePreferenceStore.h"
 #include "game/GameFacts.h"
@@ -70,12 +71,13 @@ engine::Engine::Setup GameOptions::HeadlessSetup(const std::filesystem::path& ex
 }
 
 engine::Engine::Setup GameOptions::HeadlessSetup(const std::filesystem::path& executable,
-                                                 DefaultSave whenNoSaveDir) const {
+                                                 DefaultSave whenNoSaveDir,
+                                                 SaveFault onFault) const {
     engine::Engine::Setup setup;
     setup.clock = engine::Clock::Kind::Simulated;
     setup.seed = seed.value_or(engine::Random::FreshSeed());
     setup.dataFolder = DataFolder(executable);
-    setup.store = OpenStore(whenNoSaveDir);
+    setup.store = OpenStore(whenNoSaveDir, onFault);
     return setup;
 }
 
@@ -120,17 +122,22 @@ std::optional<std::filesystem::path> GameOptions::SaveFolder(DefaultSave whenNoS
     return std::nullopt;
 }
 
-std::unique_ptr<engine::PreferenceStore> GameOptions::OpenStore(DefaultSave whenNoSaveDir) const {
+std::unique_ptr<engine::PreferenceStore> GameOptions::OpenStore(DefaultSave whenNoSaveDir,
+                                                                SaveFault onFault) const {
+    using Purpose = engine::SqlitePreferenceStore::Purpose;
     CheckSaveFolder();
     const std::optional<std::filesystem::path> folder = SaveFolder(whenNoSaveDir);
     if (!folder) return std::make_unique<engine::MemoryPreferenceStore>();
-    if (access == SaveAccess::ReadWrite)
-        return engine::SqlitePreferenceStore::OpenInFolder(*folder);
+    if (access == SaveAccess::ReadWrite) {
+        if (onFault == SaveFault::Tell) return engine::SqlitePreferenceStore::OpenInFolder(*folder);
+        return SaveKept::Open(*folder, Purpose::Keeping);
+    }
     if (!std::filesystem::exists(*folder / engine::SqlitePreferenceStore::FileName)) {
         return std::make_unique<engine::MemoryPreferenceStore>();
     }
+    // A copy of a save that could not be read would be a copy of nothing.
     return std::make_unique<engine::MemoryPreferenceStore>(
-        *engine::SqlitePreferenceStore::OpenInFolder(*folder));
+        *SaveKept::Open(*folder, Purpose::Reading));
 }
 
 } // namespace td

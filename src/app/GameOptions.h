@@ -32,6 +32,15 @@ public:
         Copy,
     };
 
+    // What a run does with a save on disk that cannot keep what it is told.
+    enum class SaveFault {
+        // Refuses to start, naming the file and why: a run of the command line, whose progress
+        // nobody would know was lost.
+        Refuse,
+        // Plays on a save in memory, and the game tells the player: a game in its window.
+        Tell,
+    };
+
     explicit GameOptions(DefaultSave whenNoSaveDir = DefaultSave::Scratch,
                          SaveAccess saveAccess = SaveAccess::ReadWrite)
         : defaultSave(whenNoSaveDir)
@@ -56,12 +65,13 @@ public:
     // --save-dir alone, for a command that reads what the game keeps beside its save.
     CLI::Option* AddSaveFolderTo(CLI::App& command);
 
-    // The engine setup for a headless run.
+    // The engine setup for a headless run; throws CannotStart for a save that cannot serve.
     engine::Engine::Setup HeadlessSetup(const std::filesystem::path& executable) const;
     // The same for a command whose runs do not all open the same save when --save-dir is left
-    // out.
+    // out, or do not all refuse a save that cannot serve.
     engine::Engine::Setup HeadlessSetup(const std::filesystem::path& executable,
-                                        DefaultSave whenNoSaveDir) const;
+                                        DefaultSave whenNoSaveDir,
+                                        SaveFault onFault = SaveFault::Refuse) const;
     std::filesystem::path DataFolder(const std::filesystem::path& executable) const;
     // The folder --save-dir names, or the one the player's own save is kept in.
     std::filesystem::path SaveFolderOrPlayers() const;
@@ -80,7 +90,8 @@ public:
 
 private:
     std::optional<std::filesystem::path> SaveFolder(DefaultSave whenNoSaveDir) const;
-    std::unique_ptr<engine::PreferenceStore> OpenStore(DefaultSave whenNoSaveDir) const;
+    std::unique_ptr<engine::PreferenceStore> OpenStore(DefaultSave whenNoSaveDir,
+                                                       SaveFault onFault) const;
 
     DefaultSave defaultSave;
     SaveAccess access;

@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include "app/CannotStart.h"
+#include "app/SaveKept.h"
 #include "app/StageLoop.h"
 #include "app/StageVitals.h"
 #include "balance/ConfigManager.h"
@@ -25,6 +26,9 @@ namespace td {
 namespace {
 
 using WallClock = std::chrono::steady_clock;
+
+// The summary's word for it; the line on standard error names the file and why.
+constexpr const char* kSaveLost = "the save cannot be written";
 
 double MillisecondsSince(WallClock::time_point start) {
     return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
@@ -149,8 +153,10 @@ void HeadlessRun::Run(engine::Engine::Setup setup, Platform::Setup platform, lon
     const engine::HeadlessRenderDevice& screen = *device;
     setup.render = std::move(device);
     Game game(std::move(setup), std::move(platform));
+    const engine::PreferenceStore& store = game.GetEngine().Store();
     prepare();
-    for (long long frame = 0; frame < frames; ++frame) game.StepFrame();
+    SaveKept::Check(store);
+    for (long long frame = 0; frame < frames && !store.FirstFault(); ++frame) game.StepFrame();
 
     const engine::Clock& clock = game.GetEngine().GetClock();
     const bool consented =
@@ -160,6 +166,7 @@ void HeadlessRun::Run(engine::Engine::Setup setup, Platform::Setup platform, lon
         "sim: frames={} game_seconds={:.3f} wall_ms={:.1f} consent={} drawn=world:{},ui:{}\n",
         clock.FrameCount(), clock.TimeSinceStart(), MillisecondsSince(wallStart),
         consented ? "given" : "waiting", screen.LastWorldItems(), screen.LastInterfaceItems());
+    SaveKept::Check(store);
 }
 
 bool HeadlessRun::RunStages(engine::Engine::Setup setup, Platform::Setup platform,
@@ -167,7 +174,9 @@ bool HeadlessRun::RunStages(engine::Engine::Setup setup, Platform::Setup platfor
     const auto wallStart = WallClock::now();
     setup.render = Pictureless();
     Game game(std::move(setup), std::move(platform));
+    const engine::PreferenceStore& store = game.GetEngine().Store();
     prepare();
+    SaveKept::Check(store);
     // Taken as each stage starts, before anything of it is spawned: by then all the stage before
     // took is back, so what is in play then is what the game keeps between stages.
     std::optional<StageVitals> vitals;
@@ -185,7 +194,7 @@ bool HeadlessRun::RunStages(engine::Engine::Setup setup, Platform::Setup platfor
     std::string stopped;
     while (loop.FinishedStages() < stages.count && stopped.empty()) {
         loop.StepFrame();
-        stopped = WhyStopped(loop);
+        stopped = store.FirstFault() ? kSaveLost : WhyStopped(loop);
     }
     const Summary summary{stages.name,
                           loop.FinishedStages(),
@@ -194,6 +203,7 @@ bool HeadlessRun::RunStages(engine::Engine::Setup setup, Platform::Setup platfor
                           MillisecondsSince(wallStart),
                           stopped};
     PrintSummary(summary, stages.json, out);
+    SaveKept::Check(store);
     return stopped.empty();
 }
 

@@ -12,7 +12,9 @@ namespace td {
 
 // The game booted without a window and run at exactly 1/60 s a frame: for a number of frames,
 // summed up in one line, or for a number of stages, one line (or JSON object) each and a
-// summary. What `sim` does, and what `play` falls back to on a machine without a display.
+// summary. What `sim` does, and what `play` falls back to on a machine without a display. Every
+// run refuses a save that cannot keep what it is told (SaveKept): before the first frame, or at
+// the end of the frame that lost a write, once the frames' line or the summary is out.
 class HeadlessRun final {
 public:
     // What a command puts into the save once the game has booted, before the first frame.

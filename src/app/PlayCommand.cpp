@@ -96,7 +96,10 @@ int PlayCommand::Run(const Context& context) const {
 
 engine::Engine::Setup PlayCommand::SetupFor(const std::filesystem::path& executable,
                                             bool watched) const {
-    return options.HeadlessSetup(executable, SaveChoice(watched));
+    // A player at the window is told on screen, and plays on; a run nobody watches stops.
+    return options.HeadlessSetup(executable, SaveChoice(watched),
+                                 watched ? GameOptions::SaveFault::Tell
+                                         : GameOptions::SaveFault::Refuse);
 }
 
 GameOptions::DefaultSave PlayCommand::SaveChoice(bool watched) const {

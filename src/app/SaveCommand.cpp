@@ -1,6 +1,7 @@
 #include "app/SaveCommand.h"
 
 #include "app/BadInput.h"
+#include "app/SaveKept.h"
 #include "engine/Engine.h"
 #include "game/GameFacts.h"
 #include "game/SavedState.h"
@@ -66,6 +67,8 @@ int SaveCommand::Run(const Context& context) const {
     } else {
         save.DeleteAll();
     }
+    // What the action wrote must have reached the file.
+    SaveKept::Check(engine.Store());
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/SqlitePreferenceStore.h"
 
 #include "engine/Log.h"
+#include "engine/PrivateFiles.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -57,6 +59,10 @@ constexpr const char* KeysSql = "SELECT key FROM preferences ORDER BY id";
 // work SQLite keeps its rollback journal, which with FULL is just as durable, only slower.
 constexpr const char* DurabilitySql = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL";
 
+// Takes the write lock and lets it go, so that a file this session could not write (read-only,
+// or held by another program) is known at the start and not at the first thing the player earns.
+constexpr const char* WritableSql = "BEGIN IMMEDIATE; ROLLBACK";
+
 // Long enough to ride out another copy of the game folding its log back, short enough that a
 // lock nobody releases shows up as a logged error instead of a frozen game.
 constexpr int BusyTimeoutMs = 2000;
@@ -69,6 +75,7 @@ constexpr std::array<std::string_view, 3> SiblingSuffixes{"-wal", "-journal", "-
 struct OpenFault {
     bool damaged;
     std::string what;
+    int code = SQLITE_ERROR;
 };
 
 bool IsDamage(int code) {
@@ -89,8 +96,60 @@ bool IsDamage(int code) {
     }
 }
 
+// The faults the system explains better than SQLite does: SQLite says "disk I/O error", errno
+// says the disk is full or the file too large.
+bool HasSystemCause(int code) {
+    switch (code & 0xff) {
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The system's words for an error number, begun in lower case to run on in a sentence.
+std::string SystemWords(std::error_code error) {
+    std::string words = error.message();
+    if (!words.empty() && words[0] >= 'A' && words[0] <= 'Z') words[0] = char(words[0] - 'A' + 'a');
+    return words;
+}
+
+// Whether errno, cleared before each call into SQLite, still holds the cause: for a refused
+// write it does (SQLite keeps no cause for a write past the file size limit); for a file that
+// cannot be opened SQLite has looked at other files since.
+bool ErrnoIsTheCause(int code) {
+    return (code & 0xff) == SQLITE_IOERR || (code & 0xff) == SQLITE_FULL;
+}
+
+// SQLite's message for the fault that `code` reports, and the system's cause when it has one.
+std::string Reason(sqlite3* db, int code) {
+    std::string reason = sqlite3_errmsg(db);
+    int system = sqlite3_system_errno(db);
+    if (system == 0 && ErrnoIsTheCause(code)) system = errno;
+    if (HasSystemCause(code) && system != 0) {
+        reason += ": " + SystemWords(std::error_code(system, std::system_category()));
+    }
+    return reason;
+}
+
 OpenFault FaultOf(sqlite3* db, int code) {
-    return {IsDamage(code), sqlite3_errmsg(db)};
+    return {IsDamage(code), Reason(db, code), code};
+}
+
+// What keeps a file from being written: the file itself, or the folder its journals go in.
+std::string WhyReadOnly(const fs::path& file) {
+    if (::access(file.c_str(), W_OK) != 0 && errno != ENOENT) {
+        return "the file: " + SystemWords(std::error_code(errno, std::system_category()));
+    }
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (::access(folder.c_str(), W_OK) != 0) {
+        return "its folder: " + SystemWords(std::error_code(errno, std::system_category()));
+    }
+    return {};
 }
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
@@ -130,6 +189,7 @@ private:
 };
 
 std::optional<OpenFault> Execute(sqlite3* db, const char* sql) {
+    errno = 0;
     const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) return std::nullopt;
     return FaultOf(db, code);
@@ -138,6 +198,7 @@ std::optional<OpenFault> Execute(sqlite3* db, const char* sql) {
 // Runs `sql` to its end, keeping the first column of each row.
 std::optional<OpenFault> Rows(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
     sqlite3_stmt* statement = nullptr;
+    errno = 0;
     int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
     if (code == SQLITE_OK) {
         while ((code = sqlite3_step(statement)) == SQLITE_ROW)
@@ -188,6 +249,13 @@ std::optional<OpenFault> CheckOrCreateTable(sqlite3* db) {
     if (auto fault = Rows(db, TablesSql, tables)) return fault;
     if (!tables.empty()) return OpenFault{true, "it holds other tables: " + Join(tables)};
     return Execute(db, CreateTableSql);
+}
+
+// SQLite opens a file it may not write read-only, without a word, and even takes the write lock
+// on it; the first write would be the first to fail.
+std::optional<OpenFault> CheckWritable(sqlite3* db) {
+    if (sqlite3_db_readonly(db, "main") != 1) return std::nullopt;
+    return OpenFault{false, sqlite3_errstr(SQLITE_READONLY), SQLITE_READONLY};
 }
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
@@ -250,14 +318,34 @@ std::string WhatMoved(const Aside& aside) {
     return "it and its " + Join(aside.siblings);
 }
 
+// A store made before stores were private, and the journals beside it, lose the bits that let
+// others read them. One that cannot be narrowed still serves; the log says so.
+void KeepPrivate(const fs::path& file) {
+    std::vector<fs::path> files{file};
+    for (std::string_view suffix : SiblingSuffixes) files.push_back(WithSuffix(file, suffix));
+    for (const fs::path& each : files) {
+        if (const std::error_code error = PrivateFiles::Narrow(each)) {
+            Log::Warning(fmt::format("Preference store {}: cannot make {} private ({})",
+                                     file.string(), each.string(), SystemWords(error)));
+        }
+    }
+}
+
 } // namespace
 
 // One open database and the statements the store runs on it, finalised and closed together.
 class SqlitePreferenceStore::Connection {
 public:
-    // The store in `file`. A damaged file is set aside for a new one; when the file cannot be
-    // used at all this session keeps its values in memory. Null only when even that fails.
-    static std::unique_ptr<Connection> Open(const fs::path& file);
+    struct Opening {
+        // Null only when not even memory could hold the values.
+        std::unique_ptr<Connection> connection;
+        // Why the file could not serve, when this session keeps its values in memory.
+        std::optional<std::string> fault;
+    };
+
+    // The store in `file`, made for the owner alone. A damaged file is set aside for a new one;
+    // when the file cannot be used at all this session keeps its values in memory.
+    static Opening Open(const fs::path& file, Purpose purpose);
 
     ~Connection();
     Connection(const Connection&) = delete;
@@ -275,51 +363,68 @@ private:
     explicit Connection(sqlite3* database)
         : db(database) {}
 
-    static Opened OpenFile(const fs::path& file);
+    static Opened OpenFile(const fs::path& file, Purpose purpose);
     static Opened OpenMemory();
     static Opened Prepared(std::unique_ptr<Connection> connection);
-    static std::unique_ptr<Connection> SessionOnly(const std::string& why);
+    // `why` for the log, `fault` for the owner.
+    static Opening SessionOnly(const std::string& why, const std::string& fault);
 };
 
-std::unique_ptr<SqlitePreferenceStore::Connection>
-SqlitePreferenceStore::Connection::Open(const fs::path& file) {
+SqlitePreferenceStore::Connection::Opening
+SqlitePreferenceStore::Connection::Open(const fs::path& file, Purpose purpose) {
     const std::string name = file.string();
-    std::error_code error;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
-    if (error) {
-        return SessionOnly(fmt::format("Preference store {}: cannot create its folder ({})", name,
-                                       error.message()));
+    if (file.has_parent_path()) {
+        if (const std::error_code error = PrivateFiles::CreateFolders(file.parent_path())) {
+            const std::string why = "its folder cannot be made: " + SystemWords(error);
+            return SessionOnly(fmt::format("Preference store {}: {}", name, why), why);
+        }
     }
+    KeepPrivate(file);
 
-    Opened opened = OpenFile(file);
-    if (auto* ready = std::get_if<std::unique_ptr<Connection>>(&opened)) return std::move(*ready);
-    const OpenFault fault = std::get<OpenFault>(opened);
+    Opened opened = OpenFile(file, purpose);
+    if (auto* ready = std::get_if<std::unique_ptr<Connection>>(&opened)) {
+        return {std::move(*ready), std::nullopt};
+    }
+    OpenFault fault = std::get<OpenFault>(opened);
+    if ((fault.code & 0xff) == SQLITE_READONLY) {
+        if (const std::string why = WhyReadOnly(file); !why.empty()) fault.what += " (" + why + ")";
+    }
     if (!fault.damaged) {
         return SessionOnly(
-            fmt::format("Preference store {} cannot be opened ({})", name, fault.what));
+            fmt::format("Preference store {} cannot be opened ({})", name, fault.what), fault.what);
     }
 
     const auto setAside = SetAside(file);
     if (const auto* failure = std::get_if<std::string>(&setAside)) {
         return SessionOnly(fmt::format("Preference store {} is damaged ({}) and cannot be moved "
                                        "aside ({})",
-                                       name, fault.what, *failure));
+                                       name, fault.what, *failure),
+                           fault.what);
     }
     const Aside& aside = std::get<Aside>(setAside);
     Log::Warning(fmt::format("Preference store {} is damaged ({}); moved {} to {} and started an "
                              "empty store",
                              name, fault.what, WhatMoved(aside), aside.target.string()));
 
-    opened = OpenFile(file);
-    if (auto* ready = std::get_if<std::unique_ptr<Connection>>(&opened)) return std::move(*ready);
-    return SessionOnly(fmt::format("Preference store {} cannot be started afresh ({})", name,
-                                   std::get<OpenFault>(opened).what));
+    opened = OpenFile(file, purpose);
+    if (auto* ready = std::get_if<std::unique_ptr<Connection>>(&opened)) {
+        return {std::move(*ready), std::nullopt};
+    }
+    const std::string& afresh = std::get<OpenFault>(opened).what;
+    return SessionOnly(
+        fmt::format("Preference store {} cannot be started afresh ({})", name, afresh), afresh);
 }
 
 SqlitePreferenceStore::Connection::Opened
-SqlitePreferenceStore::Connection::OpenFile(const fs::path& file) {
+SqlitePreferenceStore::Connection::OpenFile(const fs::path& file, Purpose purpose) {
     if (auto fault = CheckHeader(file)) return *fault;
+    // Made here rather than by SQLite, whose files are readable by all; the journals SQLite adds
+    // beside it take its mode.
+    if (const std::error_code error = PrivateFiles::CreateFile(file)) {
+        return OpenFault{false, SystemWords(error)};
+    }
     sqlite3* db = nullptr;
+    errno = 0;
     const int code =
         sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<Connection> connection(new Connection(db)); // closes db on every way out
@@ -331,6 +436,10 @@ SqlitePreferenceStore::Connection::OpenFile(const fs::path& file) {
     if (auto fault = CheckIntegrity(db)) return *fault;
     if (auto fault = CheckOrCreateTable(db)) return *fault;
     if (auto fault = Execute(db, DurabilitySql)) return *fault;
+    if (purpose == Purpose::Keeping) {
+        if (auto fault = Execute(db, WritableSql)) return *fault;
+        if (auto fault = CheckWritable(db)) return *fault;
+    }
     return Prepared(std::move(connection));
 }
 
@@ -362,14 +471,16 @@ SqlitePreferenceStore::Connection::Prepared(std::unique_ptr<Connection> connecti
 
 // The game plays on with what it sets this session; the file stays as it was for the player
 // (or support) to look at.
-std::unique_ptr<SqlitePreferenceStore::Connection>
-SqlitePreferenceStore::Connection::SessionOnly(const std::string& why) {
+SqlitePreferenceStore::Connection::Opening
+SqlitePreferenceStore::Connection::SessionOnly(const std::string& why, const std::string& fault) {
     Log::Error(why + "; preferences set in this session will not be kept");
     Opened opened = OpenMemory();
-    if (auto* ready = std::get_if<std::unique_ptr<Connection>>(&opened)) return std::move(*ready);
+    if (auto* ready = std::get_if<std::unique_ptr<Connection>>(&opened)) {
+        return {std::move(*ready), fault};
+    }
     Log::Error("Preference store: cannot keep preferences even in memory (" +
                std::get<OpenFault>(opened).what + ")");
-    return nullptr;
+    return {nullptr, fault};
 }
 
 SqlitePreferenceStore::Connection::~Connection() {
@@ -402,26 +513,25 @@ fs::path SqlitePreferenceStore::DataHome() {
     return fs::path(".local") / "share";
 }
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenInFolder(const fs::path& folder) {
-    return std::make_unique<SqlitePreferenceStore>(folder / FileName);
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenInFolder(const fs::path& folder,
+                                                                           Purpose purpose) {
+    return std::make_unique<SqlitePreferenceStore>(folder / FileName, purpose);
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(fs::path file)
-    : path(std::move(file))
-    , connection(Connection::Open(path)) {}
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, Purpose purpose)
+    : path(std::move(file)) {
+    Connection::Opening opening = Connection::Open(path, purpose);
+    connection = std::move(opening.connection);
+    if (opening.fault) firstFault = Fault{Fault::Kind::CannotOpen, path.string(), *opening.fault};
+}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
 void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
-    if (!connection) {
-        ReportFailure(fmt::format("save \"{}\"", key));
-        return;
-    }
-    sqlite3_stmt* statement = connection->set;
-    const StatementUse use(statement);
-    if (BindText(statement, 1, key) != SQLITE_OK || BindText(statement, 2, value) != SQLITE_OK ||
-        sqlite3_step(statement) != SQLITE_DONE) {
-        ReportFailure(fmt::format("save \"{}\"", key));
+    lastFailure.clear();
+    if (const std::optional<std::string> why =
+            Run(connection ? connection->set : nullptr, key, &value)) {
+        ReportFailure("a value cannot be written", *why, true);
     }
 }
 
@@ -434,14 +544,10 @@ bool SqlitePreferenceStore::HasKey(const std::string& key) const {
 }
 
 void SqlitePreferenceStore::DeleteKey(const std::string& key) {
-    if (!connection) {
-        ReportFailure(fmt::format("delete \"{}\"", key));
-        return;
-    }
-    sqlite3_stmt* statement = connection->remove;
-    const StatementUse use(statement);
-    if (BindText(statement, 1, key) != SQLITE_OK || sqlite3_step(statement) != SQLITE_DONE) {
-        ReportFailure(fmt::format("delete \"{}\"", key));
+    lastFailure.clear();
+    if (const std::optional<std::string> why =
+            Run(connection ? connection->remove : nullptr, key, nullptr)) {
+        ReportFailure("a value cannot be deleted", *why, true);
     }
 }
 
@@ -449,35 +555,66 @@ void SqlitePreferenceStore::DeleteKey(const std::string& key) {
 void SqlitePreferenceStore::Flush() {}
 
 std::vector<std::string> SqlitePreferenceStore::Keys() const {
+    lastFailure.clear();
     std::vector<std::string> keys;
     if (!connection) return keys;
-    sqlite3_stmt* statement = connection->keys;
-    const StatementUse use(statement);
-    int code = SQLITE_OK;
-    while ((code = sqlite3_step(statement)) == SQLITE_ROW) keys.push_back(ColumnText(statement, 0));
-    if (code != SQLITE_DONE) ReportFailure("list the keys");
+    std::optional<std::string> why;
+    {
+        sqlite3_stmt* statement = connection->keys;
+        const StatementUse use(statement);
+        errno = 0;
+        int code = SQLITE_OK;
+        while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+            keys.push_back(ColumnText(statement, 0));
+        }
+        if (code != SQLITE_DONE) why = Reason(connection->db, code);
+    }
+    if (why) ReportFailure("the keys cannot be listed", *why, false);
     return keys;
 }
 
 std::optional<std::string> SqlitePreferenceStore::Find(const std::string& key) const {
+    lastFailure.clear();
     if (!connection) return std::nullopt;
-    sqlite3_stmt* statement = connection->get;
-    const StatementUse use(statement);
-    if (BindText(statement, 1, key) == SQLITE_OK) {
-        const int code = sqlite3_step(statement);
-        if (code == SQLITE_ROW) return ColumnText(statement, 0);
-        if (code == SQLITE_DONE) return std::nullopt;
+    std::string why;
+    {
+        sqlite3_stmt* statement = connection->get;
+        const StatementUse use(statement);
+        errno = 0;
+        int code = BindText(statement, 1, key);
+        if (code == SQLITE_OK) {
+            code = sqlite3_step(statement);
+            if (code == SQLITE_ROW) return ColumnText(statement, 0);
+            if (code == SQLITE_DONE) return std::nullopt;
+        }
+        why = Reason(connection->db, code);
     }
-    ReportFailure(fmt::format("read \"{}\"", key));
+    ReportFailure("a value cannot be read", why, false);
     return std::nullopt;
 }
 
-void SqlitePreferenceStore::ReportFailure(const std::string& action) const {
-    const std::string reason = connection
-                                   ? fmt::format("{} (code {})", sqlite3_errmsg(connection->db),
-                                                 sqlite3_extended_errcode(connection->db))
-                                   : std::string("the store is not open");
-    Log::Error(fmt::format("Preference store {}: cannot {}: {}", path.string(), action, reason));
+std::optional<std::string> SqlitePreferenceStore::Run(sqlite3_stmt* statement,
+                                                      const std::string& key,
+                                                      const std::string* value) const {
+    if (!statement) return "the store is not open";
+    const StatementUse use(statement);
+    errno = 0;
+    int code = BindText(statement, 1, key);
+    if (code == SQLITE_OK && value) code = BindText(statement, 2, *value);
+    if (code == SQLITE_OK) code = sqlite3_step(statement);
+    if (code == SQLITE_DONE) return std::nullopt;
+    return Reason(connection->db, code);
+}
+
+// The key is left out: it is the owner's name for the value, often encoded, and the owner says
+// which value it was when it hears of the failure. The log may call back into the store (a
+// listener that records faults), so every statement is reset by now, the fault is kept first,
+// and this call's reason is put back last.
+void SqlitePreferenceStore::ReportFailure(std::string_view action, const std::string& why,
+                                          bool lostWrite) const {
+    if (lostWrite && !firstFault) firstFault = Fault{Fault::Kind::WriteLost, path.string(), why};
+    Log::Error(fmt::format("Preference store {}: {}: {}", path.string(), action, why));
+    lastFailure = why;
 }
 
 } // namespace engine

@@ -38,6 +38,7 @@
 #include "ui/UILayer.h"
 #include "ui/UI_Loading.h"
 #include "ui/UI_Resolution.h"
+#include "windows/SaveLostTip.h"
 #include "windows/StageResultExit.h"
 #include "windows/StoreRating.h"
 #include "windows/UI_Main.h"
@@ -112,6 +113,8 @@ void GameLoader::OnPrivacyPolicyPass() {
     }
     analysisManager->OnOpenGame("PpPass,AnalysisStart");
     languageManager->Init();
+    // From here the player can read why their progress would be lost.
+    StartCoroutine(SaveLostTip::WatchStore(&engine::Engine::Instance()->Store()));
     oddsManager = std::make_unique<OddsManager>(engine::Engine::Instance()->GetRandom());
     SFXManager::Instance()->Init();
     UI_Resolution::Show();

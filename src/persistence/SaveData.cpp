@@ -202,15 +202,13 @@ int SaveData::OperateIntWithSuffix(Eu_FX data, const std::string& suffix, int ch
 }
 
 void SaveData::DeleteByKey(Eu_FX key) {
-    store.DeleteKey(Tool_RunTime::ToFX(FXName(key)));
+    DeleteEntry(NameOf(key));
     store.Flush();
 }
 
 void SaveData::DeleteAll() {
-    for (const std::string& name : GetStringList(Eu_FX::SuffixKeyRecord)) {
-        store.DeleteKey(Tool_RunTime::ToFX(name));
-    }
-    for (const Eu_FX key : AllFX()) store.DeleteKey(Tool_RunTime::ToFX(FXName(key)));
+    for (const std::string& name : GetStringList(Eu_FX::SuffixKeyRecord)) DeleteEntry(name);
+    for (const Eu_FX key : AllFX()) DeleteEntry(NameOf(key));
     // A reset the player asked for must not come back after a crash.
     store.Flush();
 }
@@ -227,12 +225,16 @@ std::string SaveData::GetValueText(Eu_FX key) {
 }
 
 std::optional<std::string> SaveData::StoredText(Eu_FX key) {
-    if (!store.HasKey(Tool_RunTime::ToFX(FXName(key)))) return std::nullopt;
-    return ReadEntry(NameOf(key)).value_or("");
+    const std::string name = NameOf(key);
+    const bool stored = store.HasKey(Tool_RunTime::ToFX(name));
+    ReportStoreFailure("read", name);
+    if (!stored) return std::nullopt;
+    return ReadEntry(name).value_or("");
 }
 
 std::optional<std::string> SaveData::ReadEntry(const std::string& name) {
     const std::string stored = store.GetString(Tool_RunTime::ToFX(name));
+    ReportStoreFailure("read", name);
     try {
         return Tool_RunTime::FromFXStrict(stored);
     } catch (const CodecError& error) {
@@ -243,7 +245,21 @@ std::optional<std::string> SaveData::ReadEntry(const std::string& name) {
 
 void SaveData::WriteEntry(const std::string& name, const std::string& value) {
     store.SetString(Tool_RunTime::ToFX(name), Tool_RunTime::ToFX(value));
+    ReportStoreFailure("write", name);
     store.Flush();
+}
+
+void SaveData::DeleteEntry(const std::string& name) {
+    store.DeleteKey(Tool_RunTime::ToFX(name));
+    ReportStoreFailure("delete", name);
+}
+
+// The store's own line names its file; this one names the save key, which the store only ever
+// sees encoded.
+void SaveData::ReportStoreFailure(std::string_view action, const std::string& name) {
+    const std::string_view why = store.LastFailure();
+    if (!why.empty())
+        engine::Log::Error(fmt::format("save: could not {} {}: {}", action, name, why));
 }
 
 int SaveData::IntOf(const std::string& name, const std::string& text, int fallback) {

@@ -111,6 +111,9 @@ private:
     // The decoded entry; nothing when it is damaged.
     std::optional<std::string> ReadEntry(const std::string& name);
     void WriteEntry(const std::string& name, const std::string& value);
+    void DeleteEntry(const std::string& name);
+    // Logs, naming the entry, why the store's latest call on it failed; nothing when it did not.
+    void ReportStoreFailure(std::string_view action, const std::string& name);
     void Announce(Eu_FX key);
 
     bool TryUpgrade(Eu_FX level, int cost);

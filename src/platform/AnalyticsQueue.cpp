@@ -1,5 +1,7 @@
 #include "platform/AnalyticsQueue.h"
 
+#include "engine/PrivateFiles.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -7,8 +9,12 @@
 
 namespace td {
 
+// The lines hold the install's identifier, as the save does, so they are the owner's alone like
+// the save; a queue left by a build that made them readable by all is narrowed.
 AnalyticsQueue::AnalyticsQueue(std::optional<std::filesystem::path> folder) {
-    if (folder) file = *folder / kFileName;
+    if (!folder) return;
+    file = *folder / kFileName;
+    engine::PrivateFiles::Narrow(*file);
 }
 
 bool AnalyticsQueue::Append(const std::string& line) {
@@ -39,6 +45,7 @@ bool AnalyticsQueue::AppendToFile(const std::string& line) {
     std::error_code noFile;
     const std::uintmax_t size = std::filesystem::file_size(*file, noFile);
     const std::uintmax_t sizeBefore = noFile ? 0 : size;
+    if (noFile) engine::PrivateFiles::CreateFile(*file);
     std::ofstream out(*file, std::ios::app | std::ios::binary);
     out << line << '\n';
     out.flush();
@@ -66,6 +73,9 @@ std::vector<std::string> AnalyticsQueue::ReadFile() const {
 void AnalyticsQueue::RewriteFile(const std::vector<std::string>& lines) {
     std::filesystem::path rewritten = *file;
     rewritten += ".new";
+    // It takes the queue's place, and its mode with it.
+    engine::PrivateFiles::Narrow(rewritten);
+    engine::PrivateFiles::CreateFile(rewritten);
     {
         std::ofstream out(rewritten, std::ios::trunc | std::ios::binary);
         for (const std::string& line : lines) out << line << '\n';

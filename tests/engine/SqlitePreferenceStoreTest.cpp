@@ -1,6 +1,7 @@
 #include "engine/SqlitePreferenceStore.h"
 
 #include "support/LogCapture.h"
+#include "support/PermissionBitsBind.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -323,17 +326,153 @@ TEST_F(SqlitePreferenceStoreTest, AWriteTheDiskRefusesIsLoggedAndPlayGoesOn) {
         store->SetString("replay", std::string(1 << 20, 'r'));
         store->DeleteKey("coins");
     }
+    // The keys are the owner's names, which the owner reports; the store names its file and why.
     const std::vector<std::string> errors = log.Messages(LogType::Error);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_THAT(errors[0], AllOf(HasSubstr("\"replay\""), HasSubstr("disk I/O error")));
-    EXPECT_THAT(errors[1], HasSubstr("\"coins\""));
+    EXPECT_THAT(errors[0], AllOf(HasSubstr(File().string()), HasSubstr("written"),
+                                 HasSubstr("disk I/O error: file too large")));
+    EXPECT_THAT(errors[1], AllOf(HasSubstr(File().string()), HasSubstr("deleted")));
+    for (const std::string& error : errors) {
+        EXPECT_THAT(error, testing::Not(testing::AnyOf(HasSubstr("replay"), HasSubstr("coins"))));
+    }
+    ASSERT_NE(store->FirstFault(), nullptr);
+    EXPECT_EQ(store->FirstFault()->kind, engine::PreferenceStore::Fault::Kind::WriteLost);
+    EXPECT_EQ(store->FirstFault()->where, File().string());
+    EXPECT_EQ(store->FirstFault()->why, "disk I/O error: file too large");
 
     // The refused writes left nothing half done, and with room again the store writes as before.
     EXPECT_FALSE(store->HasKey("replay"));
     EXPECT_EQ(store->GetString("coins"), "100");
     store->SetString("music", "off");
+    EXPECT_EQ(store->LastFailure(), "") << "a write that took is no failure";
+    EXPECT_EQ(store->FirstFault()->why, "disk I/O error: file too large") << "the first one stays";
     store.reset();
     EXPECT_THAT(Open()->Keys(), ElementsAre("coins", "music"));
+}
+
+// A file that cannot serve leaves the session in memory and tells its owner why, with the file,
+// so the owner can tell the player; the file itself stays as it was.
+TEST(SqlitePreferenceStoreFault, AFileThatCannotServeIsTheStoresFaultWithWhy) {
+    struct Case {
+        const char* what;
+        // Makes the trouble in `folder`; returns the file the store is opened on.
+        std::function<fs::path(const fs::path& folder)> make;
+        const char* why;
+        bool bitsMustBind = false;
+    };
+    const auto healthyFile = [](const fs::path& folder) {
+        const fs::path file = folder / SqlitePreferenceStore::FileName;
+        SqlitePreferenceStore(file).SetString("coins", "5");
+        return file;
+    };
+    const Case cases[] = {
+        {"a folder in the way",
+         [](const fs::path& folder) {
+             fs::create_directories(folder / "prefs.sqlite" / "keep me");
+             return folder / "prefs.sqlite";
+         },
+         "unable to open database file"},
+        {"a folder that cannot be made",
+         [](const fs::path& folder) {
+             WriteBytes(folder / "a file", "in the way");
+             return folder / "a file" / "saves" / "prefs.sqlite";
+         },
+         "its folder cannot be made: not a directory"},
+        {"a read-only file",
+         [&healthyFile](const fs::path& folder) {
+             const fs::path file = healthyFile(folder);
+             fs::permissions(file, fs::perms::owner_read);
+             return file;
+         },
+         "attempt to write a readonly database", true},
+        {"a read-only folder",
+         [](const fs::path& folder) {
+             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+             return folder / SqlitePreferenceStore::FileName;
+         },
+         "permission denied", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        support::TempFolder scratch;
+        const fs::path folder = scratch.Path() / "save";
+        fs::create_directory(folder);
+        support::LogCapture log;
+        const fs::path file = c.make(folder);
+        const support::PermissionBitsBind bits;
+        if (c.bitsMustBind && !bits.WhyNot().empty()) {
+            std::cout << "skipped " << c.what << ": " << bits.WhyNot() << '\n';
+            continue;
+        }
+        SqlitePreferenceStore store(file);
+        ASSERT_NE(store.FirstFault(), nullptr);
+        EXPECT_EQ(store.FirstFault()->kind, engine::PreferenceStore::Fault::Kind::CannotOpen);
+        EXPECT_EQ(store.FirstFault()->where, file.string());
+        EXPECT_THAT(store.FirstFault()->why, HasSubstr(c.why));
+        EXPECT_THAT(log.Messages(LogType::Error), ElementsAre(HasSubstr(file.string())));
+
+        store.SetString("music", "off");
+        EXPECT_EQ(store.GetString("music"), "off") << "the session keeps its values in memory";
+        EXPECT_EQ(store.LastFailure(), "");
+        fs::permissions(folder, fs::perms::owner_all);
+    }
+}
+
+// Another program holding the save (a second copy of the game in the middle of a write) is no
+// damage: the file is left alone, and the store says it is locked.
+TEST_F(SqlitePreferenceStoreTest, AFileLockedByAnotherProgramIsAFaultAndStaysAsItIs) {
+    Open()->SetString("coins", "5");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    auto store = Open();
+    ASSERT_NE(store->FirstFault(), nullptr);
+    EXPECT_EQ(store->FirstFault()->why, "database is locked");
+    EXPECT_THAT(SetAside(), IsEmpty());
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(Open()->GetString("coins"), "5");
+}
+
+mode_t ModeOf(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+// The save holds the install's identifier: it is the owner's alone, and so are the folders made
+// for it and the journals beside it. A file found readable by others loses those bits, and only
+// those: a read-only file stays read-only.
+TEST_F(SqlitePreferenceStoreTest, TheFileItsJournalsAndTheFoldersMadeForItAreTheOwnersAlone) {
+    const fs::path there = folder.Path() / "home";
+    fs::create_directory(there);
+    chmod(there.c_str(), 0755);
+    const fs::path made = there / "data home" / "game";
+    {
+        auto store = SqlitePreferenceStore::OpenInFolder(made);
+        store->SetString("id", "install");
+        EXPECT_EQ(ModeOf(made / SqlitePreferenceStore::FileName), 0600u);
+        EXPECT_EQ(ModeOf(WithSuffix(made / SqlitePreferenceStore::FileName, "-wal")), 0600u);
+        EXPECT_EQ(ModeOf(WithSuffix(made / SqlitePreferenceStore::FileName, "-shm")), 0600u);
+    }
+    EXPECT_EQ(ModeOf(made), 0700u);
+    EXPECT_EQ(ModeOf(there / "data home"), 0700u);
+    EXPECT_EQ(ModeOf(there), 0755u) << "a folder that was there is left as it was";
+
+    struct Case {
+        mode_t before;
+        mode_t after;
+    };
+    const Case cases[] = {{0644, 0600}, {0666, 0600}, {0640, 0600}, {0444, 0400}, {0600, 0600}};
+    for (const Case& c : cases) {
+        const fs::path file = made / SqlitePreferenceStore::FileName;
+        chmod(file.c_str(), c.before);
+        SqlitePreferenceStore store(file);
+        EXPECT_EQ(ModeOf(file), c.after) << std::oct << c.before;
+        chmod(file.c_str(), 0600);
+    }
 }
 
 TEST_F(SqlitePreferenceStoreTest, MissingFoldersAreCreated) {

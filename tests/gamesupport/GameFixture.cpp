@@ -30,7 +30,8 @@ void SaveBeforeBoot(engine::PreferenceStore& store,
 } // namespace
 
 GameFixture::GameFixture(Options options) {
-    auto store = std::make_unique<engine::MemoryPreferenceStore>();
+    std::unique_ptr<engine::PreferenceStore> store =
+        options.makeStore ? options.makeStore() : std::make_unique<engine::MemoryPreferenceStore>();
     for (const auto& [key, value] : options.storedBeforeBoot) store->SetString(key, value);
     if (options.askedForRating) options.savedBeforeBoot.try_emplace(td::Eu_FX::HaveShowRate, "1");
     SaveBeforeBoot(*store, options.savedBeforeBoot);

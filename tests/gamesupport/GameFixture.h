@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,6 +53,9 @@ public:
         // Changes to how the publisher's login answers, as --login takes them. By default it
         // never does: a test logs in by hand (GameLoader::OnLoginSucess) when it wants to.
         std::string loginChanges = "delay=never";
+        // Makes the store the game plays on, for a test of a store that fails; a store in
+        // memory when empty. The entries above go into it before the boot either way.
+        std::function<std::unique_ptr<engine::PreferenceStore>()> makeStore;
     };
 
     GameFixture()

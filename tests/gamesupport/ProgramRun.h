@@ -17,6 +17,13 @@ struct ProgramRun {
     // The same for a copy of the program elsewhere, as a package would install it.
     static ProgramRun OfCopy(const std::filesystem::path& program, const std::string& arguments,
                              const std::string& input = "");
+    // The same, started by the shell after `launcher`: settings and a program the shell runs
+    // the game under, such as "ulimit -f 64; exec " or "setpriv ... ".
+    static ProgramRun Under(const std::string& launcher, const std::string& arguments);
+
+private:
+    static ProgramRun Started(const std::string& program, const std::string& arguments,
+                              const std::string& input);
 };
 
 } // namespace support

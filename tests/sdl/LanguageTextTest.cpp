@@ -9,6 +9,7 @@
 #include "gamesupport/MenuFixture.h"
 #include "gamesupport/OffscreenScreen.h"
 #include "localisation/LanguageManager.h"
+#include "windows/SaveLostTip.h"
 #include "windows/StoreRating.h"
 #include "windows/UI_ADMoreMagicGem.h"
 #include "windows/UI_ADMoreMoney.h"
@@ -263,6 +264,22 @@ TEST(LanguageText, TheStorePromptAndTheRatingTipsFitTheirBoxesInEveryLanguage) {
         for (const std::string& tip :
              {texts.GetString(td::Eu_TextID::rateFailed), texts.GetString("rateThank")}) {
             td::UI_TopTips::ShowTips(tip, 1);
+            ExpectAllFit(boxes, td::UI_TopTips::Instance()->GetGameObject(), false,
+                         language.stored);
+        }
+    }
+}
+
+// The tip that this session's progress is not kept holds one line at the top of the screen, over
+// the menu or below the battle's top bar.
+TEST(LanguageText, TheTipThatTheSaveIsNotKeptFitsItsBoxInEveryLanguage) {
+    support::OffscreenScreen screen;
+    TextBoxes boxes(screen.Device().Font());
+    for (const Language& language : kLanguages) {
+        support::MenuFixture menu(5, {{Eu_FX::LanguageManager_language, language.stored}});
+        for (const int offset : {0, 2}) {
+            td::UI_TopTips::ShowTips(
+                LanguageManager::Instance()->GetString(td::SaveLostTip::kTextID), offset);
             ExpectAllFit(boxes, td::UI_TopTips::Instance()->GetGameObject(), false,
                          language.stored);
         }
