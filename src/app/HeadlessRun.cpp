@@ -3,6 +3,7 @@
 #include "app/CannotStart.h"
 #include "app/SaveKept.h"
 #include "app/StageLoop.h"
+#include "app/StageMeter.h"
 #include "app/StageVitals.h"
 #include "balance/ConfigManager.h"
 #include "engine/HeadlessRenderDevice.h"
@@ -180,14 +181,18 @@ bool HeadlessRun::RunStages(engine::Engine::Setup setup, Platform::Setup platfor
     // Taken as each stage starts, before anything of it is spawned: by then all the stage before
     // took is back, so what is in play then is what the game keeps between stages.
     std::optional<StageVitals> vitals;
+    std::optional<StageMeter> meter;
+    if (stages.measures) meter.emplace(*stages.measures);
     StageLoop::Options loopOptions = stages.loop;
-    loopOptions.onStart = [&stages, &out, &game, &vitals] {
+    loopOptions.onStart = [&stages, &out, &game, &vitals, &meter] {
         if (stages.vitals) vitals = StageVitals::Of(game.GetEngine().GetScene());
+        if (meter) meter->OnStageStarted();
         if (stages.plans) PlanPrinter(PlanPrinter::CurrentStage()).Print(stages.json, out);
     };
     StageLoop loop(
         game,
-        [&stages, &out, &vitals](const StageLoop::StageReport& stage) {
+        [&stages, &out, &vitals, &meter](const StageLoop::StageReport& stage) {
+            if (meter) meter->OnStageFinished(stage);
             PrintStage(stage, vitals, stages.json, out);
         },
         std::move(loopOptions));
@@ -203,6 +208,13 @@ bool HeadlessRun::RunStages(engine::Engine::Setup setup, Platform::Setup platfor
                           MillisecondsSince(wallStart),
                           stopped};
     PrintSummary(summary, stages.json, out);
+    if (stages.measures) {
+        const Progress& end = summary.progress;
+        stages.measures->level = end.level;
+        stages.measures->money = end.money;
+        stages.measures->atkLv = end.atkLv;
+        stages.measures->skillLv = end.skillLv;
+    }
     SaveKept::Check(store);
     return stopped.empty();
 }

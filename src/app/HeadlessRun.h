@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PlanPrinter.h"
+#include "app/RunMeasures.h"
 #include "app/StageLoop.h"
 #include "engine/Engine.h"
 #include "platform/Platform.h"
@@ -29,6 +30,8 @@ public:
         bool vitals = false;
         // Who plays, and how.
         StageLoop::Options loop;
+        // Filled with what each stage showed of the balance (StageMeter), when given.
+        RunMeasures* measures = nullptr;
         // How the summary names the command that ran.
         const char* name = "sim";
     };

@@ -1,12 +1,20 @@
 #include "app/SimCommand.h"
 
 #include "app/BadInput.h"
+#include "app/BalanceReport.h"
+#include "app/CannotStart.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/LanguageOption.h"
 #include "app/OffersOption.h"
+#include "app/RunTally.h"
 #include "app/WholeNumberIn.h"
+#include "engine/Random.h"
 #include "ui/BattlePace.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
 
 namespace td {
 
@@ -58,6 +66,21 @@ SimCommand::SimCommand(CLI::App& parent)
     options.AddTo(*command);
     options.AddAdsTo(*command);
     options.AddLoginTo(*command);
+
+    // The balance report, and the seeds whose runs it sets side by side.
+    command
+        ->add_option("--report", reportFile,
+                     "Write a page of the run's balance (HTML with its charts inline) to this "
+                     "file, and print its summary table")
+        ->needs(stageCount);
+    command
+        ->add_option("--seeds", seeds,
+                     "Play the same run once per seed (comma-separated) on a fresh scratch save "
+                     "each, and print the summary table of them all")
+        ->delimiter(',')
+        ->needs(stageCount)
+        ->excludes("--seed")
+        ->excludes("--save-dir");
 }
 
 int SimCommand::Run(const Context& context) const {
@@ -70,17 +93,68 @@ int SimCommand::Run(const Context& context) const {
                          *frames, prepare, context.out);
         return 0;
     }
-    const bool played =
-        HeadlessRun::RunStages(options.HeadlessSetup(context.executable), options.PlatformSetup(),
-                               {.count = *stages,
-                                .json = json,
-                                .plans = plans,
-                                .vitals = vitals,
-                                .loop = {.player = bot,
-                                         .doubleSpeed = speed == BattlePace::kDoubleSpeed,
-                                         .takesOffers = takesOffers}},
-                               prepare, context.out);
+    std::vector<RunMeasures> measures;
+    const bool played = PlayRuns(context, measures);
+    ReportBalance(measures, context.out);
     return played ? 0 : CommandLine::kNotPlayed;
+}
+
+bool SimCommand::PlayRuns(const Context& context, std::vector<RunMeasures>& measures) const {
+    const bool measured = reportFile || !seeds.empty();
+    // A run on a fresh seed still names it, so that its report can be made again.
+    const std::vector<std::uint64_t> played =
+        seeds.empty() ? std::vector{options.seed.value_or(engine::Random::FreshSeed())} : seeds;
+    bool playedAll = true;
+    for (const std::uint64_t seed : played) {
+        GameOptions run = options;
+        run.seed = seed;
+        if (measured) measures.push_back({.seed = seed});
+        playedAll = PlayRun(context, run, measured ? &measures.back() : nullptr) && playedAll;
+    }
+    return playedAll;
+}
+
+bool SimCommand::PlayRun(const Context& context, const GameOptions& run,
+                         RunMeasures* measures) const {
+    const HeadlessRun::Prepare prepare = [this] { save.Apply(); };
+    return HeadlessRun::RunStages(run.HeadlessSetup(context.executable), run.PlatformSetup(),
+                                  {.count = *stages,
+                                   .json = json,
+                                   .plans = plans,
+                                   .vitals = vitals,
+                                   .loop = {.player = bot,
+                                            .doubleSpeed = speed == BattlePace::kDoubleSpeed,
+                                            .takesOffers = takesOffers},
+                                   .measures = measures},
+                                  prepare, context.out);
+}
+
+void SimCommand::ReportBalance(const std::vector<RunMeasures>& measures, std::ostream& out) const {
+    if (measures.empty()) return;
+    std::vector<RunTally> tallies;
+    for (const RunMeasures& run : measures) tallies.push_back(RunTally::Of(run));
+    out << RunTally::Table(tallies);
+    if (!reportFile) return;
+    std::ofstream page(*reportFile, std::ios::binary);
+    BalanceReport(GivenLine(), measures).Write(page);
+    if (!page.flush()) {
+        throw CannotStart(fmt::format("the report {} cannot be written", reportFile->string()));
+    }
+}
+
+std::string SimCommand::GivenLine() const {
+    std::string line = "tdgame sim";
+    for (const CLI::Option* option : command->get_options()) {
+        if (option->count() == 0) continue;
+        line += " " + option->get_name();
+        if (option->get_type_size() == 0) continue;
+        std::string values;
+        for (const std::string& value : option->results()) {
+            values += (values.empty() ? "" : ",") + value;
+        }
+        line += " " + values;
+    }
+    return line;
 }
 
 } // namespace td

@@ -2,13 +2,17 @@
 
 #include "app/Command.h"
 #include "app/GameOptions.h"
+#include "app/RunMeasures.h"
 #include "app/SavePreparation.h"
 #include "app/StageLoop.h"
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace td {
 
@@ -30,6 +34,15 @@ public:
     int Run(const Context& context) const override;
 
 private:
+    // The same run once per seed of --seeds, or once as the options say; each run's measures
+    // kept when a balance summary is wanted.
+    bool PlayRuns(const Context& context, std::vector<RunMeasures>& measures) const;
+    bool PlayRun(const Context& context, const GameOptions& run, RunMeasures* measures) const;
+    // What a balance report and summary show; nothing unless asked for.
+    void ReportBalance(const std::vector<RunMeasures>& measures, std::ostream& out) const;
+    // The options given, written back out as a command line.
+    std::string GivenLine() const;
+
     CLI::App* command;
     GameOptions options;
     std::optional<long long> frames;
@@ -41,6 +54,9 @@ private:
     bool plans = false;
     bool vitals = false;
     SavePreparation save;
+    // The balance side: a report page, and the runs it compares.
+    std::optional<std::filesystem::path> reportFile;
+    std::vector<std::uint64_t> seeds;
 };
 
 } // namespace td

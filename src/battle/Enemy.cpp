@@ -141,7 +141,7 @@ void Enemy::AttackAtLine() {
         // A bomber at the wall spends itself on the wall alone.
         if (DBEff* blast = DBEff::Take(kBoomEffect)) blast->Init(GetTransform().Position());
         Die(false);
-        Wall::Instance()->WallGetDamage(cfg.damage);
+        Wall::Instance()->WallGetDamage(cfg.damage, enemyType);
         return;
     }
     attackIntervalCount = attackInterval;
@@ -157,7 +157,7 @@ void Enemy::IdleAtLine() {
 void Enemy::OnFrameEvent(const engine::ArmatureEvent& event) {
     if (event.eventName != kAttackTrigger || IsDead) return;
     if (enemyType != Eu_EnemyType::arrow) {
-        Wall::Instance()->WallGetDamage(cfg.damage);
+        Wall::Instance()->WallGetDamage(cfg.damage, enemyType);
         return;
     }
     engine::GameObject* object = GameObjectPool::Instance()->GetObject(kEnemyBullet);

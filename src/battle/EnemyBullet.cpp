@@ -10,7 +10,8 @@ void EnemyBullet::Update() {
     engine::Transform& transform = GetTransform();
     if (transform.Position().x <= kWallX) {
         ReturnToPool();
-        Wall::Instance()->WallGetDamage(damage);
+        // Only archers shoot at the wall.
+        Wall::Instance()->WallGetDamage(damage, Eu_EnemyType::arrow);
         return;
     }
     const engine::Vector3 back = -transform.Right();

@@ -53,6 +53,7 @@ void SpawnManager::OnStageStart() {
 
 void SpawnManager::ResetCounters() {
     objcetIDCount = 0;
+    spawnedByKind = {};
     order_list = {};
 }
 
@@ -155,6 +156,7 @@ Enemy* SpawnManager::SpawnEnemy(int enemyID, int layer, float YOffset, float x) 
     }
     enemy->Init(enemyID, objcetIDCount);
     objcetIDCount += 1;
+    ++spawnedByKind[static_cast<std::size_t>(enemy->enemyType) - 1];
 
     const int order = order_list[static_cast<std::size_t>(layer)];
     order_list[static_cast<std::size_t>(layer)] += kOrderStep;

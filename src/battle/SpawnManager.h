@@ -1,6 +1,7 @@
 #pragma once
 
 #include "balance/SpawnInfo.h"
+#include "core/Eu_EnemyType.h"
 #include "core/Eu_SkillName.h"
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
@@ -58,6 +59,8 @@ public:
 
     std::array<int, kLaneCount> order_list{};
     int objcetIDCount = 0;
+    // The enemies of this stage so far, by kind number less one.
+    std::array<int, kEnemyTypeCount> spawnedByKind{};
     // The interface's finger, which the interface root keeps.
     engine::Handle<UIFinger> uiFinger;
     float waitDistance = kTeachWaitDistance;

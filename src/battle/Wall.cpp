@@ -6,6 +6,8 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 
+#include <algorithm>
+
 namespace td {
 
 namespace {
@@ -21,13 +23,15 @@ void Wall::OnStageStart() {
     isTeach = ConfigManager::Instance()->IsTeachLevel();
     maxWallHp = wallHp = static_cast<float>(ConfigManager::WallHP);
     halfHP = maxWallHp * 0.5f;
+    lostByKind = {};
     EventManager<float>::Instance()->Fire(Eu_Event::OnWallHPChange, 1.0f);
 }
 
-void Wall::WallGetDamage(int damage) {
+void Wall::WallGetDamage(int damage, Eu_EnemyType attacker) {
     if (isTeach) return;
     if (animator) animator->SetTrigger(kHitTrigger);
     if (wallHp <= 0) return;
+    const float before = wallHp;
     if (wallHp > halfHP) {
         wallHp -= static_cast<float>(damage);
         // Only what falls below half counts half.
@@ -35,8 +39,14 @@ void Wall::WallGetDamage(int damage) {
     } else {
         wallHp -= static_cast<float>(damage) * 0.5f;
     }
+    // What a fallen wall lost is what it had left, not the whole blow.
+    lostByKind[static_cast<std::size_t>(attacker) - 1] += before - std::max(wallHp, 0.0f);
     EventManager<float>::Instance()->Fire(Eu_Event::OnWallHPChange, GetWallHPPercent());
     if (wallHp <= 0) BattleStage::Instance()->Fail();
+}
+
+float Wall::LostTo(Eu_EnemyType attacker) const {
+    return lostByKind[static_cast<std::size_t>(attacker) - 1];
 }
 
 float Wall::GetWallHPPercent() const {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/Eu_EnemyType.h"
 #include "engine/Behaviour.h"
 #include "engine/Singleton.h"
+
+#include <array>
 
 namespace engine {
 class Animator;
@@ -18,10 +21,13 @@ public:
         : Singleton(Claim::Later) {}
 
     void OnStageStart();
-    void WallGetDamage(int damage);
+    // A blow from an enemy of the given kind, which the wall remembers for the stage's tally.
+    void WallGetDamage(int damage, Eu_EnemyType attacker);
     float GetWallHPPercent() const;
 
     float WallHp() const { return wallHp; }
+    // The hit points the wall lost to enemies of a kind in this stage, after the halving.
+    float LostTo(Eu_EnemyType attacker) const;
 
 private:
     void Awake() override;
@@ -33,6 +39,8 @@ private:
     float maxWallHp = 0;
     float wallHp = 0;
     float halfHP = 0;
+    // By kind number less one; a fixed array, since blows land every few frames.
+    std::array<float, kEnemyTypeCount> lostByKind{};
 };
 
 } // namespace td

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -272,6 +274,62 @@ TEST(SimCommand, TakingTheOffersWatchesVideosAndEndsRicher) {
         << accepted.out << declined.out;
     EXPECT_EQ(WithoutTimings(RunOk(stages).out), WithoutTimings(declined.out))
         << "declining is the default";
+}
+
+// With --seeds the same run is played once per seed, each as --seed alone plays it, and a table
+// sums each one up at the end, a row per seed.
+TEST(SimCommand, SeedsPlayTheRunOncePerSeedAndSumEachUp) {
+    const std::string stages = "sim --stages 2 --level 5 --bot aim --accept-privacy";
+    const std::string both = WithoutTimings(RunOk(stages + " --seeds 3,4").out);
+    const std::string first = WithoutTimings(RunOk(stages + " --seed 3").out);
+    const std::string second = WithoutTimings(RunOk(stages + " --seed 4").out);
+    ASSERT_EQ(both.substr(0, first.size() + second.size()), first + second);
+    const std::vector<std::string> table = Lines(both.substr(first.size() + second.size()));
+    ASSERT_EQ(table.size(), 3u) << both;
+    EXPECT_THAT(table[0], MatchesRegex(" *seed +stages +wins +losses +streak .*"));
+    EXPECT_THAT(table[1], MatchesRegex(" +3 +2 .*"));
+    EXPECT_THAT(table[2], MatchesRegex(" +4 +2 .*"));
+}
+
+// Every tag of the page that opens is closed in order; a self-closed one stands alone.
+bool TagsNest(const std::string& page) {
+    static const std::regex tag("<(/?)([a-zA-Z][a-zA-Z0-9]*)[^>]*?(/?)>");
+    std::vector<std::string> open;
+    for (auto found = std::sregex_iterator(page.begin(), page.end(), tag);
+         found != std::sregex_iterator(); ++found) {
+        const std::string name = (*found)[2];
+        if ((*found)[3].length() > 0) continue;
+        if ((*found)[1].length() == 0) {
+            open.push_back(name);
+            continue;
+        }
+        if (open.empty() || open.back() != name) return false;
+        open.pop_back();
+    }
+    return open.empty();
+}
+
+// The report is one page that stands alone: its tags nest, it holds a chart for each measure and
+// the tables, names the command that made it, and neither runs nor fetches anything.
+TEST(SimCommand, TheReportIsOneSelfContainedPageOfChartsAndTables) {
+    const TempFolder folder;
+    const std::string page = (folder.Path() / "balance.html").string();
+    const ProgramRun run = RunOk(
+        "sim --stages 3 --level 5 --bot skills --seeds 1,2 --accept-privacy --report " + page);
+    EXPECT_THAT(run.out, HasSubstr("  seed stages"));
+    std::ifstream in(page);
+    const std::string html{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_TRUE(TagsNest(html));
+    // The results' marks and eleven charts by level.
+    EXPECT_EQ(Count(html, "<svg "), 12);
+    EXPECT_EQ(Count(html, "<table>"), 3);
+    EXPECT_EQ(Count(html, "<th>wolf</th>") + Count(html, "<td>wolf</td>"), 1);
+    EXPECT_THAT(html, HasSubstr("--seeds 1,2"));
+    EXPECT_THAT(html, HasSubstr("--bot skills"));
+    for (const char* outside : {"<script", "http:", "https:", "<link", "@import", "url("}) {
+        EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+    }
 }
 
 TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {

@@ -4,9 +4,9 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "game/GameLoader.h"
-#include "persistence/SaveData.h"
 #include "gamesupport/BattleFixture.h"
 #include "gamesupport/FloatEvents.h"
+#include "persistence/SaveData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -54,7 +54,7 @@ TEST(Wall, BelowHalfOfItsHitPointsEveryHitCountsHalf) {
         std::vector<float> hpAfter;
         std::vector<float> expectedShares;
         for (std::size_t n = 0; n < c.hits.size(); ++n) {
-            Wall::Instance()->WallGetDamage(c.hits[n]);
+            Wall::Instance()->WallGetDamage(c.hits[n], Eu_EnemyType::slm);
             hpAfter.push_back(Wall::Instance()->WallHp());
             expectedShares.push_back(c.hpAfterEach[n] / kMaxHP);
         }
@@ -70,7 +70,7 @@ TEST(Wall, BelowHalfOfItsHitPointsEveryHitCountsHalf) {
 
 TEST(Wall, AStageStartRebuildsItAndTellsTheHUD) {
     BattleFixture battle;
-    Wall::Instance()->WallGetDamage(5);
+    Wall::Instance()->WallGetDamage(5, Eu_EnemyType::slm);
     FloatEvents shown(td::Eu_Event::OnWallHPChange);
     Wall::Instance()->OnStageStart();
     EXPECT_FLOAT_EQ(Wall::Instance()->WallHp(), kMaxHP);
@@ -82,13 +82,13 @@ TEST(Wall, AStageStartRebuildsItAndTellsTheHUD) {
 // ends the stage again (which would sweep away the next stage's enemies).
 TEST(Wall, AFallenWallLosesTheStageOnce) {
     BattleFixture battle;
-    Wall::Instance()->WallGetDamage(30);
+    Wall::Instance()->WallGetDamage(30, Eu_EnemyType::slm);
     ASSERT_EQ(GameLoader::Instance()->LastStageResult(), td::Eu_StageResult::Lose);
     const float fallenAt = Wall::Instance()->WallHp();
 
     battle.Spawn(Eu_EnemyType::wolf, {5, 0, 0});
     FloatEvents shown(td::Eu_Event::OnWallHPChange);
-    Wall::Instance()->WallGetDamage(3);
+    Wall::Instance()->WallGetDamage(3, Eu_EnemyType::slm);
     EXPECT_FLOAT_EQ(Wall::Instance()->WallHp(), fallenAt);
     EXPECT_TRUE(shown.Values().empty());
     EXPECT_EQ(battle.Alive().size(), 1u) << "no second loss took the field's enemies";
@@ -100,7 +100,7 @@ TEST(Wall, InATutorialStageNothingHurtsIt) {
         BattleFixture battle({.level = level});
         ASSERT_TRUE(td::ConfigManager::Instance()->IsTeachLevel()) << level;
         FloatEvents shown(td::Eu_Event::OnWallHPChange);
-        Wall::Instance()->WallGetDamage(100);
+        Wall::Instance()->WallGetDamage(100, Eu_EnemyType::slm);
         EXPECT_FLOAT_EQ(Wall::Instance()->WallHp(), kMaxHP) << level;
         EXPECT_TRUE(shown.Values().empty()) << level;
         EXPECT_FALSE(GameLoader::Instance()->LastStageResult()) << level;
@@ -120,7 +120,7 @@ TEST(Wall, EachStageStartSettlesWhetherItsBlowsCount) {
         td::SaveData::Instance()->PutLevel(c.level);
         ASSERT_EQ(td::ConfigManager::Instance()->IsTeachLevel(), !c.counts) << c.level;
         Wall::Instance()->OnStageStart();
-        Wall::Instance()->WallGetDamage(5);
+        Wall::Instance()->WallGetDamage(5, Eu_EnemyType::slm);
         EXPECT_EQ(Wall::Instance()->WallHp() < kMaxHP, c.counts) << c.level;
     }
 }
@@ -138,13 +138,28 @@ TEST(Wall, ABlowPlaysItsHitExceptInALesson) {
         BattleFixture battle({.level = c.level});
         const engine::Animator& look =
             *Wall::Instance()->GetGameObject().GetComponent<engine::Animator>();
-        Wall::Instance()->WallGetDamage(c.firstBlow);
+        Wall::Instance()->WallGetDamage(c.firstBlow, Eu_EnemyType::slm);
         battle.StepSeconds(2); // the first shake, if any, is over
-        Wall::Instance()->WallGetDamage(1);
+        Wall::Instance()->WallGetDamage(1, Eu_EnemyType::slm);
         battle.StepFrames(1);
         EXPECT_EQ(look.IsInState("Hit"), c.shakes)
             << "level " << c.level << ", after a first blow of " << c.firstBlow;
     }
+}
+
+// The stage's tally holds what each kind took off the wall, halving included and never more than
+// was left; the next stage starts it afresh.
+TEST(Wall, CountsWhatEachKindTookOffIt) {
+    BattleFixture battle;
+    Wall& wall = *Wall::Instance();
+    wall.WallGetDamage(5, Eu_EnemyType::wolf);  // 14 to 9
+    wall.WallGetDamage(4, Eu_EnemyType::arrow); // 9 to 6, across half
+    wall.WallGetDamage(20, Eu_EnemyType::wolf); // the last 6 fall
+    EXPECT_FLOAT_EQ(wall.LostTo(Eu_EnemyType::wolf), 11);
+    EXPECT_FLOAT_EQ(wall.LostTo(Eu_EnemyType::arrow), 3);
+    EXPECT_FLOAT_EQ(wall.LostTo(Eu_EnemyType::slm), 0);
+    wall.OnStageStart();
+    EXPECT_FLOAT_EQ(wall.LostTo(Eu_EnemyType::wolf), 0);
 }
 
 } // namespace
