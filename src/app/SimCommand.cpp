@@ -8,6 +8,9 @@
 #include "app/WholeNumberIn.h"
 #include "ui/BattlePace.h"
 
+#include <map>
+#include <string>
+
 namespace td {
 
 SimCommand::SimCommand(CLI::App& parent)
@@ -32,6 +35,7 @@ SimCommand::SimCommand(CLI::App& parent)
             "nearest the wall) or skills (aim, and spend every full gem on the skill bars)")
         ->check(CLI::IsMember(StageLoop::PlayerNames()))
         ->needs(stageCount);
+    AddUpgradesOption(*stageCount);
     command
         ->add_option("--speed", speed,
                      "1, or 2 for double speed in every stage that offers it, switched on with "
@@ -60,6 +64,18 @@ SimCommand::SimCommand(CLI::App& parent)
     options.AddLoginTo(*command);
 }
 
+// What the bots buy between stages: a balance run asks how far aim alone gets.
+void SimCommand::AddUpgradesOption(CLI::Option& stageCount) {
+    static const std::map<std::string, bool> kChoices = {{"cheaper", true}, {"none", false}};
+    command
+        ->add_option_function<std::string>(
+            "--upgrades", [this](const std::string& choice) { buysUpgrades = kChoices.at(choice); },
+            "What a bot buys between stages: cheaper (the default: the cheaper upgrade its "
+            "coins cover) or none")
+        ->check(CLI::IsMember(kChoices))
+        ->needs(&stageCount);
+}
+
 int SimCommand::Run(const Context& context) const {
     if (!frames && !stages) throw BadInput("sim: give --frames or --stages");
     const HeadlessRun::Prepare prepare = [this] { save.Apply(); };
@@ -78,7 +94,8 @@ int SimCommand::Run(const Context& context) const {
                                 .vitals = vitals,
                                 .loop = {.player = bot,
                                          .doubleSpeed = speed == BattlePace::kDoubleSpeed,
-                                         .takesOffers = takesOffers}},
+                                         .takesOffers = takesOffers,
+                                         .buysUpgrades = buysUpgrades}},
                                prepare, context.out);
     return played ? 0 : CommandLine::kNotPlayed;
 }

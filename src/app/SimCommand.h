@@ -30,6 +30,8 @@ public:
     int Run(const Context& context) const override;
 
 private:
+    void AddUpgradesOption(CLI::Option& stageCount);
+
     CLI::App* command;
     GameOptions options;
     std::optional<long long> frames;
@@ -37,6 +39,7 @@ private:
     StageLoop::Player bot = StageLoop::Player::Person;
     int speed = 1;
     bool takesOffers = false;
+    bool buysUpgrades = true;
     bool json = false;
     bool plans = false;
     bool vitals = false;

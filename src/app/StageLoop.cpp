@@ -36,7 +36,7 @@ StageLoop::StageLoop(Game& owner, ReportStage onStage, Options options)
     if (options.player != Player::Person) fingerFollower.emplace(game.GetEngine());
     if (options.tapsWindows) {
         offerTaker.emplace(game.GetEngine(), options.takesOffers);
-        menuBot.emplace(game.GetEngine(), options.player != Player::Person);
+        menuBot.emplace(game.GetEngine(), options.player != Player::Person && options.buysUpgrades);
         resultClicker.emplace(game.GetEngine(), options.takesOffers);
     }
 }

@@ -64,6 +64,8 @@ public:
         bool tapsWindows = true;
         // Whether that finger takes every offer of a rewarded ad, or passes each one by.
         bool takesOffers = false;
+        // Whether a bot that plays buys the cheaper upgrade its coins cover between stages.
+        bool buysUpgrades = true;
     };
 
     // `report` hears of every finished stage; it may be empty.
