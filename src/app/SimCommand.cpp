@@ -32,7 +32,8 @@ SimCommand::SimCommand(CLI::App& parent)
         ->add_option_function<std::string>(
             "--bot", [this](const std::string& name) { bot = StageLoop::PlayerNames().at(name); },
             "Who plays the stages: none (no input), aim (a finger held on the enemy "
-            "nearest the wall) or skills (aim, and spend every full gem on the skill bars)")
+            "nearest the wall), skills (aim, and spend every full gem on the skill bars) or "
+            "player (aim and cast as a person would: late, at a hand's speed, a little off)")
         ->check(CLI::IsMember(StageLoop::PlayerNames()))
         ->needs(stageCount);
     AddUpgradesOption(*stageCount);
