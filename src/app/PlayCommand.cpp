@@ -51,7 +51,8 @@ PlayCommand::PlayCommand(CLI::App& parent)
         ->add_option_function<std::string>(
             "--bot", [this](const std::string& name) { bot = StageLoop::PlayerNames().at(name); },
             "Who holds the finger for --screenshot: none, aim (on the enemy nearest "
-            "the wall) or skills (aim, and spend every full gem on the skill bars)")
+            "the wall), skills (aim, and spend every full gem on the skill bars) or player "
+            "(aim and cast as a person would: late, at a hand's speed, a little off)")
         ->check(CLI::IsMember(StageLoop::PlayerNames()))
         ->needs(shot);
     AddOffersOption(*command, takesOffers)->needs(shot);

@@ -15,6 +15,8 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <map>
+#include <string>
 
 namespace td {
 
@@ -37,9 +39,11 @@ SimCommand::SimCommand(CLI::App& parent)
         ->add_option_function<std::string>(
             "--bot", [this](const std::string& name) { bot = StageLoop::PlayerNames().at(name); },
             "Who plays the stages: none (no input), aim (a finger held on the enemy "
-            "nearest the wall) or skills (aim, and spend every full gem on the skill bars)")
+            "nearest the wall), skills (aim, and spend every full gem on the skill bars) or "
+            "player (aim and cast as a person would: late, at a hand's speed, a little off)")
         ->check(CLI::IsMember(StageLoop::PlayerNames()))
         ->needs(stageCount);
+    AddUpgradesOption(*stageCount);
     command
         ->add_option("--speed", speed,
                      "1, or 2 for double speed in every stage that offers it, switched on with "
@@ -83,6 +87,18 @@ SimCommand::SimCommand(CLI::App& parent)
         ->excludes("--save-dir");
 }
 
+// What the bots buy between stages: a balance run asks how far aim alone gets.
+void SimCommand::AddUpgradesOption(CLI::Option& stageCount) {
+    static const std::map<std::string, bool> kChoices = {{"cheaper", true}, {"none", false}};
+    command
+        ->add_option_function<std::string>(
+            "--upgrades", [this](const std::string& choice) { buysUpgrades = kChoices.at(choice); },
+            "What a bot buys between stages: cheaper (the default: the cheaper upgrade its "
+            "coins cover) or none")
+        ->check(CLI::IsMember(kChoices))
+        ->needs(&stageCount);
+}
+
 int SimCommand::Run(const Context& context) const {
     if (!frames && !stages) throw BadInput("sim: give --frames or --stages");
     const HeadlessRun::Prepare prepare = [this] { save.Apply(); };
@@ -124,7 +140,8 @@ bool SimCommand::PlayRun(const Context& context, const GameOptions& run,
                                    .vitals = vitals,
                                    .loop = {.player = bot,
                                             .doubleSpeed = speed == BattlePace::kDoubleSpeed,
-                                            .takesOffers = takesOffers},
+                                            .takesOffers = takesOffers,
+                                            .buysUpgrades = buysUpgrades},
                                    .measures = measures},
                                   prepare, context.out);
 }

@@ -34,6 +34,7 @@ public:
     int Run(const Context& context) const override;
 
 private:
+    void AddUpgradesOption(CLI::Option& stageCount);
     // The same run once per seed of --seeds, or once as the options say; each run's measures
     // kept when a balance summary is wanted.
     bool PlayRuns(const Context& context, std::vector<RunMeasures>& measures) const;
@@ -50,6 +51,7 @@ private:
     StageLoop::Player bot = StageLoop::Player::Person;
     int speed = 1;
     bool takesOffers = false;
+    bool buysUpgrades = true;
     bool json = false;
     bool plans = false;
     bool vitals = false;

@@ -3,9 +3,8 @@
 #include "app/AimBot.h"
 #include "app/SkillButtons.h"
 #include "app/SkillCaster.h"
-#include "core/Eu_SkillName.h"
+#include "app/SkillTurns.h"
 
-#include <cstddef>
 #include <optional>
 
 namespace engine {
@@ -26,15 +25,11 @@ public:
     void BeforeFrame();
 
 private:
-    // The first lit button after the last cast's, in the bot's order of turns.
-    std::optional<Eu_SkillName> NextLitSkill();
-
     engine::Engine& engine;
     AimBot eyes;
     SkillButtons buttons;
     std::optional<SkillCaster> cast;
-    // The turn of the last cast; the first cast looks from the first turn on.
-    std::size_t lastTurn = std::size_t(0) - 1;
+    SkillTurns turns;
 };
 
 } // namespace td

@@ -15,8 +15,12 @@
 namespace td {
 
 SkillCaster::SkillCaster(engine::Engine& owner, Eu_SkillName toCast)
+    : SkillCaster(owner, toCast, Drag{}) {}
+
+SkillCaster::SkillCaster(engine::Engine& owner, Eu_SkillName toCast, Drag howToDrag)
     : engine(owner)
     , skill(toCast)
+    , drag(howToDrag)
     , eyes(owner) {}
 
 bool SkillCaster::BeforeFrame() {
@@ -29,7 +33,7 @@ bool SkillCaster::BeforeFrame() {
         Tap();
         return true;
     case Phase::Dragging:
-        Drag();
+        DragOntoTheCrowd();
         break;
     case Phase::Steering:
         Steer();
@@ -107,11 +111,11 @@ void SkillCaster::Tap() {
 
 // Onto the crowd, following it while held there, and let go: the skill goes where its
 // indicator stands.
-void SkillCaster::Drag() {
+void SkillCaster::DragOntoTheCrowd() {
     ++phaseFrame;
-    const float share = std::min(1.0f, static_cast<float>(phaseFrame) / kDragFrames);
-    Hold(engine::Vector3::Lerp(pressedAt, Target(), share));
-    if (phaseFrame < kDragFrames + kHoldFrames) return;
+    const float share = std::min(1.0f, static_cast<float>(phaseFrame) / drag.frames);
+    Hold(engine::Vector3::Lerp(pressedAt, Target() + drag.miss, share));
+    if (phaseFrame < drag.frames + kHoldFrames) return;
     Lift();
     phase = Phase::Steering;
 }

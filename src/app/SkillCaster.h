@@ -40,23 +40,32 @@ public:
     // the screen in every direction.
     static constexpr float kAimLineReach = 3;
 
+    // How the finger drags an aimed skill: how many frames from the button onto the crowd, and
+    // how far off the crowd's middle it lets go, on the screen.
+    struct Drag {
+        int frames = kDragFrames;
+        engine::Vector3 miss;
+    };
+
     SkillCaster(engine::Engine& engine, Eu_SkillName skill);
+    SkillCaster(engine::Engine& engine, Eu_SkillName skill, Drag drag);
 
     // Moves the finger for the coming frame; true on the frame its press or tap casts.
     bool BeforeFrame();
     // The skill was cast and is over: the finger only aims now.
     bool IsOver() const { return phase == Phase::Aiming; }
+    // The stage runs, the skill's button (if it shows one) is lit and an enemy is in reach.
+    bool IsTimeToCast();
 
 private:
     enum class Phase { Waiting, GoingToTheBar, Tapping, Dragging, Steering, Swiping, Aiming };
 
     bool WaitForReach();
-    bool IsTimeToCast();
     bool IsAimed() const;
     bool PressTheBar();
     void StartWithoutButton();
     void Tap();
-    void Drag();
+    void DragOntoTheCrowd();
     void Steer();
     void Swipe();
     void Aim();
@@ -71,6 +80,7 @@ private:
 
     engine::Engine& engine;
     Eu_SkillName skill;
+    Drag drag;
     AimBot eyes;
     SkillButtons buttons;
     Phase phase = Phase::Waiting;

@@ -18,8 +18,10 @@
 namespace td {
 
 const std::map<std::string, StageLoop::Player>& StageLoop::PlayerNames() {
-    static const std::map<std::string, Player> names = {
-        {"none", Player::Person}, {"aim", Player::AimBot}, {"skills", Player::SkillBot}};
+    static const std::map<std::string, Player> names = {{"none", Player::Person},
+                                                        {"aim", Player::AimBot},
+                                                        {"skills", Player::SkillBot},
+                                                        {"player", Player::PlayerBot}};
     return names;
 }
 
@@ -33,10 +35,11 @@ StageLoop::StageLoop(Game& owner, ReportStage onStage, Options options)
     , doubleSpeed(options.doubleSpeed) {
     if (options.player == Player::AimBot) aimBot.emplace(game.GetEngine());
     if (options.player == Player::SkillBot) skillBot.emplace(game.GetEngine());
+    if (options.player == Player::PlayerBot) playerBot.emplace(game.GetEngine());
     if (options.player != Player::Person) fingerFollower.emplace(game.GetEngine());
     if (options.tapsWindows) {
         offerTaker.emplace(game.GetEngine(), options.takesOffers);
-        menuBot.emplace(game.GetEngine(), options.player != Player::Person);
+        menuBot.emplace(game.GetEngine(), options.player != Player::Person && options.buysUpgrades);
         resultClicker.emplace(game.GetEngine(), options.takesOffers);
     }
 }
@@ -67,6 +70,7 @@ void StageLoop::PlayStage() {
     }
     if (aimBot) aimBot->BeforeFrame();
     if (skillBot) skillBot->BeforeFrame();
+    if (playerBot) playerBot->BeforeFrame();
     if (doubleSpeed && stageRunning) AskForDoubleSpeed();
 }
 

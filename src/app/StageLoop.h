@@ -4,6 +4,7 @@
 #include "app/FingerFollower.h"
 #include "app/MenuBot.h"
 #include "app/OfferTaker.h"
+#include "app/PlayerBot.h"
 #include "app/ResultClicker.h"
 #include "app/SkillBot.h"
 #include "core/Eu_StageResult.h"
@@ -47,10 +48,11 @@ public:
     // Hears that a stage has just started: its plan is built, nothing of it is spawned yet.
     using ReportStart = std::function<void()>;
 
-    // Who holds the finger: the person at the machine (or nobody), the aiming bot, or the bot
-    // that also plays the skills.
-    enum class Player { Person, AimBot, SkillBot };
-    // The players by the names the command line gives them: "none", "aim" and "skills".
+    // Who holds the finger: the person at the machine (or nobody), the aiming bot, the bot
+    // that also plays the skills, or the model of a person playing with a person's delays.
+    enum class Player { Person, AimBot, SkillBot, PlayerBot };
+    // The players by the names the command line gives them: "none", "aim", "skills" and
+    // "player".
     static const std::map<std::string, Player>& PlayerNames();
 
     struct Options {
@@ -64,6 +66,8 @@ public:
         bool tapsWindows = true;
         // Whether that finger takes every offer of a rewarded ad, or passes each one by.
         bool takesOffers = false;
+        // Whether a bot that plays buys the cheaper upgrade its coins cover between stages.
+        bool buysUpgrades = true;
     };
 
     // `report` hears of every finished stage; it may be empty.
@@ -97,6 +101,7 @@ private:
     ReportStage report;
     std::optional<AimBot> aimBot;
     std::optional<td::SkillBot> skillBot;
+    std::optional<td::PlayerBot> playerBot;
     std::optional<FingerFollower> fingerFollower;
     std::optional<OfferTaker> offerTaker;
     std::optional<ResultClicker> resultClicker;

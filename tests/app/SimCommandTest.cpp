@@ -171,6 +171,17 @@ TEST(SimCommand, ABotBuysWhatItsCoinsCoverThroughTheMenuBetweenStages) {
     EXPECT_EQ(RunOk("save get Level" + save).out, "5\n");
 }
 
+// Told to buy nothing, the bot leaves the coins as they were won and every level where it was.
+TEST(SimCommand, ABotToldToBuyNoUpgradesKeepsItsLevels) {
+    const TempFolder folder;
+    const std::string save = " --save-dir " + folder.Path().string();
+    RunOk("save set Money 1200" + save);
+    RunOk("sim --stages 2 --level 2 --bot aim --upgrades none --seed 1 --accept-privacy" + save);
+    EXPECT_EQ(RunOk("save get AtkLv" + save).out, "1\n");
+    EXPECT_EQ(RunOk("save get SkillLv" + save).out, "1\n");
+    EXPECT_EQ(RunOk("save get Level" + save).out, "4\n");
+}
+
 // Nobody at the finger buys nothing, but still presses play: the lost stages are played and
 // counted, and the coins stay where they were.
 TEST(SimCommand, NoBotStillPlaysThroughTheMenuAndBuysNothing) {
@@ -349,6 +360,8 @@ TEST(SimCommand, BadArgumentsExitTwoWithOneLineSayingWhy) {
         "sim --stages 1 --offers maybe",
         "sim --frames 10 --offers accept",
         "sim --frames 10 --vitals",
+        "sim --stages 1 --upgrades all",
+        "sim --frames 10 --upgrades none",
     };
     for (const char* arguments : cases) {
         const ProgramRun run = ProgramRun::Of(std::string(arguments) + " --accept-privacy");

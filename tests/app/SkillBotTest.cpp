@@ -51,22 +51,27 @@ support::GameFixture::Options AtLevel40() {
 }
 
 // Over one stage the bot taps immediate skills and drags aimed ones, each from the bars, and
-// only skills the stage has unlocked: those are the only buttons it can see.
+// only skills the stage has unlocked: those are the only buttons it can see. The player model,
+// slower to notice and to drag, still spends the gems of a stage the same way.
 TEST(SkillBot, SpendsTheGemsOnTheSkillBarsImmediateAndAimedAlike) {
-    support::GameFixture game{AtLevel40()};
-    td::StageLoop stages{game.GetGame(), nullptr, {.player = td::StageLoop::Player::SkillBot}};
-    HeardUses uses;
-    constexpr int kStageFrames = 60 * 120;
-    for (int frame = 0; frame < kStageFrames && stages.FinishedStages() == 0; ++frame) {
-        stages.StepFrame();
-    }
-    ASSERT_EQ(stages.FinishedStages(), 1);
-    EXPECT_TRUE(uses.Any(Eu_SkillFireType::Immediate));
-    EXPECT_TRUE(uses.Any(Eu_SkillFireType::Appoint));
-    const std::vector<Eu_SkillName> unlocked =
-        td::ConfigManager::Instance()->GetUnlockedMagicArray();
-    for (const Eu_SkillName skill : uses.skills) {
-        EXPECT_NE(std::ranges::find(unlocked, skill), unlocked.end()) << td::SkillName(skill);
+    for (const td::StageLoop::Player player :
+         {td::StageLoop::Player::SkillBot, td::StageLoop::Player::PlayerBot}) {
+        support::GameFixture game{AtLevel40()};
+        td::StageLoop stages{game.GetGame(), nullptr, {.player = player}};
+        HeardUses uses;
+        constexpr int kStageFrames = 60 * 120;
+        for (int frame = 0; frame < kStageFrames && stages.FinishedStages() == 0; ++frame) {
+            stages.StepFrame();
+        }
+        const int bot = static_cast<int>(player);
+        ASSERT_EQ(stages.FinishedStages(), 1) << bot;
+        EXPECT_TRUE(uses.Any(Eu_SkillFireType::Immediate)) << bot;
+        EXPECT_TRUE(uses.Any(Eu_SkillFireType::Appoint)) << bot;
+        const std::vector<Eu_SkillName> unlocked =
+            td::ConfigManager::Instance()->GetUnlockedMagicArray();
+        for (const Eu_SkillName skill : uses.skills) {
+            EXPECT_NE(std::ranges::find(unlocked, skill), unlocked.end()) << td::SkillName(skill);
+        }
     }
 }
 
