@@ -164,7 +164,7 @@ std::string SimCommand::GivenLine() const {
     for (const CLI::Option* option : command->get_options()) {
         if (option->count() == 0) continue;
         line += " " + option->get_name();
-        if (option->get_type_size() == 0) continue;
+        if (option->get_expected_max() == 0) continue;
         std::string values;
         for (const std::string& value : option->results()) {
             values += (values.empty() ? "" : ",") + value;

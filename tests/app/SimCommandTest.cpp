@@ -338,6 +338,8 @@ TEST(SimCommand, TheReportIsOneSelfContainedPageOfChartsAndTables) {
     EXPECT_EQ(Count(html, "<th>wolf</th>") + Count(html, "<td>wolf</td>"), 1);
     EXPECT_THAT(html, HasSubstr("--seeds 1,2"));
     EXPECT_THAT(html, HasSubstr("--bot skills"));
+    // A flag is written bare, so the line can be given again as it stands.
+    EXPECT_THAT(html, HasSubstr("--accept-privacy --report "));
     for (const char* outside : {"<script", "http:", "https:", "<link", "@import", "url("}) {
         EXPECT_EQ(html.find(outside), std::string::npos) << outside;
     }
